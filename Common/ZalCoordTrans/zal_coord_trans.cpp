@@ -1,0 +1,277 @@
+#include "zal_coord_trans.h"
+
+#include <GeographicLib/MGRS.hpp>
+#include <GeographicLib/UTMUPS.hpp>
+
+#include <QSet>
+
+#include <cmath>
+#include <exception>
+#include <string>
+
+using GeographicLib::MGRS;
+using GeographicLib::UTMUPS;
+
+namespace ZalCoordTrans {
+
+namespace {
+
+// Registered when the library is loaded, so that queued connections and
+// invocation by name know the list type under its full name.
+[[maybe_unused]] const int s_utmListTypeId =
+    qRegisterMetaType<QList<UtmCoordinate>>("QList<ZalCoordTrans::UtmCoordinate>");
+[[maybe_unused]] const int s_utmTypeId = qRegisterMetaType<UtmCoordinate>("ZalCoordTrans::UtmCoordinate");
+
+constexpr double kHomeLatDeg = 50.1109;
+constexpr double kHomeLonDeg = 8.6821;
+constexpr double kSquareSize = 100000.0;
+constexpr int kMaxPrecision = 11; // GeographicLib: 1 micrometre
+
+QPointF builtInHome()
+{
+    return QPointF(kHomeLonDeg * deg2rad(), kHomeLatDeg * deg2rad());
+}
+
+QPointF s_home = builtInHome();
+
+bool isUtmZone(int zone)
+{
+    return zone >= UTMUPS::MINUTMZONE && zone <= UTMUPS::MAXUTMZONE;
+}
+
+// Compact GeographicLib reference -> our text form.
+QString formatMgrs(const std::string& compact, int prec, bool bWithBlanks)
+{
+    const QString text = QString::fromLatin1(compact.data(), qsizetype(compact.size()));
+    if (!bWithBlanks)
+        return text;
+    QString out = text.left(3) + QLatin1Char(' ') + text.mid(3, 2);
+    if (prec > 0)
+        out += QLatin1Char(' ') + text.mid(5, prec) + QLatin1Char(' ') + text.mid(5 + prec, prec);
+    return out;
+}
+
+// MGRS of a UTM position; lat (degrees) when known, NaN to let GeographicLib derive it.
+QString mgrsOfUtm(int zone, bool northp, double x, double y, double latDeg, int prec, bool bWithBlanks)
+{
+    if (!isUtmZone(zone) || !std::isfinite(x) || !std::isfinite(y) || prec < 0 || prec > kMaxPrecision)
+        return {};
+    try {
+        std::string compact;
+        if (std::isnan(latDeg))
+            MGRS::Forward(zone, northp, x, y, prec, compact);
+        else
+            MGRS::Forward(zone, northp, x, y, latDeg, prec, compact);
+        return formatMgrs(compact, prec, bWithBlanks);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+// Standard-zone UTM record of a position in degrees; invalid outside the UTM domain.
+UtmCoordinate utmFromDegrees(double lonDeg, double latDeg, int setZone)
+{
+    if (!std::isfinite(lonDeg) || !(std::fabs(latDeg) <= 90.0))
+        return {};
+    try {
+        int zone = 0;
+        bool northp = true;
+        double x = 0, y = 0;
+        UTMUPS::Forward(latDeg, lonDeg, zone, northp, x, y, setZone < 0 ? int(UTMUPS::STANDARD) : setZone);
+        if (!isUtmZone(zone))
+            return {};
+        return UtmCoordinate(zone, x, y, northp);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+// The distinct squares covering a (2r+1) x (2r+1) block of 100 km squares
+// around the home square, one record per name: a point of that square in its
+// own standard zone. A square of the block that reaches over a zone border is
+// sampled at several points, so that both its part in the home zone and the
+// real squares on the other side of the border are named.
+QList<UtmCoordinate> squareBlock(int r)
+{
+    QList<UtmCoordinate> result;
+    const UtmCoordinate home = UtmCoordinate::fromGeographic(s_home);
+    if (!home.isValid())
+        return result;
+    const double e0 = std::floor(home.x / kSquareSize) * kSquareSize;
+    const double n0 = std::floor(home.y / kSquareSize) * kSquareSize;
+    QSet<QString> seen;
+    const auto addPoint = [&](double x, double y) {
+        const QPointF geo = UtmCoordinate(home.zone, x, y, home.northp).geographic();
+        if (geo.isNull())
+            return false;
+        const UtmCoordinate own = UtmCoordinate::fromGeographic(geo);
+        const QString name = own.mgrs(0, true);
+        if (name.isEmpty())
+            return false;
+        if (!seen.contains(name)) {
+            seen.insert(name);
+            result.append(own);
+        }
+        return own.zone == home.zone;
+    };
+    static constexpr double kSamples[] = {0.05, 0.5, 0.95};
+    for (int dn = -r; dn <= r; ++dn) {
+        for (int de = -r; de <= r; ++de) {
+            const double se = e0 + de * kSquareSize;
+            const double sn = n0 + dn * kSquareSize;
+            if (addPoint(se + kSquareSize / 2, sn + kSquareSize / 2))
+                continue; // the centre lies in the home zone: one name does
+            for (double fe : kSamples)
+                for (double fn : kSamples)
+                    addPoint(se + fe * kSquareSize, sn + fn * kSquareSize);
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+UtmCoordinate::UtmCoordinate(int zone_, double x_, double y_, bool northp_)
+    : zone(zone_), northp(northp_), x(x_), y(y_)
+{
+}
+
+bool UtmCoordinate::isValid() const
+{
+    return isUtmZone(zone) && std::isfinite(x) && std::isfinite(y);
+}
+
+QString UtmCoordinate::mgrs(int prec, bool bWithBlanks) const
+{
+    return mgrsOfUtm(zone, northp, x, y, std::nan(""), prec, bWithBlanks);
+}
+
+QPointF UtmCoordinate::toPoint() const
+{
+    return QPointF(x, y);
+}
+
+QPointF UtmCoordinate::geographic(double dx, double dy) const
+{
+    if (!isValid() || !std::isfinite(dx) || !std::isfinite(dy))
+        return {};
+    try {
+        double lat = 0, lon = 0;
+        UTMUPS::Reverse(zone, northp, x + dx, y + dy, lat, lon);
+        return QPointF(lon * deg2rad(), lat * deg2rad());
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+QPointF UtmCoordinate::geographic(const QPointF& offset) const
+{
+    return geographic(offset.x(), offset.y());
+}
+
+UtmCoordinate UtmCoordinate::relativeTo(const UtmCoordinate& other) const
+{
+    if (!isValid() || !other.isValid())
+        return {};
+    try {
+        int zone_ = 0;
+        double x_ = 0, y_ = 0;
+        UTMUPS::Transfer(zone, northp, x, y, other.zone, other.northp, x_, y_, zone_);
+        return UtmCoordinate(zone_, x_, y_, other.northp);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+UtmCoordinate UtmCoordinate::fromGeographic(double lon, double lat, int zone)
+{
+    return utmFromDegrees(lon * rad2deg(), lat * rad2deg(), zone);
+}
+
+UtmCoordinate UtmCoordinate::fromGeographic(const QPointF& geoCoord, int zone)
+{
+    return fromGeographic(geoCoord.x(), geoCoord.y(), zone);
+}
+
+UtmCoordinate UtmCoordinate::fromMgrs(const QString& mgrs)
+{
+    const QPointF geo = geographicFromMgrs(mgrs);
+    if (geo.x() == 0.0 && geo.y() == 0.0)
+        return {};
+    return fromGeographic(geo);
+}
+
+QString mgrsFromGeographic(double lon, double lat, int prec, bool bWithBlanks)
+{
+    const double latDeg = lat * rad2deg();
+    const UtmCoordinate utm = utmFromDegrees(lon * rad2deg(), latDeg, -1);
+    if (!utm.isValid())
+        return {};
+    return mgrsOfUtm(utm.zone, utm.northp, utm.x, utm.y, latDeg, prec, bWithBlanks);
+}
+
+QPointF geographicFromMgrs(const QString& mgrs)
+{
+    std::string compact;
+    compact.reserve(size_t(mgrs.size()));
+    for (const QChar c : mgrs) {
+        if (c == QLatin1Char(' '))
+            continue;
+        // GeographicLib reads bytes; anything beyond ASCII cannot be part of a reference.
+        if (c.unicode() == 0 || c.unicode() > 0x7f)
+            return {};
+        compact.push_back(char(c.unicode()));
+    }
+    if (compact.empty())
+        return {};
+    try {
+        int zone = 0, prec = 0;
+        bool northp = true;
+        double x = 0, y = 0;
+        MGRS::Reverse(compact, zone, northp, x, y, prec, true);
+        if (!isUtmZone(zone))
+            return {};
+        double lat = 0, lon = 0;
+        UTMUPS::Reverse(zone, northp, x, y, lat, lon);
+        if (!std::isfinite(lat) || !std::isfinite(lon))
+            return {};
+        return QPointF(lon * deg2rad(), lat * deg2rad());
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+QPointF homePosition()
+{
+    return s_home;
+}
+
+bool setHomePosition(const QPointF& geoCoord)
+{
+    if (!UtmCoordinate::fromGeographic(geoCoord).isValid())
+        return false;
+    s_home = geoCoord;
+    return true;
+}
+
+void resetHomePosition()
+{
+    s_home = builtInHome();
+}
+
+QList<UtmCoordinate> defaultMgrsSquares()
+{
+    return squareBlock(1);
+}
+
+QList<UtmCoordinate> defaultMgrsSquareWithOffsets()
+{
+    return squareBlock(2);
+}
+
+UtmCoordinate preferedMgrsSquare()
+{
+    return UtmCoordinate::fromGeographic(s_home);
+}
+
+} // namespace ZalCoordTrans

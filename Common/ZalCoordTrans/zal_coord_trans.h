@@ -1,0 +1,109 @@
+// Coordinate transformations for the coordinate widget: MGRS texts from and
+// to geographic positions, UTM records and the grid squares offered by default.
+//
+// Angles are radians throughout, longitude before latitude. A position is a
+// QPointF with x = longitude and y = latitude; the null point (0, 0) stands for
+// "no position". No function of this library throws; failures give an empty
+// text, the null point or an invalid record.
+//
+// The conversions use GeographicLib on the WGS84 ellipsoid. MGRS references
+// cover the UTM domain only (80°S up to, not including, 84°N); the polar UPS
+// regions have no reference in this library.
+
+#pragma once
+
+#include "zal_coord_trans_export.h"
+
+#include <QList>
+#include <QMetaType>
+#include <QPointF>
+#include <QString>
+
+namespace ZalCoordTrans {
+
+inline double pi() { return 3.141592653589793; }
+inline double deg2rad() { return pi() / 180.0; }
+inline double rad2deg() { return 1.0 / deg2rad(); }
+
+// One UTM position: zone 1..60, hemisphere, easting x and northing y in metres.
+// A default-constructed record (zone 0) is invalid. Only the members are
+// exported, so that hosts' template instances of it stay local to them.
+struct UtmCoordinate
+{
+    int zone = 0;
+    bool northp = true;
+    double x = 0.0;
+    double y = 0.0;
+
+    UtmCoordinate() = default;
+    ZALCOORDTRANS_EXPORT UtmCoordinate(int zone, double x, double y, bool northp);
+
+    // True for a zone in 1..60 with finite easting and northing.
+    ZALCOORDTRANS_EXPORT bool isValid() const;
+
+    // MGRS reference of this record with prec digits per axis (0..11). With
+    // bWithBlanks the parts are separated by one blank: mgrs(0, true) gives the
+    // six-character square name such as "32U MV". Empty for an invalid record
+    // or one outside the MGRS range of its zone.
+    ZALCOORDTRANS_EXPORT QString mgrs(int prec, bool bWithBlanks) const;
+
+    // Easting and northing as a point (metres).
+    ZALCOORDTRANS_EXPORT QPointF toPoint() const;
+
+    // Geographic position (radians) of the point dx metres east and dy metres
+    // north of this record, in this record's zone. The null point on failure.
+    ZALCOORDTRANS_EXPORT QPointF geographic(double dx = 0.0, double dy = 0.0) const;
+    ZALCOORDTRANS_EXPORT QPointF geographic(const QPointF& offset) const;
+
+    // This position expressed in the zone and hemisphere of other (UTM allows
+    // a zone to be extended beyond its borders). Invalid on failure.
+    ZALCOORDTRANS_EXPORT UtmCoordinate relativeTo(const UtmCoordinate& other) const;
+
+    // UTM record of a geographic position (radians). zone -1 picks the
+    // standard zone, 1..60 forces that zone. Invalid outside the UTM domain.
+    ZALCOORDTRANS_EXPORT static UtmCoordinate fromGeographic(double lon, double lat, int zone = -1);
+    ZALCOORDTRANS_EXPORT static UtmCoordinate fromGeographic(const QPointF& geoCoord, int zone = -1);
+
+    // Record of the position an MGRS reference stands for (the centre of its
+    // square). Invalid for a text that geographicFromMgrs cannot convert.
+    ZALCOORDTRANS_EXPORT static UtmCoordinate fromMgrs(const QString& mgrs);
+};
+
+// MGRS reference of a position. lon, lat: radians; prec: digits per axis,
+// 0..11. Compact form: zone (two digits), band, two square letters, prec
+// easting digits, prec northing digits ("32UMV1234567890"); digits are
+// truncated, not rounded. With bWithBlanks the zone and band, the square
+// letters, the easting and the northing are separated by one blank
+// ("32U MV 12345 67890"). Empty for positions without a UTM reference (polar
+// regions, |lat| > 90°, NaN, infinities) and for prec outside 0..11.
+ZALCOORDTRANS_EXPORT QString mgrsFromGeographic(double lon, double lat, int prec, bool bWithBlanks);
+
+// Position (radians, x = longitude) of an MGRS reference: the centre of the
+// square that it names. Accepts the compact form and the square name with its
+// one blank directly followed by the digits ("32U MV1234567890"), in upper or
+// lower case. The null point for text that is no UTM-domain MGRS reference:
+// empty text, an odd number of digits, letters not valid in that zone and
+// band, other characters, polar (UPS) references.
+ZALCOORDTRANS_EXPORT QPointF geographicFromMgrs(const QString& mgrs);
+
+// Home position: the place around which the default squares are laid out.
+// Built in: Frankfurt am Main, 50.1109°N 8.6821°E. setHomePosition takes
+// radians and refuses (returns false, keeps the old home) positions outside
+// the UTM domain and non-finite values. GUI thread only.
+ZALCOORDTRANS_EXPORT QPointF homePosition();
+ZALCOORDTRANS_EXPORT bool setHomePosition(const QPointF& geoCoord);
+ZALCOORDTRANS_EXPORT void resetHomePosition();
+
+// The 3 x 3 block of 100 km squares around the home square, one record (the
+// square's centre, in its own standard zone) per distinct square name.
+ZALCOORDTRANS_EXPORT QList<UtmCoordinate> defaultMgrsSquares();
+
+// The 5 x 5 block of 100 km squares around the home square, built the same way.
+ZALCOORDTRANS_EXPORT QList<UtmCoordinate> defaultMgrsSquareWithOffsets();
+
+// The home square.
+ZALCOORDTRANS_EXPORT UtmCoordinate preferedMgrsSquare();
+
+} // namespace ZalCoordTrans
+
+Q_DECLARE_METATYPE(ZalCoordTrans::UtmCoordinate)

@@ -1,0 +1,187 @@
+#include "zal_coord_widget.h"
+#include "zal_coord_widget_p.h"
+
+#include <QEvent>
+#include <QLayout>
+#include <QToolButton>
+
+namespace ZalCoordWidget {
+
+namespace {
+
+// Known by name from the moment the library is loaded (scripts, QVariant by name).
+[[maybe_unused]] const int s_displayTypeId = qRegisterMetaType<ZalCoordWidget::DisplayType>();
+
+bool isNullPoint(const QPointF& p)
+{
+    return p.x() == 0.0 && p.y() == 0.0;
+}
+
+} // namespace
+
+ZalCoordWidget::ZalCoordWidget(DisplayType dt, QWidget* parent)
+    : QWidget(parent)
+    , m_bWithResetButton(false)
+    , m_bShowToolTip(true)
+    , m_bMgrsSquareEditable(false)
+    , m_displayType(dt)
+    , m_inputWidgetHandler(nullptr)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    rebuildUi();
+}
+
+ZalCoordWidget::DisplayType ZalCoordWidget::displayType() const
+{
+    return m_displayType;
+}
+
+bool ZalCoordWidget::withResetButton() const
+{
+    return m_bWithResetButton;
+}
+
+bool ZalCoordWidget::showToolTip() const
+{
+    return m_bShowToolTip;
+}
+
+bool ZalCoordWidget::mgrsSquareEditable() const
+{
+    return m_bMgrsSquareEditable;
+}
+
+QPointF ZalCoordWidget::coordinate() const
+{
+    return m_inputWidgetHandler ? m_inputWidgetHandler->coordinate() : QPointF();
+}
+
+bool ZalCoordWidget::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip)
+        updateToolTip();
+    return QWidget::event(event);
+}
+
+void ZalCoordWidget::setCoordinate(const QPointF& geoCoord, bool bUseAsDefaultValue)
+{
+    // m_coordinate stays the null point: every real position the host sets is
+    // announced, also one the fields already show (see the README).
+    if (geoCoord != m_coordinate)
+        Q_EMIT coordinateChanged(geoCoord);
+    if (bUseAsDefaultValue)
+        m_defaultCoordinate = geoCoord;
+    if (m_inputWidgetHandler)
+        m_inputWidgetHandler->setCoordinate(geoCoord);
+}
+
+void ZalCoordWidget::setCoordinate(double lon, double lat, bool bUseAsDefaultValue)
+{
+    setCoordinate(QPointF(lon, lat), bUseAsDefaultValue);
+}
+
+void ZalCoordWidget::setDisplayType(DisplayType dt)
+{
+    if (dt == m_displayType)
+        return;
+    m_displayType = dt;
+    rebuildUi();
+}
+
+void ZalCoordWidget::setWithResetButton(bool bWith)
+{
+    if (bWith == m_bWithResetButton)
+        return;
+    m_bWithResetButton = bWith;
+    if (m_inputWidgetHandler)
+        m_inputWidgetHandler->resetButton()->setVisible(bWith);
+}
+
+void ZalCoordWidget::setShowToolTip(bool bShow)
+{
+    if (bShow == m_bShowToolTip)
+        return;
+    m_bShowToolTip = bShow;
+    updateToolTip();
+}
+
+void ZalCoordWidget::setMgrsSquareEditable(bool bEditable)
+{
+    if (bEditable == m_bMgrsSquareEditable)
+        return;
+    m_bMgrsSquareEditable = bEditable;
+    if (m_inputWidgetHandler)
+        m_inputWidgetHandler->setSquaresEditable(bEditable);
+}
+
+void ZalCoordWidget::setWithSurroundingMgrsSquares(bool bEnable)
+{
+    if (m_inputWidgetHandler)
+        m_inputWidgetHandler->setWithSurroundingSquare(bEnable);
+}
+
+void ZalCoordWidget::setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>& geoCoords)
+{
+    if (m_inputWidgetHandler)
+        m_inputWidgetHandler->setMgrsSquares(geoCoords);
+}
+
+void ZalCoordWidget::clear()
+{
+    if (m_inputWidgetHandler)
+        m_inputWidgetHandler->clear();
+}
+
+void ZalCoordWidget::onResetToDefaultCoordinate()
+{
+    if (!m_inputWidgetHandler)
+        return;
+    if (isNullPoint(m_defaultCoordinate)) {
+        m_inputWidgetHandler->clear();
+        return;
+    }
+    m_inputWidgetHandler->setCoordinate(m_defaultCoordinate);
+}
+
+void ZalCoordWidget::rebuildUi()
+{
+    if (m_inputWidgetHandler) {
+        m_inputWidgetHandler->cleanup();
+        delete m_inputWidgetHandler;
+        m_inputWidgetHandler = nullptr;
+        delete layout();
+    }
+
+    m_inputWidgetHandler = createEditor(m_displayType, this);
+    if (!m_inputWidgetHandler)
+        return;
+
+    m_inputWidgetHandler->setSquaresEditable(m_bMgrsSquareEditable);
+    QToolButton* reset = m_inputWidgetHandler->resetButton();
+    reset->setVisible(m_bWithResetButton);
+    connect(reset, &QToolButton::clicked, this, &ZalCoordWidget::onResetToDefaultCoordinate);
+    connect(m_inputWidgetHandler, &ZalCoordInputWidgetHandler::coordinateChanged, this,
+            &ZalCoordWidget::coordinateChanged);
+    connect(m_inputWidgetHandler, &ZalCoordInputWidgetHandler::invalidCoordinate, this,
+            &ZalCoordWidget::invalidCoordinate);
+
+    if (!isNullPoint(m_defaultCoordinate))
+        m_inputWidgetHandler->setCoordinate(m_defaultCoordinate);
+}
+
+void ZalCoordWidget::updateToolTip()
+{
+    QString text;
+    if (m_bShowToolTip) {
+        const QPointF pos = coordinate();
+        if (!isNullPoint(pos)) {
+            const QString mgrs = ZalCoordTrans::mgrsFromGeographic(pos.x(), pos.y(), 5, true);
+            const double latDeg = pos.y() * ZalCoordTrans::rad2deg();
+            const double lonDeg = pos.x() * ZalCoordTrans::rad2deg();
+            text = tr("MGRS: %1\nlat/lon: %2/%3").arg(mgrs).arg(latDeg, 0, 'f', 10).arg(lonDeg, 0, 'f', 10);
+        }
+    }
+    setToolTip(text);
+}
+
+} // namespace ZalCoordWidget

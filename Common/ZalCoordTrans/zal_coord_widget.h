@@ -1,0 +1,100 @@
+// ZalCoordWidget::ZalCoordWidget: entry, editing and display of one
+// geographic position, as an MGRS grid reference or as WGS84 degrees.
+//
+// Positions are QPointF with x = longitude and y = latitude, in radians. The
+// null point (0, 0) means "no position".
+
+#pragma once
+
+#include "zal_coord_widget_export.h"
+#include "zal_coord_trans.h"
+
+#include <QList>
+#include <QPointF>
+#include <QWidget>
+
+namespace ZalCoordWidget {
+
+class ZalCoordInputWidgetHandler;
+
+class ZALCOORDWIDGET_EXPORT ZalCoordWidget : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(DisplayType displayType READ displayType WRITE setDisplayType)
+    Q_PROPERTY(bool withResetButton READ withResetButton WRITE setWithResetButton)
+    Q_PROPERTY(bool showToolTip READ showToolTip WRITE setShowToolTip)
+    Q_PROPERTY(bool mgrsSquareEditable READ mgrsSquareEditable WRITE setMgrsSquareEditable)
+
+public:
+    // Notation of the fields. UTM has no editor: the widget shows no fields.
+    enum class DisplayType : int {
+        MGRS5 = 0, // MGRS, 5 digits per axis (1 m)
+        MGRS7 = 1, // MGRS, 7 digits per axis (1 cm)
+        UTM = 2,
+        WGS84 = 3, // latitude and longitude in decimal degrees
+        MGRS = MGRS5,
+    };
+    Q_ENUM(DisplayType)
+
+    explicit ZalCoordWidget(DisplayType dt, QWidget* parent);
+    explicit ZalCoordWidget(QWidget* parent = nullptr)
+        : ZalCoordWidget(DisplayType::MGRS5, parent)
+    {
+    }
+
+    DisplayType displayType() const;
+    bool withResetButton() const;
+    bool showToolTip() const;
+    bool mgrsSquareEditable() const;
+
+    // The position the fields describe, or the null point (also without fields).
+    // Reading an MGRS position completes partly typed digit fields with zeros.
+    QPointF coordinate() const;
+
+    // Rebuilds the position tooltip whenever Qt asks for it.
+    bool event(QEvent* event) override;
+
+public Q_SLOTS:
+    // Emits coordinateChanged(geoCoord) unless geoCoord is the null point,
+    // stores it as the default position (the reset button's target) unless
+    // bUseAsDefaultValue is false, then shows it in the fields.
+    void setCoordinate(const QPointF& geoCoord, bool bUseAsDefaultValue = true);
+    void setCoordinate(double lon, double lat, bool bUseAsDefaultValue = true);
+    // Replaces the fields; the new ones show the default position or nothing.
+    void setDisplayType(ZalCoordWidget::DisplayType dt);
+    void setWithResetButton(bool bWith);
+    void setShowToolTip(bool bShow);
+    // Lets the user type a grid square instead of only picking one (MGRS).
+    void setMgrsSquareEditable(bool bEditable);
+    // Offer the squares around the home square whenever a square is added for
+    // a shown position (MGRS). Not kept over a change of display type.
+    void setWithSurroundingMgrsSquares(bool bEnable);
+    // Replaces the grid squares offered; an empty list changes nothing (MGRS).
+    // Not kept over a change of display type.
+    void setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>& geoCoords);
+    // Empties the fields; the default position stays.
+    void clear();
+
+Q_SIGNALS:
+    // An edit finished with a position, or the host set one.
+    void coordinateChanged(const QPointF& newGeoCoord);
+    // An edit finished and the fields describe no position.
+    void invalidCoordinate();
+
+private Q_SLOTS:
+    void onResetToDefaultCoordinate();
+
+private:
+    void rebuildUi();
+    void updateToolTip();
+
+    bool m_bWithResetButton;
+    bool m_bShowToolTip;
+    bool m_bMgrsSquareEditable;
+    DisplayType m_displayType;
+    ZalCoordInputWidgetHandler* m_inputWidgetHandler;
+    QPointF m_coordinate;
+    QPointF m_defaultCoordinate;
+};
+
+} // namespace ZalCoordWidget

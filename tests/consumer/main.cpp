@@ -1,0 +1,20 @@
+// Builds and runs against the installed package: a widget is created through
+// the public header and a position goes through the transformation library.
+#include "zal_coord_trans.h"
+#include "zal_coord_widget.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    ZalCoordWidget::ZalCoordWidget widget;
+    QPointF received;
+    QObject::connect(&widget, &ZalCoordWidget::ZalCoordWidget::coordinateChanged,
+                     [&](const QPointF& p) { received = p; });
+    const QPointF pos = ZalCoordTrans::geographicFromMgrs(QStringLiteral("32UMV1234567890"));
+    widget.setCoordinate(pos);
+    if (pos.isNull() || received != pos)
+        return 1;
+    return widget.displayType() == ZalCoordWidget::ZalCoordWidget::DisplayType::MGRS5 ? 0 : 1;
+}
