@@ -8,11 +8,18 @@
 #include "zal_coord_trans.h"
 #include "zal_coord_widget.h"
 
+#include <QDoubleValidator>
 #include <QObject>
 #include <QPointF>
+#include <QStringList>
 
 class QToolButton;
 class QWidget;
+
+namespace Ui {
+class Mgrs;
+class Wgs84;
+} // namespace Ui
 
 namespace ZalCoordWidget {
 
@@ -53,6 +60,77 @@ protected Q_SLOTS:
     // Reports the finished edit: invalidCoordinate() for the null point,
     // coordinateChanged() otherwise.
     void onCoordinateDataChanged();
+};
+
+// MGRS editor: grid square from the box cbxZone, easting and northing digits
+// in leEast and leNorth, precision digits per axis.
+class MgrsEdit : public ZalCoordInputWidgetHandler
+{
+    Q_OBJECT
+
+public:
+    // precision: digits per axis, clamped to 0..11; widget: the coordinate
+    // widget, parent of the editor and host of the form.
+    MgrsEdit(int precision, QWidget* widget);
+    ~MgrsEdit() override;
+
+    bool isValid() override;
+    void setCoordinate(const QPointF& geoCoord) override;
+    QPointF coordinate() const override;
+    QToolButton* resetButton() override;
+    void cleanup() override;
+    void clear() override;
+    void setSquaresEditable(bool bEditable) override;
+    void setWithSurroundingSquare(bool bEnabled) override;
+    void setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>& geoCoords) override;
+
+private:
+    // One square name per record, in the records' order.
+    QStringList utmCoordsToList(const QList<ZalCoordTrans::UtmCoordinate>& coords);
+    // Appends the default names and selects the preferred square.
+    void setDefaultMgrsSquares();
+    // Rebuilds the list from the defaults plus newMgrsSquare (and the
+    // surrounding squares when switched on).
+    void addMgrsSquare(const QString& newMgrsSquare);
+
+    int m_precision;
+    bool m_withMgrsSquareOffset;
+    Ui::Mgrs* m_ui;
+};
+
+// WGS84 editor: latitude and longitude in decimal degrees of the default locale.
+class Wgs84Edit : public ZalCoordInputWidgetHandler
+{
+    Q_OBJECT
+
+public:
+    explicit Wgs84Edit(QWidget* parent);
+    ~Wgs84Edit() override;
+
+    bool isValid() override;
+    void setCoordinate(const QPointF& geoCoord) override;
+    QPointF coordinate() const override;
+    QToolButton* resetButton() override;
+    void cleanup() override;
+    void clear() override;
+    void setSquaresEditable(bool bEditable) override;
+    void setWithSurroundingSquare(bool bEnabled) override;
+    void setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>& geoCoords) override;
+
+private:
+    Ui::Wgs84* m_ui;
+};
+
+// QDoubleValidator that also refuses acceptable text holding the default
+// locale's group separator: users type degrees without digit grouping.
+class DoubleValidator : public QDoubleValidator
+{
+    Q_OBJECT
+
+public:
+    DoubleValidator(double bottom, double top, int decimals, QObject* parent);
+
+    QValidator::State validate(QString& input, int& pos) const override;
 };
 
 // Builds the editor for a display type on host (null for types without one).
