@@ -31,6 +31,15 @@ ZalCoordWidget::ZalCoordWidget(DisplayType dt, QWidget* parent)
     rebuildUi();
 }
 
+ZalCoordWidget::~ZalCoordWidget()
+{
+    // The editor goes first. QWidget's destructor takes the focus away from a
+    // focused field, whose editingFinished would otherwise reach the editor and
+    // make it emit through this half-destroyed widget. The fields themselves
+    // go with the children.
+    delete m_inputWidgetHandler;
+}
+
 ZalCoordWidget::DisplayType ZalCoordWidget::displayType() const
 {
     return m_displayType;

@@ -41,6 +41,7 @@ public:
         : ZalCoordWidget(DisplayType::MGRS5, parent)
     {
     }
+    ~ZalCoordWidget() override;
 
     DisplayType displayType() const;
     bool withResetButton() const;

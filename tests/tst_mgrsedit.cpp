@@ -1,0 +1,586 @@
+// Tests of the MGRS notation: the form on the widget, the digit fields and
+// their completion, the grid-square list and the signals that each operation
+// reports, through the public widget and the form's children.
+
+#include "zal_coord_trans.h"
+#include "zal_coord_widget.h"
+#include "zal_coord_widget_p.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QIntValidator>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <climits>
+
+using Widget = ZalCoordWidget::ZalCoordWidget;
+using DisplayType = Widget::DisplayType;
+
+namespace {
+
+QStringList defaultNames()
+{
+    QStringList names;
+    for (const auto& rec : ZalCoordTrans::defaultMgrsSquares())
+        names << rec.mgrs(0, true);
+    names.sort();
+    return names;
+}
+
+QStringList surroundingNames()
+{
+    QStringList names;
+    for (const auto& rec : ZalCoordTrans::defaultMgrsSquareWithOffsets())
+        names << rec.mgrs(0, true);
+    return names;
+}
+
+QStringList items(const QComboBox* cbx)
+{
+    QStringList out;
+    for (int i = 0; i < cbx->count(); ++i)
+        out << cbx->itemText(i);
+    return out;
+}
+
+QPointF mgrs(const QString& ref)
+{
+    const QPointF p = ZalCoordTrans::geographicFromMgrs(ref);
+    if (p.isNull())
+        qFatal("test reference %s does not convert", qPrintable(ref));
+    return p;
+}
+
+ZalCoordTrans::UtmCoordinate square(const QString& ref)
+{
+    return ZalCoordTrans::UtmCoordinate::fromMgrs(ref);
+}
+
+// Records every signal of a widget in order: "changed" or "invalid".
+struct SignalLog
+{
+    explicit SignalLog(Widget& w)
+    {
+        QObject::connect(&w, &Widget::coordinateChanged, &w, [this](const QPointF& p) {
+            entries << QStringLiteral("changed");
+            positions << p;
+        });
+        QObject::connect(&w, &Widget::invalidCoordinate, &w, [this] { entries << QStringLiteral("invalid"); });
+    }
+    QStringList entries;
+    QList<QPointF> positions;
+};
+
+struct Form
+{
+    explicit Form(Widget& w)
+        : cbxZone(w.findChild<QComboBox*>(QStringLiteral("cbxZone")))
+        , leEast(w.findChild<QLineEdit*>(QStringLiteral("leEast")))
+        , leNorth(w.findChild<QLineEdit*>(QStringLiteral("leNorth")))
+        , tbReset(w.findChild<QToolButton*>(QStringLiteral("tbReset")))
+    {
+    }
+    bool complete() const { return cbxZone && leEast && leNorth && tbReset; }
+    QComboBox* cbxZone;
+    QLineEdit* leEast;
+    QLineEdit* leNorth;
+    QToolButton* tbReset;
+};
+
+// Shows the widget as the active window, so that focus changes end edits.
+bool showActive(QWidget& w)
+{
+    w.show();
+    w.activateWindow();
+    return QTest::qWaitForWindowActive(&w);
+}
+
+// Types text into a field as a user does, including characters beyond Latin-1.
+void typeInto(QLineEdit* le, const QString& text)
+{
+    le->setFocus();
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, le, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+} // namespace
+
+class TestMgrsEdit : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void cleanup()
+    {
+        QLocale::setDefault(QLocale::system());
+        ZalCoordTrans::resetHomePosition();
+    }
+
+    void formShouldBeSetUpOnWidget_data()
+    {
+        QTest::addColumn<DisplayType>("type");
+        QTest::addColumn<int>("top");
+        QTest::newRow("MGRS5") << DisplayType::MGRS5 << 99999;
+        QTest::newRow("MGRS7") << DisplayType::MGRS7 << 9999999;
+    }
+    void formShouldBeSetUpOnWidget()
+    {
+        QFETCH(DisplayType, type);
+        QFETCH(int, top);
+        Widget w(type, nullptr);
+        Form f(w);
+        QVERIFY(f.complete());
+        QCOMPARE(w.objectName(), QStringLiteral("Mgrs"));
+        QCOMPARE(w.size(), QSize(322, 32));
+        auto* layout = qobject_cast<QHBoxLayout*>(w.layout());
+        QVERIFY(layout);
+        QCOMPARE(layout->objectName(), QStringLiteral("horizontalLayout"));
+        QCOMPARE(layout->contentsMargins(), QMargins(0, 0, 0, 0));
+        QCOMPARE(layout->count(), 4);
+        QCOMPARE(layout->itemAt(0)->widget(), f.cbxZone);
+        QCOMPARE(layout->itemAt(3)->widget(), f.tbReset);
+        QCOMPARE(f.leEast->toolTip(), QStringLiteral("Pos X"));
+        QCOMPARE(f.leNorth->toolTip(), QStringLiteral("Pos Y"));
+        QVERIFY(f.cbxZone->toolTip().isEmpty());
+        QVERIFY(!f.cbxZone->isEditable());
+        QVERIFY(f.tbReset->isHidden());
+        QVERIFY(f.leEast->text().isEmpty() && f.leNorth->text().isEmpty());
+        QCOMPARE(f.cbxZone->nextInFocusChain(), f.leEast);
+        QCOMPARE(f.leEast->nextInFocusChain(), f.leNorth);
+        for (QLineEdit* le : {f.leEast, f.leNorth}) {
+            auto* v = qobject_cast<const QIntValidator*>(le->validator());
+            QVERIFY(v);
+            QCOMPARE(v->parent(), le);
+            QCOMPARE(v->bottom(), 0);
+            QCOMPARE(v->top(), top);
+        }
+        // Defaults sorted, the preferred square current.
+        QCOMPARE(items(f.cbxZone), defaultNames());
+        QCOMPARE(f.cbxZone->currentText(), QStringLiteral("32U MA"));
+        QVERIFY(w.coordinate().isNull());
+    }
+
+    void hostNameShouldStay()
+    {
+        QWidget parent;
+        auto* w = new Widget(&parent);
+        QCOMPARE(w->objectName(), QStringLiteral("Mgrs"));
+        w->setDisplayType(DisplayType::MGRS7);
+        QCOMPARE(w->objectName(), QStringLiteral("Mgrs"));
+
+        Widget named(DisplayType::UTM, nullptr);
+        named.setObjectName(QStringLiteral("position"));
+        named.setDisplayType(DisplayType::MGRS5);
+        QCOMPARE(named.objectName(), QStringLiteral("position"));
+    }
+
+    void precisionShouldBeClamped_data()
+    {
+        QTest::addColumn<int>("precision");
+        QTest::addColumn<int>("top");
+        QTest::newRow("-3") << -3 << 0;
+        QTest::newRow("0") << 0 << 0;
+        QTest::newRow("9") << 9 << 999999999;
+        QTest::newRow("10") << 10 << INT_MAX;
+        QTest::newRow("15") << 15 << INT_MAX;
+    }
+    void precisionShouldBeClamped()
+    {
+        QFETCH(int, precision);
+        QFETCH(int, top);
+        QWidget host;
+        ZalCoordWidget::MgrsEdit editor(precision, &host);
+        auto* le = host.findChild<QLineEdit*>(QStringLiteral("leEast"));
+        QCOMPARE(qobject_cast<const QIntValidator*>(le->validator())->top(), top);
+        editor.cleanup();
+    }
+
+    void validityTest()
+    {
+        QWidget host;
+        ZalCoordWidget::MgrsEdit editor(5, &host);
+        auto* east = host.findChild<QLineEdit*>(QStringLiteral("leEast"));
+        auto* north = host.findChild<QLineEdit*>(QStringLiteral("leNorth"));
+        QVERIFY(!editor.isValid());
+        QVERIFY(editor.coordinate().isNull());
+        editor.setCoordinate(mgrs(QStringLiteral("32UMA1234567890")));
+        QVERIFY(editor.isValid());
+        east->setText(QStringLiteral("123")); // short: not valid, yet readable
+        QVERIFY(!editor.isValid());
+        QCOMPARE(editor.coordinate(), mgrs(QStringLiteral("32UMA1230067890")));
+        QVERIFY(editor.isValid()); // reading completed the field
+        north->clear();
+        QVERIFY(!editor.isValid());
+        editor.cleanup();
+    }
+
+    void setCoordinateInListedSquare_data()
+    {
+        QTest::addColumn<DisplayType>("type");
+        QTest::addColumn<QString>("east");
+        QTest::addColumn<QString>("north");
+        QTest::newRow("MGRS5") << DisplayType::MGRS5 << "12345" << "67890";
+        QTest::newRow("MGRS7") << DisplayType::MGRS7 << "1234567" << "6789012";
+    }
+    void setCoordinateInListedSquare()
+    {
+        QFETCH(DisplayType, type);
+        QFETCH(QString, east);
+        QFETCH(QString, north);
+        Widget w(type, nullptr);
+        Form f(w);
+        const QStringList before = items(f.cbxZone);
+        SignalLog log(w);
+        const QPointF p = mgrs("32UMA" + east + north);
+        w.setCoordinate(p);
+        QCOMPARE(log.entries, QStringList({"changed"})); // the widget's own announcement only
+        QCOMPARE(items(f.cbxZone), before);
+        QCOMPARE(f.cbxZone->currentText(), QStringLiteral("32U MA"));
+        QCOMPARE(f.leEast->text(), east);
+        QCOMPARE(f.leNorth->text(), north);
+        QCOMPARE(w.coordinate(), p);
+    }
+
+    void setCoordinateInNewSquareReportsOnlyInvalid()
+    {
+        Widget w;
+        Form f(w);
+        w.setCoordinate(mgrs(QStringLiteral("32UMA1234567890")));
+        SignalLog log(w);
+        const QPointF sydney = mgrs(QStringLiteral("56HLH3490052288"));
+        // Whenever the square changes, both digit fields must already be empty.
+        connect(f.cbxZone, &QComboBox::currentIndexChanged, this, [&] {
+            QVERIFY(f.leEast->text().isEmpty());
+            QVERIFY(f.leNorth->text().isEmpty());
+        });
+        w.setCoordinate(sydney);
+        QVERIFY(log.entries.size() >= 2);
+        QCOMPARE(log.entries.first(), QStringLiteral("changed"));
+        QCOMPARE(log.positions.first(), sydney);
+        QCOMPARE(log.entries.count(QStringLiteral("changed")), 1);
+        QStringList expected = defaultNames() << QStringLiteral("56H LH");
+        expected.sort();
+        QCOMPARE(items(f.cbxZone), expected);
+        QCOMPARE(f.cbxZone->currentText(), QStringLiteral("56H LH"));
+        QCOMPARE(f.leEast->text(), QStringLiteral("34900"));
+        QCOMPARE(f.leNorth->text(), QStringLiteral("52288"));
+        QCOMPARE(w.coordinate(), sydney);
+    }
+
+    void setCoordinateWithoutReference_data()
+    {
+        QTest::addColumn<QPointF>("pos");
+        QTest::newRow("north polar") << QPointF(0.2, 1.5);
+        QTest::newRow("south polar") << QPointF(0.2, -1.45);
+    }
+    void setCoordinateWithoutReference()
+    {
+        QFETCH(QPointF, pos);
+        Widget w;
+        Form f(w);
+        w.setCoordinate(mgrs(QStringLiteral("32UMA1234567890")));
+        const QStringList before = items(f.cbxZone);
+        SignalLog log(w);
+        w.setCoordinate(pos);
+        QCOMPARE(log.entries, QStringList({"changed"}));
+        QVERIFY(f.leEast->text().isEmpty() && f.leNorth->text().isEmpty());
+        QCOMPARE(items(f.cbxZone), before);
+        QCOMPARE(f.cbxZone->currentText(), QStringLiteral("32U MA"));
+    }
+
+    void nullPointIsShownAsZeroZero()
+    {
+        Widget w;
+        Form f(w);
+        w.setCoordinate(QPointF());
+        QCOMPARE(f.cbxZone->currentText(), QStringLiteral("31N AA"));
+        QCOMPARE(f.leEast->text(), QStringLiteral("66021"));
+        QCOMPARE(f.leNorth->text(), QStringLiteral("00000"));
+    }
+
+    // A user types digits and finishes the edit with Return or by leaving the field.
+    void typedDigitsShouldBeCompletedAndReported_data()
+    {
+        QTest::addColumn<DisplayType>("type");
+        QTest::addColumn<QString>("typedEast");
+        QTest::addColumn<QString>("typedNorth");
+        QTest::addColumn<QString>("shownEast");
+        QTest::addColumn<QString>("shownNorth");
+        QTest::newRow("5: short east") << DisplayType::MGRS5 << "123" << "45678" << "12300" << "45678";
+        QTest::newRow("5: full") << DisplayType::MGRS5 << "98765" << "4" << "98765" << "40000";
+        QTest::newRow("7: short") << DisplayType::MGRS7 << "12" << "345" << "1200000" << "3450000";
+        QTest::newRow("5: leading zeros kept") << DisplayType::MGRS5 << "007" << "00012" << "00700" << "00012";
+        QTest::newRow("5: surplus leading zeros") << DisplayType::MGRS5 << "0012345" << "000000001" << "12345" << "00001";
+        QTest::newRow("7: surplus leading zeros") << DisplayType::MGRS7 << "0001234567" << "1" << "1234567" << "1000000";
+    }
+    void typedDigitsShouldBeCompletedAndReported()
+    {
+        QFETCH(DisplayType, type);
+        QFETCH(QString, typedEast);
+        QFETCH(QString, typedNorth);
+        QFETCH(QString, shownEast);
+        QFETCH(QString, shownNorth);
+        Widget w(type, nullptr);
+        QVERIFY(showActive(w));
+        Form f(w);
+        SignalLog log(w);
+
+        // East first, finished by moving the focus: the northing is still empty.
+        f.leEast->setFocus();
+        QTest::keyClicks(f.leEast, typedEast);
+        QCOMPARE(f.leEast->text(), typedEast); // the validator let every key through
+        f.leNorth->setFocus();
+        QCOMPARE(log.entries, QStringList({"invalid"}));
+        QCOMPARE(f.leEast->text(), shownEast);
+
+        QTest::keyClicks(f.leNorth, typedNorth);
+        QTest::keyClick(f.leNorth, Qt::Key_Return);
+        QCOMPARE(log.entries, QStringList({"invalid", "changed"}));
+        QCOMPARE(f.leNorth->text(), shownNorth);
+        // The position reported is the one of the digits the fields show.
+        QCOMPARE(log.positions.last(), mgrs(f.cbxZone->currentText() + shownEast + shownNorth));
+    }
+
+    // Whatever the integer validator lets through is read as the digits the
+    // user sees, or reported as invalid; never as another position.
+    void validatorAcceptedFormsAreReadAsSeen_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown"); // field text after completion; empty: refused by the validator
+        const QLocale en(QLocale::English, QLocale::UnitedStates);
+        const QLocale de(QLocale::German, QLocale::Germany);
+        const QLocale fr(QLocale::French, QLocale::France);
+        const QLocale ar(QLocale::Arabic, QLocale::Egypt);
+        QTest::newRow("en plus sign") << en << "+123" << "12300";
+        QTest::newRow("en group separator") << en << "12,345" << "12345";
+        QTest::newRow("en full stop refused") << en << "12.345" << "";
+        QTest::newRow("de group separator") << de << "12.345" << "12345";
+        QTest::newRow("fr blank group") << fr << "1 234" << "12340";
+        QTest::newRow("ar native digits") << ar << QString::fromUtf8("\u0661\u0662\u0663") << "12300";
+        QTest::newRow("ar native group") << ar << QString::fromUtf8("\u0661\u0662\u066c\u0663\u0664\u0665") << "12345";
+    }
+    void validatorAcceptedFormsAreReadAsSeen()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QLocale::setDefault(locale);
+        Widget w;
+        QVERIFY(showActive(w));
+        Form f(w);
+        w.setCoordinate(mgrs(QStringLiteral("32UMA1234567890")));
+        SignalLog log(w);
+        f.leEast->clear();
+        typeInto(f.leEast, typed);
+        if (shown.isEmpty()) {
+            QVERIFY(f.leEast->text() != typed);
+            return;
+        }
+        QCOMPARE(f.leEast->text(), typed);
+        QTest::keyClick(f.leEast, Qt::Key_Return);
+        QCOMPARE(f.leEast->text(), shown);
+        QCOMPARE(log.entries, QStringList({"changed"}));
+        QCOMPARE(log.positions.last(), mgrs("32UMA" + shown + "67890"));
+    }
+
+    void destroyingWhileFieldHasFocusReportsNothing()
+    {
+        auto* w = new Widget;
+        QVERIFY(showActive(*w));
+        Form f(*w);
+        int reports = 0;
+        connect(w, &Widget::coordinateChanged, this, [&] { ++reports; });
+        connect(w, &Widget::invalidCoordinate, this, [&] { ++reports; });
+        f.leEast->setFocus();
+        QTest::keyClicks(f.leEast, QStringLiteral("12"));
+        delete w; // takes the focus from the changed field
+        QCOMPARE(reports, 0);
+    }
+
+    void bothDigitsWithoutSquareGiveNoPosition()
+    {
+        Widget w;
+        Form f(w);
+        f.cbxZone->setCurrentIndex(-1);
+        f.leEast->setText(QStringLiteral("1"));
+        f.leNorth->setText(QStringLiteral("2"));
+        QVERIFY(w.coordinate().isNull());
+        QCOMPARE(f.leEast->text(), QStringLiteral("10000")); // completed all the same
+        QCOMPARE(f.leNorth->text(), QStringLiteral("20000"));
+    }
+
+    void pickingSquareReportsPosition()
+    {
+        Widget w;
+        Form f(w);
+        w.setCoordinate(mgrs(QStringLiteral("32UMA1234567890")));
+        SignalLog log(w);
+        const int other = f.cbxZone->findText(QStringLiteral("32U NA"));
+        QVERIFY(other >= 0);
+        f.cbxZone->setCurrentIndex(other);
+        QCOMPARE(log.entries, QStringList({"changed"}));
+        QCOMPARE(log.positions.last(), mgrs(QStringLiteral("32UNA1234567890")));
+    }
+
+    void hostSquaresReplaceList()
+    {
+        Widget w;
+        Form f(w);
+        w.setCoordinate(mgrs(QStringLiteral("32UMA1234567890")));
+        SignalLog log(w);
+        // Unsorted, with two records in the same square.
+        w.setMgrsSquares({square(QStringLiteral("33UVP5000050000")), square(QStringLiteral("32UNB1000010000")),
+                          square(QStringLiteral("33UVP9000090000"))});
+        QCOMPARE(items(f.cbxZone), QStringList({"32U NB", "33U VP", "33U VP"}));
+        QCOMPARE(f.cbxZone->currentIndex(), 0);
+        // Emptying reports invalid; the first host square with the digits present is a position.
+        QCOMPARE(log.entries, QStringList({"invalid", "changed"}));
+        QCOMPARE(log.positions.last(), mgrs(QStringLiteral("32UNB1234567890")));
+
+        // Showing a position in a host square finds the first of the two.
+        w.setCoordinate(mgrs(QStringLiteral("33UVP1111122222")), false);
+        QCOMPARE(f.cbxZone->currentIndex(), 1);
+
+        // An empty list changes nothing.
+        log.entries.clear();
+        w.setMgrsSquares({});
+        QCOMPARE(items(f.cbxZone), QStringList({"32U NB", "33U VP", "33U VP"}));
+        QCOMPARE(f.cbxZone->currentIndex(), 1);
+        QVERIFY(log.entries.isEmpty());
+
+        // A position outside them drops them all.
+        w.setCoordinate(mgrs(QStringLiteral("56HLH3490052288")), false);
+        QStringList expected = defaultNames() << QStringLiteral("56H LH");
+        expected.sort();
+        QCOMPARE(items(f.cbxZone), expected);
+
+        // A default square while host squares are shown is listed once.
+        w.setMgrsSquares({square(QStringLiteral("33UVP5000050000"))});
+        w.setCoordinate(mgrs(QStringLiteral("32UMA1234567890")), false);
+        QCOMPARE(items(f.cbxZone), defaultNames());
+    }
+
+    void hostSquaresWithoutDigitsAreInvalid()
+    {
+        Widget w;
+        Form f(w);
+        SignalLog log(w);
+        w.setMgrsSquares({square(QStringLiteral("33UVP5000050000"))});
+        QCOMPARE(log.entries, QStringList({"invalid", "invalid"}));
+    }
+
+    void surroundingSquaresJoinOnNextAddition()
+    {
+        Widget w;
+        Form f(w);
+        const QStringList defaults = items(f.cbxZone);
+        w.setWithSurroundingMgrsSquares(true);
+        QCOMPARE(items(f.cbxZone), defaults);
+        w.setCoordinate(mgrs(QStringLiteral("56HLH3490052288")));
+        QStringList expected = defaults;
+        expected << QStringLiteral("56H LH");
+        for (const QString& n : surroundingNames())
+            if (!expected.contains(n))
+                expected << n;
+        expected.sort();
+        QCOMPARE(items(f.cbxZone), expected);
+        QCOMPARE(f.cbxZone->currentText(), QStringLiteral("56H LH"));
+
+        // Switched off again, or lost with a new editor.
+        w.setDisplayType(DisplayType::MGRS7);
+        Form f7(w);
+        w.setCoordinate(mgrs(QStringLiteral("33UVP5000050000")));
+        expected = defaultNames() << QStringLiteral("33U VP");
+        expected.sort();
+        QCOMPARE(items(f7.cbxZone), expected);
+    }
+
+    void clearRestoresDefaults()
+    {
+        Widget w;
+        Form f(w);
+        w.setWithSurroundingMgrsSquares(true);
+        w.setCoordinate(mgrs(QStringLiteral("56HLH3490052288")));
+        SignalLog log(w);
+        w.clear();
+        QCOMPARE(items(f.cbxZone), defaultNames());
+        QCOMPARE(f.cbxZone->currentText(), QStringLiteral("32U MA"));
+        QVERIFY(f.leEast->text().isEmpty() && f.leNorth->text().isEmpty());
+        QVERIFY(!log.entries.isEmpty());
+        QCOMPARE(log.entries.count(QStringLiteral("invalid")), log.entries.size());
+        QVERIFY(w.coordinate().isNull());
+    }
+
+    void resetButtonRestoresDefault()
+    {
+        Widget w;
+        w.setWithResetButton(true);
+        Form f(w);
+        QVERIFY(!f.tbReset->isHidden());
+        const QPointF def = mgrs(QStringLiteral("32UMA1234567890"));
+        w.setCoordinate(def);
+        w.setCoordinate(mgrs(QStringLiteral("56HLH3490052288")), false);
+        f.tbReset->click();
+        QCOMPARE(f.cbxZone->currentText(), QStringLiteral("32U MA"));
+        QCOMPARE(w.coordinate(), def);
+
+        w.setCoordinate(QPointF()); // no default any more
+        f.tbReset->click();
+        QVERIFY(f.leEast->text().isEmpty());
+        QCOMPARE(items(f.cbxZone), defaultNames());
+    }
+
+    void editableSquareTextIsUsedAsTyped()
+    {
+        Widget w;
+        w.setMgrsSquareEditable(true);
+        Form f(w);
+        QVERIFY(f.cbxZone->isEditable());
+        w.setCoordinate(mgrs(QStringLiteral("32UMA1234567890")));
+        f.cbxZone->lineEdit()->setText(QStringLiteral("33U VP"));
+        QCOMPARE(w.coordinate(), mgrs(QStringLiteral("33UVP1234567890")));
+        f.cbxZone->lineEdit()->setText(QStringLiteral("nonsense"));
+        QVERIFY(w.coordinate().isNull());
+        w.setMgrsSquareEditable(false);
+        QVERIFY(!f.cbxZone->isEditable());
+    }
+
+    void switchingPrecisionKeepsOneForm()
+    {
+        Widget w;
+        const QPointF def = mgrs(QStringLiteral("32UMA12345678901234"));
+        w.setCoordinate(def);
+        w.setDisplayType(DisplayType::MGRS7);
+        QCOMPARE(w.findChildren<QComboBox*>().size(), 1);
+        QCOMPARE(w.findChildren<QLineEdit*>().size(), 2);
+        Form f(w);
+        QCOMPARE(f.leEast->text(), QStringLiteral("1234567"));
+        w.setDisplayType(DisplayType::MGRS5);
+        Form f5(w);
+        QCOMPARE(f5.leEast->text(), QStringLiteral("12345"));
+        QCOMPARE(w.findChildren<QLineEdit*>().size(), 2);
+    }
+
+    void toolTipCompletesTypedDigits()
+    {
+        Widget w(DisplayType::MGRS7, nullptr);
+        Form f(w);
+        f.leEast->setText(QStringLiteral("123"));
+        f.leNorth->setText(QStringLiteral("4"));
+        QHelpEvent ev(QEvent::ToolTip, QPoint(1, 1), QPoint(1, 1));
+        QApplication::sendEvent(&w, &ev);
+        QCOMPARE(f.leEast->text(), QStringLiteral("1230000"));
+        QVERIFY(w.toolTip().startsWith(QLatin1String("MGRS: 32U MA 12300 40000\nlat/lon: ")));
+    }
+};
+
+QTEST_MAIN(TestMgrsEdit)
+#include "tst_mgrsedit.moc"
