@@ -1,0 +1,436 @@
+// Tests of the WGS84 notation: the form on the widget, the decimal validator,
+// the locale-aware field texts, typed entries and their reports, and the
+// switch between notations. Locale-dependent cases run in an English and a
+// German locale.
+
+#include "zal_coord_trans.h"
+#include "zal_coord_widget.h"
+#include "zal_coord_widget_p.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleValidator>
+#include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+using Widget = ZalCoordWidget::ZalCoordWidget;
+using DisplayType = Widget::DisplayType;
+using ZalCoordTrans::deg2rad;
+using ZalCoordTrans::rad2deg;
+
+namespace {
+
+const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
+const QLocale kGerman(QLocale::German, QLocale::Germany);
+
+struct Form
+{
+    explicit Form(QWidget& w)
+        : lblLat(w.findChild<QLabel*>(QStringLiteral("lblLat")))
+        , leLat(w.findChild<QLineEdit*>(QStringLiteral("leLat")))
+        , lblLon(w.findChild<QLabel*>(QStringLiteral("lblLon")))
+        , leLon(w.findChild<QLineEdit*>(QStringLiteral("leLon")))
+        , tbReset(w.findChild<QToolButton*>(QStringLiteral("tbReset")))
+    {
+    }
+    bool complete() const { return lblLat && leLat && lblLon && leLon && tbReset; }
+    QLabel* lblLat;
+    QLineEdit* leLat;
+    QLabel* lblLon;
+    QLineEdit* leLon;
+    QToolButton* tbReset;
+};
+
+bool showActive(QWidget& w)
+{
+    w.show();
+    w.activateWindow();
+    return QTest::qWaitForWindowActive(&w);
+}
+
+// Types text into a field and ends the edit with Return.
+void enter(QLineEdit* le, const QString& text)
+{
+    le->setFocus();
+    le->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(le, Qt::Key_Delete);
+    else
+        QTest::keyClicks(le, text);
+    QTest::keyClick(le, Qt::Key_Return);
+}
+
+QValidator::State validateText(const QValidator* v, QString text)
+{
+    int pos = int(text.size());
+    return v->validate(text, pos);
+}
+
+} // namespace
+
+class TestWgs84Edit : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { QLocale::setDefault(kEnglish); }
+    void cleanup() { QLocale::setDefault(QLocale::system()); }
+
+    void formShouldBeSetUpOnWidget()
+    {
+        Widget w(DisplayType::WGS84, nullptr);
+        Form f(w);
+        QVERIFY(f.complete());
+        QCOMPARE(w.objectName(), QStringLiteral("Wgs84"));
+        QCOMPARE(w.size(), QSize(293, 32));
+        auto* layout = qobject_cast<QHBoxLayout*>(w.layout());
+        QVERIFY(layout);
+        QCOMPARE(layout->objectName(), QStringLiteral("horizontalLayout"));
+        QCOMPARE(layout->contentsMargins(), QMargins(0, 0, 0, 0));
+        const QList<QWidget*> order = {f.lblLat, f.leLat, f.lblLon, f.leLon, f.tbReset};
+        QCOMPARE(layout->count(), order.size());
+        for (int i = 0; i < order.size(); ++i)
+            QCOMPARE(layout->itemAt(i)->widget(), order[i]);
+        QCOMPARE(f.lblLat->text(), QStringLiteral("Lat:"));
+        QCOMPARE(f.lblLon->text(), QStringLiteral("Lon:"));
+        QVERIFY(!f.lblLat->buddy() && !f.lblLon->buddy());
+        QVERIFY(f.leLat->toolTip().isEmpty() && f.leLon->toolTip().isEmpty());
+        QVERIFY(f.tbReset->isHidden());
+        QVERIFY(f.leLat->text().isEmpty() && f.leLon->text().isEmpty());
+        QVERIFY(w.coordinate().isNull());
+    }
+
+    void validatorsShouldBeConfigured_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("bottom");
+        QTest::addColumn<double>("top");
+        QTest::newRow("longitude") << "leLon" << -180.0 << 180.0;
+        QTest::newRow("latitude") << "leLat" << -90.0 << 90.0;
+    }
+    void validatorsShouldBeConfigured()
+    {
+        QFETCH(QString, field);
+        QFETCH(double, bottom);
+        QFETCH(double, top);
+        Widget w(DisplayType::WGS84, nullptr);
+        auto* le = w.findChild<QLineEdit*>(field);
+        auto* v = qobject_cast<const QDoubleValidator*>(le->validator());
+        QVERIFY(v);
+        QCOMPARE(v->metaObject()->className(), "ZalCoordWidget::DoubleValidator");
+        QCOMPARE(v->parent(), le);
+        QCOMPARE(v->bottom(), bottom);
+        QCOMPARE(v->top(), top);
+        QCOMPARE(v->decimals(), 9);
+        QCOMPARE(v->notation(), QDoubleValidator::StandardNotation);
+    }
+
+    void nameGivenEarlierShouldStay()
+    {
+        Widget w; // MGRS set-up named it
+        w.setDisplayType(DisplayType::WGS84);
+        QCOMPARE(w.objectName(), QStringLiteral("Mgrs"));
+        Widget named(DisplayType::UTM, nullptr);
+        named.setObjectName(QStringLiteral("position"));
+        named.setDisplayType(DisplayType::WGS84);
+        QCOMPARE(named.objectName(), QStringLiteral("position"));
+    }
+
+    // The longitude field's validator as a user's keystrokes meet it.
+    void validatorTable_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QValidator::State>("expected");
+        const auto I = QValidator::Invalid, M = QValidator::Intermediate, A = QValidator::Acceptable;
+        QTest::newRow("en empty") << kEnglish << "" << M;
+        QTest::newRow("en minus") << kEnglish << "-" << M;
+        QTest::newRow("en 12.5") << kEnglish << "12.5" << A;
+        QTest::newRow("en -179.999999999") << kEnglish << "-179.999999999" << A;
+        QTest::newRow("en 180") << kEnglish << "180" << A;
+        QTest::newRow("en -180") << kEnglish << "-180" << A;
+        QTest::newRow("en ten decimals") << kEnglish << "12.5000000001" << I;
+        QTest::newRow("en 200 out of range") << kEnglish << "200" << M;
+        QTest::newRow("en 1000 too many digits") << kEnglish << "1000" << I;
+        QTest::newRow("en grouped acceptable") << kEnglish << "0,100" << I;
+        QTest::newRow("en grouped intermediate") << kEnglish << "12,5" << M;
+        QTest::newRow("de 12,5") << kGerman << "12,5" << A;
+        QTest::newRow("de grouped acceptable") << kGerman << "0.100" << I;
+        QTest::newRow("de full stop intermediate") << kGerman << "12.5" << M;
+        QTest::newRow("de minus") << kGerman << "-" << M;
+    }
+    void validatorTable()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, input);
+        QFETCH(QValidator::State, expected);
+        QLocale::setDefault(locale);
+        Widget w(DisplayType::WGS84, nullptr);
+        const QValidator* v = Form(w).leLon->validator();
+        QCOMPARE(validateText(v, input), expected);
+
+        // Whatever the result, it follows from the base class's result and the separator.
+        QDoubleValidator base(-180.0, 180.0, 9);
+        base.setNotation(QDoubleValidator::StandardNotation);
+        const QValidator::State baseState = validateText(&base, input);
+        const bool grouped = input.contains(locale.groupSeparator().at(0));
+        QCOMPARE(validateText(v, input),
+                 baseState == QValidator::Acceptable && grouped ? QValidator::Invalid : baseState);
+    }
+
+    void validatorTakesSeparatorAtEachCall()
+    {
+        // Built in English; its own locale stays English, so the base class
+        // reads "0,100" as an acceptable 100...
+        Widget w(DisplayType::WGS84, nullptr);
+        const QValidator* v = Form(w).leLon->validator();
+        QCOMPARE(validateText(v, QStringLiteral("0,100")), QValidator::Invalid);
+        // ...which is refused only while the default locale groups with a comma.
+        QLocale::setDefault(kGerman);
+        QCOMPARE(validateText(v, QStringLiteral("0,100")), QValidator::Acceptable);
+        QCOMPARE(validateText(v, QStringLiteral("1.5")), QValidator::Invalid);
+    }
+
+    void fieldTexts_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QPointF>("pos");
+        QTest::addColumn<QString>("lon");
+        QTest::addColumn<QString>("lat");
+        QTest::newRow("en") << kEnglish << QPointF(1.0, 0.5) << "57.295779513" << "28.647889757";
+        QTest::newRow("de") << kGerman << QPointF(1.0, 0.5) << "57,295779513" << "28,647889757";
+        QTest::newRow("en negative") << kEnglish << QPointF(-1.0, -0.5) << "-57.295779513" << "-28.647889757";
+        QTest::newRow("en null point") << kEnglish << QPointF() << "0.000000000" << "0.000000000";
+        QTest::newRow("en grouped") << kEnglish << QPointF(20.0, 0.5) << "1,145.915590262" << "28.647889757";
+        QTest::newRow("de grouped") << kGerman << QPointF(20.0, 0.5) << "1.145,915590262" << "28,647889757";
+    }
+    void fieldTexts()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QPointF, pos);
+        QFETCH(QString, lon);
+        QFETCH(QString, lat);
+        QLocale::setDefault(locale);
+        Widget w(DisplayType::WGS84, nullptr);
+        Form f(w);
+        w.setCoordinate(pos);
+        QCOMPARE(f.leLon->text(), lon);
+        QCOMPARE(f.leLat->text(), lat);
+        // Read back, group separators removed, to within the 9th decimal of a degree.
+        const QPointF back = w.coordinate();
+        QVERIFY(qAbs(back.x() - pos.x()) * rad2deg() < 1e-9);
+        QVERIFY(qAbs(back.y() - pos.y()) * rad2deg() < 1e-9);
+        QCOMPARE(back.isNull(), pos.isNull());
+    }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("en") << kEnglish;
+        QTest::newRow("de") << kGerman;
+    }
+    void roundTrip()
+    {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        Widget w(DisplayType::WGS84, nullptr);
+        QRandomGenerator rng(42);
+        for (int i = 0; i < 200; ++i) {
+            const QPointF p((rng.generateDouble() * 360.0 - 180.0) * deg2rad(),
+                            (rng.generateDouble() * 180.0 - 90.0) * deg2rad());
+            w.setCoordinate(p, false);
+            const QPointF back = w.coordinate();
+            QVERIFY2(qAbs(back.x() - p.x()) * rad2deg() <= 5.1e-10 && qAbs(back.y() - p.y()) * rad2deg() <= 5.1e-10,
+                     qPrintable(QStringLiteral("seed 42, point %1").arg(i)));
+        }
+    }
+
+    // What a user's finished edits report, in both locales.
+    void typedEntries_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("lat");
+        QTest::addColumn<QString>("lon"); // typed last, finished with Return
+        QTest::addColumn<QString>("report"); // "" nothing, "invalid", or "lon/lat" in degrees
+        QTest::newRow("en position") << kEnglish << "47.25" << "7.5" << "7.5/47.25";
+        QTest::newRow("de position") << kGerman << "47,25" << "7,5" << "7.5/47.25";
+        QTest::newRow("en negative") << kEnglish << "-33.8568" << "151.2153" << "151.2153/-33.8568";
+        QTest::newRow("en latitude empty") << kEnglish << "" << "5" << "invalid";
+        QTest::newRow("en zero zero") << kEnglish << "0" << "0" << "invalid";
+        QTest::newRow("en latitude minus only") << kEnglish << "-" << "5" << "invalid";
+        QTest::newRow("en latitude point only") << kEnglish << "." << "5" << "invalid";
+        QTest::newRow("en latitude minus point") << kEnglish << "-." << "5" << "invalid";
+        QTest::newRow("de latitude comma only") << kGerman << "," << "5" << "invalid";
+        QTest::newRow("en longitude out of range") << kEnglish << "10" << "200" << "";
+        QTest::newRow("en longitude minus only") << kEnglish << "10" << "-" << "";
+        QTest::newRow("en longitude emptied") << kEnglish << "10" << "" << "";
+    }
+    void typedEntries()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, lat);
+        QFETCH(QString, lon);
+        QFETCH(QString, report);
+        QLocale::setDefault(locale);
+        Widget w(DisplayType::WGS84, nullptr);
+        QVERIFY(showActive(w));
+        Form f(w);
+        f.leLon->setFocus(); // before anything changes: leaving a field ends its edit
+        f.leLat->setText(lat); // from code: reports nothing
+        f.leLon->setText(QStringLiteral("1"));
+        QSignalSpy changed(&w, &Widget::coordinateChanged);
+        QSignalSpy invalid(&w, &Widget::invalidCoordinate);
+        enter(f.leLon, lon);
+        QCOMPARE(f.leLon->text(), lon); // every key was let through
+        if (report.isEmpty()) {
+            QCOMPARE(changed.size() + invalid.size(), 0);
+        } else if (report == QLatin1String("invalid")) {
+            QCOMPARE(invalid.size(), 1);
+            QCOMPARE(changed.size(), 0);
+        } else {
+            QCOMPARE(invalid.size(), 0);
+            QCOMPARE(changed.size(), 1);
+            const QStringList deg = report.split(QLatin1Char('/'));
+            QCOMPARE(changed.first().first().toPointF(),
+                     QPointF(deg[0].toDouble() * deg2rad(), deg[1].toDouble() * deg2rad()));
+        }
+    }
+
+    void refusedKeystrokes_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("fourth integer digit") << "leLon" << "1000" << "100";
+        QTest::newRow("tenth fraction digit lon") << "leLon" << "1.1234567891" << "1.123456789";
+        QTest::newRow("tenth fraction digit lat") << "leLat" << "-1.1234567891" << "-1.123456789";
+        QTest::newRow("latitude beyond pole") << "leLat" << "100" << "10";
+        QTest::newRow("letters") << "leLat" << "4x5" << "45";
+    }
+    void refusedKeystrokes()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        Widget w(DisplayType::WGS84, nullptr);
+        auto* le = w.findChild<QLineEdit*>(field);
+        QTest::keyClicks(le, typed);
+        QCOMPARE(le->text(), shown);
+    }
+
+    void latitudeBeyondRangeIsNotFinished()
+    {
+        Widget w(DisplayType::WGS84, nullptr);
+        QVERIFY(showActive(w));
+        Form f(w);
+        f.leLon->setText(QStringLiteral("5"));
+        QSignalSpy changed(&w, &Widget::coordinateChanged);
+        QSignalSpy invalid(&w, &Widget::invalidCoordinate);
+        enter(f.leLat, QStringLiteral("95"));
+        QCOMPARE(f.leLat->text(), QStringLiteral("95")); // stays on screen
+        QCOMPARE(changed.size() + invalid.size(), 0);
+    }
+
+    void emptiedFieldReportsOnOtherEdit()
+    {
+        Widget w(DisplayType::WGS84, nullptr);
+        QVERIFY(showActive(w));
+        Form f(w);
+        w.setCoordinate(QPointF(0.1, 0.2));
+        QSignalSpy invalid(&w, &Widget::invalidCoordinate);
+        enter(f.leLat, QString());
+        QCOMPARE(invalid.size(), 0);
+        enter(f.leLon, QStringLiteral("3"));
+        QCOMPARE(invalid.size(), 1);
+    }
+
+    void editorOperations()
+    {
+        QWidget host;
+        ZalCoordWidget::Wgs84Edit editor(&host);
+        Form f(host);
+        QSignalSpy changed(&editor, &ZalCoordWidget::ZalCoordInputWidgetHandler::coordinateChanged);
+        QSignalSpy invalid(&editor, &ZalCoordWidget::ZalCoordInputWidgetHandler::invalidCoordinate);
+        QVERIFY(!editor.isValid());
+        f.leLon->setText(QStringLiteral("-"));
+        QVERIFY(!editor.isValid());
+        f.leLat->setText(QStringLiteral("."));
+        QVERIFY(editor.isValid()); // only tests that both hold text
+        QVERIFY(editor.coordinate().isNull());
+
+        editor.setCoordinate(QPointF(0.1, 0.2));
+        editor.setSquaresEditable(true);
+        editor.setWithSurroundingSquare(true);
+        editor.setMgrsSquares({ZalCoordTrans::UtmCoordinate(32, 450000, 5550000, true)});
+        QCOMPARE(f.leLon->text(), QStringLiteral("5.729577951"));
+        QCOMPARE(f.leLat->text(), QStringLiteral("11.459155903"));
+        QCOMPARE(editor.resetButton(), f.tbReset);
+
+        editor.clear();
+        QVERIFY(f.leLon->text().isEmpty() && f.leLat->text().isEmpty());
+        QVERIFY(editor.coordinate().isNull());
+        QCOMPARE(changed.size() + invalid.size(), 0); // set and cleared from code
+
+        editor.cleanup();
+        QVERIFY(host.findChildren<QWidget*>().isEmpty());
+        QVERIFY(!host.layout());
+    }
+
+    // The fields hold 9 decimals; the tooltip shows what they hold, in C format.
+    void toolTipIgnoresLocale()
+    {
+        QLocale::setDefault(kGerman);
+        Widget w(DisplayType::WGS84, nullptr);
+        w.setCoordinate(QPointF(0.2, 0.8));
+        QHelpEvent ev(QEvent::ToolTip, QPoint(1, 1), QPoint(1, 1));
+        QApplication::sendEvent(&w, &ev);
+        QCOMPARE(w.toolTip(), QStringLiteral("MGRS: 32T PR 90976 78836\nlat/lon: 45.8366236100/11.4591559030"));
+    }
+
+    void switchingNotations()
+    {
+        Widget w;
+        w.setWithResetButton(true);
+        const QPointF def(8.6821 * deg2rad(), 50.1109 * deg2rad());
+        w.setCoordinate(def);
+        const DisplayType steps[] = {DisplayType::WGS84, DisplayType::MGRS7, DisplayType::UTM, DisplayType::WGS84};
+        for (DisplayType dt : steps) {
+            w.setDisplayType(dt);
+            const bool wgs = dt == DisplayType::WGS84;
+            const bool mgrs = dt == DisplayType::MGRS7;
+            QCOMPARE(w.findChildren<QLabel*>().size(), wgs ? 2 : 0);
+            QCOMPARE(w.findChildren<QComboBox*>().size(), mgrs ? 1 : 0);
+            QCOMPARE(w.findChildren<QLineEdit*>().size(), wgs || mgrs ? 2 : 0);
+            QCOMPARE(w.findChildren<QToolButton*>().size(), wgs || mgrs ? 1 : 0);
+            QCOMPARE(w.findChildren<QLayout*>().size(), wgs || mgrs ? 1 : 0);
+            QCOMPARE(w.objectName(), QStringLiteral("Mgrs"));
+            if (dt == DisplayType::UTM) {
+                QVERIFY(w.coordinate().isNull());
+                continue;
+            }
+            auto* reset = w.findChild<QToolButton*>(QStringLiteral("tbReset"));
+            QVERIFY(!reset->isHidden());
+            if (wgs) {
+                QCOMPARE(Form(w).leLat->text(), QStringLiteral("50.110900000"));
+                QCOMPARE(Form(w).leLon->text(), QStringLiteral("8.682100000"));
+                // A click restores the default after an edit.
+                Form(w).leLat->setText(QStringLiteral("10"));
+                reset->click();
+                QCOMPARE(Form(w).leLat->text(), QStringLiteral("50.110900000"));
+            } else {
+                QCOMPARE(w.findChild<QComboBox*>()->currentText(), QStringLiteral("32U MA"));
+                QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("leEast"))->text(), QStringLiteral("7726950"));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestWgs84Edit)
+#include "tst_wgs84edit.moc"
