@@ -1,0 +1,46 @@
+# pkg-config files for both libraries and the Debian package (cpack -G DEB).
+
+# --- pkg-config ---------------------------------------------------------------
+# The files locate the prefix from their own place (${pcfiledir}), so they stay
+# right for any install prefix, the Debian package's /usr included.
+set(ZAL_INSTALL_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}/ZalCoordWidget")  # as the library installs its headers
+set(ZAL_PC_INSTALL_DIR "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+file(RELATIVE_PATH ZAL_PC_TO_PREFIX "/${ZAL_PC_INSTALL_DIR}" "/")
+string(REGEX REPLACE "/$" "" ZAL_PC_TO_PREFIX "${ZAL_PC_TO_PREFIX}")
+
+# libZalCoordTrans links GeographicLib privately: needed for static links only.
+find_package(PkgConfig QUIET)
+if(PKG_CONFIG_FOUND)
+  pkg_check_modules(PC_GEOGRAPHICLIB QUIET geographiclib)
+endif()
+if(PC_GEOGRAPHICLIB_FOUND)
+  set(ZAL_PC_GEOGRAPHICLIB "Requires.private: geographiclib")
+else()
+  get_filename_component(_geo_libdir "${GeographicLib_LIBRARY}" DIRECTORY)
+  set(ZAL_PC_GEOGRAPHICLIB "Libs.private: -L${_geo_libdir} -lGeographicLib")
+endif()
+
+foreach(pc zalcoordtrans zalcoordwidget)
+  configure_file("${PROJECT_SOURCE_DIR}/cmake/${pc}.pc.in" "${PROJECT_BINARY_DIR}/pkgconfig/${pc}.pc" @ONLY)
+  install(FILES "${PROJECT_BINARY_DIR}/pkgconfig/${pc}.pc" DESTINATION "${ZAL_PC_INSTALL_DIR}")
+endforeach()
+
+# --- Debian package -----------------------------------------------------------
+set(CPACK_PACKAGE_NAME "libzalcoordwidget")
+set(CPACK_PACKAGE_VENDOR "ZalCoord")
+set(CPACK_PACKAGE_CONTACT "ZalCoord Dev <dev@zalcoord.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_DESCRIPTION
+  "The coordinate widget ZalCoordWidget::ZalCoordWidget (libzalCoordWidget) and its
+transformation library libZalCoordTrans, with headers, CMake and pkg-config
+files, the reset picture for hosts, translations, the Qt Designer plugin and
+the demo program zalcoorddemo.")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION "libs")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The reset picture is an SVG: Qt's SVG icon engine must be there to show it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
+set(CPACK_GENERATOR "DEB")
+include(CPack)

@@ -1,0 +1,108 @@
+// zalcoorddemo: shows the coordinate widget the way a host application uses it.
+//
+//   zalcoorddemo [--display-type MGRS5|MGRS7|WGS84|UTM] [--lang CODE] [--screenshot FILE]
+//
+// What a host must provide, and this program does:
+// - the reset picture at the resource path ":/style/arrow_back.svg" (MGRS
+//   form) and as "arrow_back.svg" on the "icon" search path (WGS84 form);
+// - the library's translation for the user's language, installed before the
+//   widget is created (the forms translate their texts once, when set up).
+
+#include "demowindow.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMetaEnum>
+#include <QPixmap>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace {
+
+// Where the library's translations are: installed under <prefix>/share, and
+// in the build tree at the same place relative to the program.
+QString translationsDir()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" ZAL_DATA_FROM_BIN "/translations"));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // A screenshot needs no display: take the offscreen platform unless the
+    // caller chose one. This has to happen before the application starts.
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--screenshot") == 0 && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("zalcoorddemo"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Demo host of the ZalCoordWidget coordinate widget"));
+    parser.addHelpOption();
+    const QCommandLineOption displayTypeOption(
+        QStringLiteral("display-type"), QStringLiteral("Notation to start with: MGRS5, MGRS7, WGS84 or UTM."),
+        QStringLiteral("type"), QStringLiteral("MGRS5"));
+    const QCommandLineOption langOption(QStringLiteral("lang"),
+                                        QStringLiteral("Language and locale, e.g. de or fr (default: the system's)."),
+                                        QStringLiteral("code"));
+    const QCommandLineOption screenshotOption(
+        QStringLiteral("screenshot"), QStringLiteral("Render the window into a PNG file and exit (no display needed)."),
+        QStringLiteral("file"));
+    parser.addOptions({displayTypeOption, langOption, screenshotOption});
+    parser.process(app);
+
+    const QMetaEnum displayTypes = QMetaEnum::fromType<DemoWindow::DisplayType>();
+    bool known = false;
+    const int dtValue = displayTypes.keyToValue(parser.value(displayTypeOption).toUpper().toLatin1(), &known);
+    if (!known) {
+        std::fprintf(stderr, "zalcoorddemo: unknown display type '%s' (MGRS5, MGRS7, WGS84 or UTM)\n",
+                     qPrintable(parser.value(displayTypeOption)));
+        return 2;
+    }
+
+    // The WGS84 fields read and write numbers in the default locale, so a
+    // chosen language also sets it.
+    QLocale locale = QLocale::system();
+    if (parser.isSet(langOption)) {
+        locale = QLocale(parser.value(langOption));
+        QLocale::setDefault(locale);
+    }
+    QTranslator translator;
+    const bool translated = translator.load(locale, QStringLiteral("zalcoordwidget"), QStringLiteral("_"), translationsDir());
+    if (translated)
+        QCoreApplication::installTranslator(&translator);
+
+    // One compiled-in file serves both forms: the resource directory that holds
+    // it is also the "icon" search path.
+    QDir::addSearchPath(QStringLiteral("icon"), QStringLiteral(":/style"));
+
+    DemoWindow window(static_cast<DemoWindow::DisplayType>(dtValue));
+    window.log(translated ? QStringLiteral("Widget texts from %1").arg(QFileInfo(translator.filePath()).fileName())
+                          : QStringLiteral("No widget translation for the locale %1: English texts").arg(locale.name()));
+    // Start like a host that knows where the user is: the first place becomes
+    // the default position, which the reset button returns to.
+    window.showSelectedPlace(true);
+
+    if (parser.isSet(screenshotOption)) {
+        const QString file = parser.value(screenshotOption);
+        window.show();
+        QCoreApplication::processEvents();
+        if (!window.grab().save(file, "PNG")) {
+            std::fprintf(stderr, "zalcoorddemo: cannot write %s\n", qPrintable(file));
+            return 1;
+        }
+        std::printf("%s\n", qPrintable(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())));
+        return 0;
+    }
+
+    window.show();
+    return app.exec();
+}

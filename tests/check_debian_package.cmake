@@ -1,0 +1,70 @@
+# Builds the Debian package of BUILD_DIR with CPACK in WORK_DIR and checks
+# what it holds: the libraries, the public headers (and not the private one),
+# the CMake package, the pkg-config files (which must work from where the
+# package puts them), the reset picture, the translations, the demo and, when
+# built, the Designer plugin (in PLUGINDIR); and that it depends on Qt's SVG icon engine.
+set(LIB "usr/${LIBDIR}")  # LIBDIR: the libraries' directory below the prefix
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}")
+execute_process(COMMAND ${CPACK} -G DEB --config "${BUILD_DIR}/CPackConfig.cmake" -B "${WORK_DIR}"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cpack failed (${rc}):\n${out}\n${err}")
+endif()
+file(GLOB debs "${WORK_DIR}/*.deb")
+list(LENGTH debs n)
+if(NOT n EQUAL 1)
+  message(FATAL_ERROR "expected one .deb in ${WORK_DIR}, found: ${debs}")
+endif()
+
+execute_process(COMMAND dpkg-deb -c "${debs}" OUTPUT_VARIABLE listing RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "dpkg-deb -c failed on ${debs}")
+endif()
+execute_process(COMMAND dpkg-deb -f "${debs}" Package Depends OUTPUT_VARIABLE control)
+message(STATUS "${debs}\n${control}")
+
+set(expected
+  "${LIB}/libzalCoordWidget\\.so\\.1\\.0\\.0"
+  "${LIB}/libzalCoordWidget\\.so\\.1 -> "
+  "${LIB}/libzalCoordWidget\\.so -> "
+  "${LIB}/libZalCoordTrans\\.so\\.1\\.0\\.0"
+  "${LIB}/libZalCoordTrans\\.so -> "
+  "usr/include/ZalCoordWidget/zal_coord_widget\\.h"
+  "usr/include/ZalCoordWidget/zal_coord_trans\\.h"
+  "usr/include/ZalCoordWidget/zal_coord_widget_export\\.h"
+  "${LIB}/cmake/ZalCoordWidget/ZalCoordWidgetConfig\\.cmake"
+  "${LIB}/cmake/ZalCoordWidget/ZalCoordWidgetTargets\\.cmake"
+  "${LIB}/pkgconfig/zalcoordwidget\\.pc"
+  "${LIB}/pkgconfig/zalcoordtrans\\.pc"
+  "usr/share/ZalCoordWidget/icons/arrow_back\\.svg"
+  "usr/share/ZalCoordWidget/translations/zalcoordwidget_de\\.qm"
+  "usr/share/ZalCoordWidget/translations/zalcoordwidget_fr\\.qm"
+  "usr/bin/zalcoorddemo")
+if(WITH_DESIGNER_PLUGIN)
+  list(APPEND expected "usr/${PLUGINDIR}/libzalcoordwidgetplugin\\.so")
+endif()
+foreach(entry IN LISTS expected)
+  if(NOT listing MATCHES " \\./${entry}")
+    message(SEND_ERROR "missing in the package: ${entry}")
+  endif()
+endforeach()
+if(listing MATCHES "zal_coord_widget_p\\.h")
+  message(SEND_ERROR "the private header is in the package")
+endif()
+foreach(dep libqt6svg6 libqt6widgets6 libgeographiclib)
+  if(NOT control MATCHES "Depends:[^\n]*${dep}")
+    message(SEND_ERROR "the package does not depend on ${dep}")
+  endif()
+endforeach()
+
+# The pkg-config files find the headers and the data from where they lie.
+execute_process(COMMAND dpkg-deb -x "${debs}" "${WORK_DIR}/root")
+set(ENV{PKG_CONFIG_PATH} "${WORK_DIR}/root/${LIB}/pkgconfig")
+execute_process(COMMAND pkg-config --variable=includedir zalcoordwidget OUTPUT_VARIABLE includedir
+  OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc)
+execute_process(COMMAND pkg-config --variable=icondir zalcoordwidget OUTPUT_VARIABLE icondir
+  OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT rc EQUAL 0 OR NOT EXISTS "${includedir}/zal_coord_widget.h" OR NOT EXISTS "${icondir}/arrow_back.svg")
+  message(SEND_ERROR "pkg-config in the unpacked package: includedir '${includedir}', icondir '${icondir}'")
+endif()

@@ -1,0 +1,66 @@
+// The reset button shows the picture that the host provides: the MGRS form
+// takes it from the resource ":/style/arrow_back.svg" (compiled into this
+// program), the WGS84 form from "icon:arrow_back.svg" (here the directory of
+// the shipped file, registered as the "icon" search path).
+
+#include "reset_picture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using Widget = ZalCoordWidget::ZalCoordWidget;
+using DisplayType = Widget::DisplayType;
+
+class TestResetPicture : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(QFile::exists(QStringLiteral(":/style/arrow_back.svg")));
+        QDir::addSearchPath(QStringLiteral("icon"), QStringLiteral(ZAL_ICON_DIR));
+        QVERIFY(QFile::exists(QStringLiteral("icon:arrow_back.svg")));
+    }
+
+    void shouldPaintHostPicture_data()
+    {
+        QTest::addColumn<DisplayType>("dt");
+        QTest::newRow("MGRS5") << DisplayType::MGRS5;
+        QTest::newRow("MGRS7") << DisplayType::MGRS7;
+        QTest::newRow("WGS84") << DisplayType::WGS84;
+    }
+
+    void shouldPaintHostPicture()
+    {
+        QFETCH(DisplayType, dt);
+        Widget w(dt, nullptr);
+        w.setWithResetButton(true);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+        QToolButton* tb = resetButtonOf(w);
+        QVERIFY(tb && tb->isVisible());
+        QVERIFY(!tb->hasFocus());
+        QVERIFY(!tb->icon().isNull());
+        QVERIFY(!tb->icon().pixmap(tb->iconSize()).isNull());
+        const int painted = resetPicturePixels(w);
+        QVERIFY2(painted >= 20, qPrintable(QStringLiteral("%1 picture pixels").arg(painted)));
+    }
+
+    // A rebuilt form looks the picture up again.
+    void rebuiltFormShouldPaintPictureToo()
+    {
+        Widget w(DisplayType::WGS84, nullptr);
+        w.setWithResetButton(true);
+        w.setDisplayType(DisplayType::MGRS5);
+        w.setDisplayType(DisplayType::WGS84);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(resetPicturePixels(w) >= 20);
+    }
+};
+
+QTEST_MAIN(TestResetPicture)
+#include "tst_resetpicture.moc"
