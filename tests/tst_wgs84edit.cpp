@@ -268,6 +268,10 @@ private Q_SLOTS:
         QTest::newRow("en latitude point only") << kEnglish << "." << "5" << "invalid";
         QTest::newRow("en latitude minus point") << kEnglish << "-." << "5" << "invalid";
         QTest::newRow("de latitude comma only") << kGerman << "," << "5" << "invalid";
+        // Left on screen as typed (not acceptable, so never finished itself),
+        // it must not be read with the separator dropped (125, 125).
+        QTest::newRow("en latitude misplaced group") << kEnglish << "12,5" << "5" << "invalid";
+        QTest::newRow("de latitude misplaced group") << kGerman << "12.5" << "5" << "invalid";
         QTest::newRow("en longitude out of range") << kEnglish << "10" << "200" << "";
         QTest::newRow("en longitude minus only") << kEnglish << "10" << "-" << "";
         QTest::newRow("en longitude emptied") << kEnglish << "10" << "" << "";

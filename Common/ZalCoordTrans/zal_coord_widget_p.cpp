@@ -278,16 +278,14 @@ void Wgs84Edit::setCoordinate(const QPointF& geoCoord)
 QPointF Wgs84Edit::coordinate() const
 {
     const QLocale locale;
-    const QString group = locale.groupSeparator();
-    QString lonText = m_ui->leLon->text();
-    QString latText = m_ui->leLat->text();
-    if (!group.isEmpty()) {
-        lonText.remove(group, Qt::CaseSensitive);
-        latText.remove(group, Qt::CaseSensitive);
-    }
+    const QString lonText = m_ui->leLon->text();
+    const QString latText = m_ui->leLat->text();
     if (lonText.isEmpty() || latText.isEmpty())
         return {};
     // Text that is no number of the locale ("-", ".") describes no position.
+    // The locale reads group separators only where they group digits, as in
+    // the "1,145.9" that setCoordinate writes; a separator elsewhere, as in the
+    // "12,5" that a user can leave in a field, makes no number rather than 125.
     bool lonOk = false, latOk = false;
     const double lon = locale.toDouble(lonText, &lonOk);
     const double lat = locale.toDouble(latText, &latOk);
