@@ -15,6 +15,10 @@ namespace {
 
 EditorFactory s_editorFactory = nullptr;
 
+// Range of the WGS84 fields, in degrees.
+constexpr double kMaxLonDeg = 180.0;
+constexpr double kMaxLatDeg = 90.0;
+
 ZalCoordInputWidgetHandler* createBuiltInEditor(ZalCoordWidget::DisplayType dt, QWidget* host)
 {
     switch (dt) {
@@ -248,10 +252,10 @@ Wgs84Edit::Wgs84Edit(QWidget* parent)
     , m_ui(new Ui::Wgs84)
 {
     m_ui->setupUi(parent);
-    auto* lonValidator = new DoubleValidator(-180.0, 180.0, 9, m_ui->leLon);
+    auto* lonValidator = new DoubleValidator(-kMaxLonDeg, kMaxLonDeg, 9, m_ui->leLon);
     lonValidator->setNotation(QDoubleValidator::StandardNotation);
     m_ui->leLon->setValidator(lonValidator);
-    auto* latValidator = new DoubleValidator(-90.0, 90.0, 9, m_ui->leLat);
+    auto* latValidator = new DoubleValidator(-kMaxLatDeg, kMaxLatDeg, 9, m_ui->leLat);
     latValidator->setNotation(QDoubleValidator::StandardNotation);
     m_ui->leLat->setValidator(latValidator);
     connect(m_ui->leLon, &QLineEdit::editingFinished, this, &Wgs84Edit::onCoordinateDataChanged);
@@ -290,6 +294,11 @@ QPointF Wgs84Edit::coordinate() const
     const double lon = locale.toDouble(lonText, &lonOk);
     const double lat = locale.toDouble(latText, &latOk);
     if (!lonOk || !latOk || !std::isfinite(lon) || !std::isfinite(lat))
+        return {};
+    // Degrees beyond the fields' range are no position either: a user can
+    // leave "200" in the longitude field (not acceptable, so not finished
+    // itself) and then finish the latitude field.
+    if (std::fabs(lon) > kMaxLonDeg || std::fabs(lat) > kMaxLatDeg)
         return {};
     return QPointF(lon * ZalCoordTrans::deg2rad(), lat * ZalCoordTrans::deg2rad());
 }
