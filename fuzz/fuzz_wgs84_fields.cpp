@@ -19,7 +19,7 @@
 // the position is exactly the texts as numbers of the default locale, in
 // radians, when both are numbers within +-180 and +-90 degrees, else the null
 // point; a position the host shows in range reads back to within the fields'
-// nine decimals.
+// nine decimals, in texts that its validators accept.
 
 #include "fuzz_application.h"
 #include "fuzz_support.h"
@@ -182,6 +182,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 FUZZ_CHECK(std::fabs(back.x() * rad2deg() - lonDeg) <= 5.1e-10
                                && std::fabs(back.y() * rad2deg() - latDeg) <= 5.1e-10,
                            QStringLiteral("shown %1 %2 read back as ").arg(lonDeg).arg(latDeg) + fuzz::describe(back));
+            // The user can go on editing what the editor wrote.
+            if (buildLocale == readLocale) {
+                FUZZ_CHECK(validateField(e.leLon, e.leLon->text()) == QValidator::Acceptable,
+                           QStringLiteral("[%1] shown longitude %2 refused").arg(QLocale().name(), fuzz::quoted(e.leLon->text())));
+                FUZZ_CHECK(validateField(e.leLat, e.leLat->text()) == QValidator::Acceptable,
+                           QStringLiteral("[%1] shown latitude %2 refused").arg(QLocale().name(), fuzz::quoted(e.leLat->text())));
+            }
         }
         return 0;
     }

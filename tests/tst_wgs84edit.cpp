@@ -29,6 +29,7 @@ namespace {
 
 const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 const QLocale kGerman(QLocale::German, QLocale::Germany);
+const QLocale kArabic(QLocale::Arabic, QLocale::Egypt);
 
 struct Form
 {
@@ -213,6 +214,12 @@ private Q_SLOTS:
         QTest::newRow("de grouped") << kGerman << QPointF(20.0, 0.5) << "1.145,915590262" << "28,647889757" << false;
         QTest::newRow("en latitude beyond pole") << kEnglish << QPointF(0.5, 2.0) << "28.647889757" << "114.591559026"
                                                  << false;
+        // Arabic digits and decimal separator; the minus sign without the
+        // direction mark that Qt puts before it, which Qt cannot read back.
+        QTest::newRow("ar negative") << kArabic << QPointF(-1.0, -0.5)
+                                     << QString::fromUtf8("-\u0665\u0667\u066b\u0662\u0669\u0665\u0667\u0667\u0669\u0665\u0661\u0663")
+                                     << QString::fromUtf8("-\u0662\u0668\u066b\u0666\u0664\u0667\u0668\u0668\u0669\u0667\u0665\u0667")
+                                     << true;
     }
     void fieldTexts()
     {
@@ -232,7 +239,10 @@ private Q_SLOTS:
             QVERIFY(w.coordinate().isNull());
             return;
         }
-        // Read back to within the 9th decimal of a degree.
+        // What the fields show can be edited, and reads back to within the
+        // 9th decimal of a degree.
+        QCOMPARE(validateText(f.leLon->validator(), lon), QValidator::Acceptable);
+        QCOMPARE(validateText(f.leLat->validator(), lat), QValidator::Acceptable);
         const QPointF back = w.coordinate();
         QVERIFY(qAbs(back.x() - pos.x()) * rad2deg() < 1e-9);
         QVERIFY(qAbs(back.y() - pos.y()) * rad2deg() < 1e-9);

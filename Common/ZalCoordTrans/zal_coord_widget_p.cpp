@@ -86,6 +86,22 @@ QString getMgrsCoord(QLineEdit* le, int prec)
     return digits;
 }
 
+// Degrees as the locale writes them with 9 decimals. Some locales' minus
+// sign carries a direction mark (Arabic: U+061C before '-') that Qt writes
+// but neither QLocale::toDouble nor the field's validator takes; for those the
+// sign is written as a plain '-', which both take, so that the field can be
+// read back and edited.
+QString degreesText(const QLocale& locale, double deg)
+{
+    QString text = locale.toString(deg, 'f', 9);
+    const QString minus = locale.negativeSign();
+    bool ok = false;
+    locale.toDouble(text, &ok);
+    if (!ok && minus.size() > 1 && text.startsWith(minus))
+        text.replace(0, minus.size(), QStringLiteral("-"));
+    return text;
+}
+
 // The default square names, sorted.
 QStringList defaultMgrsSquares()
 {
@@ -275,8 +291,8 @@ bool Wgs84Edit::isValid()
 void Wgs84Edit::setCoordinate(const QPointF& geoCoord)
 {
     const QLocale locale;
-    m_ui->leLon->setText(locale.toString(geoCoord.x() * ZalCoordTrans::rad2deg(), 'f', 9));
-    m_ui->leLat->setText(locale.toString(geoCoord.y() * ZalCoordTrans::rad2deg(), 'f', 9));
+    m_ui->leLon->setText(degreesText(locale, geoCoord.x() * ZalCoordTrans::rad2deg()));
+    m_ui->leLat->setText(degreesText(locale, geoCoord.y() * ZalCoordTrans::rad2deg()));
 }
 
 QPointF Wgs84Edit::coordinate() const
