@@ -5,6 +5,7 @@
 
 #include <QIntValidator>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <climits>
 #include <cmath>
@@ -102,6 +103,16 @@ QString degreesText(const QLocale& locale, double deg)
     return text;
 }
 
+// Whether a grid-square text (typed into an editable box) is a square name:
+// zone number, band letter, two square letters, blanks allowed between them.
+// Anything else, digits above all, would join the digits of the fields and
+// make a reference other than the one the fields show ("32U MA1" + "23456"...).
+bool isSquareName(const QString& text)
+{
+    static const QRegularExpression name(QStringLiteral("^ *[0-9]{1,2}( *[A-Za-z]){3} *$"));
+    return name.match(text).hasMatch();
+}
+
 // The default square names, sorted.
 QStringList defaultMgrsSquares()
 {
@@ -180,9 +191,10 @@ QPointF MgrsEdit::coordinate() const
 {
     const QString east = getMgrsCoord(m_ui->leEast, m_precision);
     const QString north = getMgrsCoord(m_ui->leNorth, m_precision);
-    if (east.isEmpty() || north.isEmpty() || m_ui->cbxZone->currentIndex() < 0)
+    const QString square = m_ui->cbxZone->currentText();
+    if (east.isEmpty() || north.isEmpty() || m_ui->cbxZone->currentIndex() < 0 || !isSquareName(square))
         return {};
-    return ZalCoordTrans::geographicFromMgrs(m_ui->cbxZone->currentText() + east + north);
+    return ZalCoordTrans::geographicFromMgrs(square + east + north);
 }
 
 QToolButton* MgrsEdit::resetButton()
