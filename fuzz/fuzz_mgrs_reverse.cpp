@@ -9,7 +9,7 @@
 // 1..60, band C..X, then nothing or two square letters and an even number of
 // at most 22 digits);
 // ASCII case does not matter; the position lies in the cell that the text
-// names; fromMgrs is valid exactly when a position comes out.
+// names; fromMgrs is valid exactly when a position in the UTM domain comes out.
 
 #include "fuzz_support.h"
 
@@ -62,8 +62,13 @@ void check(const QString& text)
     const QPointF p = geographicFromMgrs(text);
     FUZZ_CHECK(fuzz::isNullPoint(p) || fuzz::inRange(p), fuzz::quoted(text) + QStringLiteral(" -> ") + fuzz::describe(p));
 
+    // The record is the standard-zone UTM record of that position: there is
+    // none for the centres beyond the UTM domain that squares of bands C and
+    // X reaching over 80 S and 84 N have.
     const UtmCoordinate rec = UtmCoordinate::fromMgrs(text);
-    FUZZ_CHECK(rec.isValid() == !fuzz::isNullPoint(p), fuzz::quoted(text));
+    const double latDeg = p.y() * rad2deg();
+    const bool inUtmDomain = !fuzz::isNullPoint(p) && latDeg >= -80.0 && latDeg < 84.0;
+    FUZZ_CHECK(rec.isValid() == inUtmDomain, fuzz::quoted(text) + QStringLiteral(" -> ") + fuzz::describe(p));
     if (rec.isValid()) {
         const QPointF g = rec.geographic();
         FUZZ_CHECK(fuzz::inRange(g) && !fuzz::isNullPoint(g), fuzz::quoted(text) + QStringLiteral(" record -> ") + fuzz::describe(g));
