@@ -553,6 +553,45 @@ private Q_SLOTS:
         QVERIFY(!f.cbxZone->isEditable());
     }
 
+    // A square typed into the editable box and confirmed with Return is used
+    // only when it is a square name: digits typed after it would join the
+    // field digits and shift them ("32U MA1" + "12345" + "67890").
+    void typedSquareMustBeSquareName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("reference"); // empty: no position
+        QTest::newRow("name") << "33U VP" << "33UVP1234567890";
+        QTest::newRow("without blank") << "33UVP" << "33UVP1234567890";
+        QTest::newRow("lower case") << "33u vp" << "33UVP1234567890";
+        QTest::newRow("two digits after the name") << "32U MA12" << "";
+        QTest::newRow("digit group after the name") << "32U MA 1234" << "";
+    }
+    void typedSquareMustBeSquareName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, reference);
+        Widget w;
+        w.setMgrsSquareEditable(true);
+        QVERIFY(showActive(w));
+        Form f(w);
+        w.setCoordinate(mgrs(QStringLiteral("32UMA1234567890")));
+        SignalLog log(w);
+        QLineEdit* le = f.cbxZone->lineEdit();
+        le->setFocus();
+        le->selectAll();
+        QTest::keyClicks(le, typed);
+        QTest::keyClick(le, Qt::Key_Return);
+        QCOMPARE(f.cbxZone->currentText(), typed);
+        QVERIFY(!log.entries.isEmpty()); // the new item became current
+        if (reference.isEmpty()) {
+            QVERIFY(!log.entries.contains(QStringLiteral("changed")));
+            QVERIFY(w.coordinate().isNull());
+        } else {
+            QCOMPARE(log.entries.last(), QStringLiteral("changed"));
+            QCOMPARE(log.positions.last(), mgrs(reference));
+        }
+    }
+
     void switchingPrecisionKeepsOneForm()
     {
         Widget w;

@@ -29,6 +29,7 @@ namespace {
 
 const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 const QLocale kGerman(QLocale::German, QLocale::Germany);
+const QLocale kArabic(QLocale::Arabic, QLocale::Egypt);
 
 struct Form
 {
@@ -204,12 +205,21 @@ private Q_SLOTS:
         QTest::addColumn<QPointF>("pos");
         QTest::addColumn<QString>("lon");
         QTest::addColumn<QString>("lat");
-        QTest::newRow("en") << kEnglish << QPointF(1.0, 0.5) << "57.295779513" << "28.647889757";
-        QTest::newRow("de") << kGerman << QPointF(1.0, 0.5) << "57,295779513" << "28,647889757";
-        QTest::newRow("en negative") << kEnglish << QPointF(-1.0, -0.5) << "-57.295779513" << "-28.647889757";
-        QTest::newRow("en null point") << kEnglish << QPointF() << "0.000000000" << "0.000000000";
-        QTest::newRow("en grouped") << kEnglish << QPointF(20.0, 0.5) << "1,145.915590262" << "28.647889757";
-        QTest::newRow("de grouped") << kGerman << QPointF(20.0, 0.5) << "1.145,915590262" << "28,647889757";
+        QTest::addColumn<bool>("inRange"); // false: shown, but read as no position
+        QTest::newRow("en") << kEnglish << QPointF(1.0, 0.5) << "57.295779513" << "28.647889757" << true;
+        QTest::newRow("de") << kGerman << QPointF(1.0, 0.5) << "57,295779513" << "28,647889757" << true;
+        QTest::newRow("en negative") << kEnglish << QPointF(-1.0, -0.5) << "-57.295779513" << "-28.647889757" << true;
+        QTest::newRow("en null point") << kEnglish << QPointF() << "0.000000000" << "0.000000000" << true;
+        QTest::newRow("en grouped") << kEnglish << QPointF(20.0, 0.5) << "1,145.915590262" << "28.647889757" << false;
+        QTest::newRow("de grouped") << kGerman << QPointF(20.0, 0.5) << "1.145,915590262" << "28,647889757" << false;
+        QTest::newRow("en latitude beyond pole") << kEnglish << QPointF(0.5, 2.0) << "28.647889757" << "114.591559026"
+                                                 << false;
+        // Arabic digits and decimal separator; the minus sign without the
+        // direction mark that Qt puts before it, which Qt cannot read back.
+        QTest::newRow("ar negative") << kArabic << QPointF(-1.0, -0.5)
+                                     << QString::fromUtf8("-\u0665\u0667\u066b\u0662\u0669\u0665\u0667\u0667\u0669\u0665\u0661\u0663")
+                                     << QString::fromUtf8("-\u0662\u0668\u066b\u0666\u0664\u0667\u0668\u0668\u0669\u0667\u0665\u0667")
+                                     << true;
     }
     void fieldTexts()
     {
@@ -217,13 +227,22 @@ private Q_SLOTS:
         QFETCH(QPointF, pos);
         QFETCH(QString, lon);
         QFETCH(QString, lat);
+        QFETCH(bool, inRange);
         QLocale::setDefault(locale);
         Widget w(DisplayType::WGS84, nullptr);
         Form f(w);
         w.setCoordinate(pos);
         QCOMPARE(f.leLon->text(), lon);
         QCOMPARE(f.leLat->text(), lat);
-        // Read back, group separators removed, to within the 9th decimal of a degree.
+        if (!inRange) {
+            // Degrees beyond +-180 / +-90 are no position, however they got there.
+            QVERIFY(w.coordinate().isNull());
+            return;
+        }
+        // What the fields show can be edited, and reads back to within the
+        // 9th decimal of a degree.
+        QCOMPARE(validateText(f.leLon->validator(), lon), QValidator::Acceptable);
+        QCOMPARE(validateText(f.leLat->validator(), lat), QValidator::Acceptable);
         const QPointF back = w.coordinate();
         QVERIFY(qAbs(back.x() - pos.x()) * rad2deg() < 1e-9);
         QVERIFY(qAbs(back.y() - pos.y()) * rad2deg() < 1e-9);
@@ -268,6 +287,11 @@ private Q_SLOTS:
         QTest::newRow("en latitude point only") << kEnglish << "." << "5" << "invalid";
         QTest::newRow("en latitude minus point") << kEnglish << "-." << "5" << "invalid";
         QTest::newRow("de latitude comma only") << kGerman << "," << "5" << "invalid";
+        // Left on screen as typed (not acceptable, so never finished itself),
+        // it must not be read with the separator dropped (125, 125).
+        QTest::newRow("en latitude misplaced group") << kEnglish << "12,5" << "5" << "invalid";
+        QTest::newRow("en latitude beyond pole") << kEnglish << "95" << "5" << "invalid";
+        QTest::newRow("de latitude misplaced group") << kGerman << "12.5" << "5" << "invalid";
         QTest::newRow("en longitude out of range") << kEnglish << "10" << "200" << "";
         QTest::newRow("en longitude minus only") << kEnglish << "10" << "-" << "";
         QTest::newRow("en longitude emptied") << kEnglish << "10" << "" << "";

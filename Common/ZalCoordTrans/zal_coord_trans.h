@@ -65,7 +65,10 @@ struct UtmCoordinate
     ZALCOORDTRANS_EXPORT static UtmCoordinate fromGeographic(const QPointF& geoCoord, int zone = -1);
 
     // Record of the position an MGRS reference stands for (the centre of its
-    // square). Invalid for a text that geographicFromMgrs cannot convert.
+    // square), in that position's standard zone. Invalid for a text that
+    // geographicFromMgrs cannot convert, and for the few squares of bands C
+    // and X whose centre lies beyond 80 S or 84 N (as "60XUU"), which have no
+    // UTM record of their own.
     ZALCOORDTRANS_EXPORT static UtmCoordinate fromMgrs(const QString& mgrs);
 };
 
@@ -83,7 +86,9 @@ ZALCOORDTRANS_EXPORT QString mgrsFromGeographic(double lon, double lat, int prec
 // one blank directly followed by the digits ("32U MV1234567890"), in upper or
 // lower case. The null point for text that is no UTM-domain MGRS reference:
 // empty text, an odd number of digits, letters not valid in that zone and
-// band, other characters, polar (UPS) references.
+// band, other characters, polar (UPS) references. Zone and band alone ("32U")
+// give the centre of that grid zone; a square of band C or X that reaches over
+// 80 S or 84 N gives the centre of the named cell even where that lies beyond.
 ZALCOORDTRANS_EXPORT QPointF geographicFromMgrs(const QString& mgrs);
 
 // Home position: the place around which the default squares are laid out.

@@ -5,6 +5,7 @@
 
 #include <QIntValidator>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <climits>
 #include <cmath>
@@ -14,6 +15,10 @@ namespace ZalCoordWidget {
 namespace {
 
 EditorFactory s_editorFactory = nullptr;
+
+// Range of the WGS84 fields, in degrees.
+constexpr double kMaxLonDeg = 180.0;
+constexpr double kMaxLatDeg = 90.0;
 
 ZalCoordInputWidgetHandler* createBuiltInEditor(ZalCoordWidget::DisplayType dt, QWidget* host)
 {
@@ -80,6 +85,32 @@ QString getMgrsCoord(QLineEdit* le, int prec)
         digits += QLatin1Char('0');
     le->setText(digits);
     return digits;
+}
+
+// Degrees as the locale writes them with 9 decimals. Some locales' minus
+// sign carries a direction mark (Arabic: U+061C before '-') that Qt writes
+// but neither QLocale::toDouble nor the field's validator takes; for those the
+// sign is written as a plain '-', which both take, so that the field can be
+// read back and edited.
+QString degreesText(const QLocale& locale, double deg)
+{
+    QString text = locale.toString(deg, 'f', 9);
+    const QString minus = locale.negativeSign();
+    bool ok = false;
+    locale.toDouble(text, &ok);
+    if (!ok && minus.size() > 1 && text.startsWith(minus))
+        text.replace(0, minus.size(), QStringLiteral("-"));
+    return text;
+}
+
+// Whether a grid-square text (typed into an editable box) is a square name:
+// zone number, band letter, two square letters, blanks allowed between them.
+// Anything else, digits above all, would join the digits of the fields and
+// make a reference other than the one the fields show ("32U MA1" + "23456"...).
+bool isSquareName(const QString& text)
+{
+    static const QRegularExpression name(QStringLiteral("^ *[0-9]{1,2}( *[A-Za-z]){3} *$"));
+    return name.match(text).hasMatch();
 }
 
 // The default square names, sorted.
@@ -160,9 +191,10 @@ QPointF MgrsEdit::coordinate() const
 {
     const QString east = getMgrsCoord(m_ui->leEast, m_precision);
     const QString north = getMgrsCoord(m_ui->leNorth, m_precision);
-    if (east.isEmpty() || north.isEmpty() || m_ui->cbxZone->currentIndex() < 0)
+    const QString square = m_ui->cbxZone->currentText();
+    if (east.isEmpty() || north.isEmpty() || m_ui->cbxZone->currentIndex() < 0 || !isSquareName(square))
         return {};
-    return ZalCoordTrans::geographicFromMgrs(m_ui->cbxZone->currentText() + east + north);
+    return ZalCoordTrans::geographicFromMgrs(square + east + north);
 }
 
 QToolButton* MgrsEdit::resetButton()
@@ -248,10 +280,10 @@ Wgs84Edit::Wgs84Edit(QWidget* parent)
     , m_ui(new Ui::Wgs84)
 {
     m_ui->setupUi(parent);
-    auto* lonValidator = new DoubleValidator(-180.0, 180.0, 9, m_ui->leLon);
+    auto* lonValidator = new DoubleValidator(-kMaxLonDeg, kMaxLonDeg, 9, m_ui->leLon);
     lonValidator->setNotation(QDoubleValidator::StandardNotation);
     m_ui->leLon->setValidator(lonValidator);
-    auto* latValidator = new DoubleValidator(-90.0, 90.0, 9, m_ui->leLat);
+    auto* latValidator = new DoubleValidator(-kMaxLatDeg, kMaxLatDeg, 9, m_ui->leLat);
     latValidator->setNotation(QDoubleValidator::StandardNotation);
     m_ui->leLat->setValidator(latValidator);
     connect(m_ui->leLon, &QLineEdit::editingFinished, this, &Wgs84Edit::onCoordinateDataChanged);
@@ -271,27 +303,30 @@ bool Wgs84Edit::isValid()
 void Wgs84Edit::setCoordinate(const QPointF& geoCoord)
 {
     const QLocale locale;
-    m_ui->leLon->setText(locale.toString(geoCoord.x() * ZalCoordTrans::rad2deg(), 'f', 9));
-    m_ui->leLat->setText(locale.toString(geoCoord.y() * ZalCoordTrans::rad2deg(), 'f', 9));
+    m_ui->leLon->setText(degreesText(locale, geoCoord.x() * ZalCoordTrans::rad2deg()));
+    m_ui->leLat->setText(degreesText(locale, geoCoord.y() * ZalCoordTrans::rad2deg()));
 }
 
 QPointF Wgs84Edit::coordinate() const
 {
     const QLocale locale;
-    const QString group = locale.groupSeparator();
-    QString lonText = m_ui->leLon->text();
-    QString latText = m_ui->leLat->text();
-    if (!group.isEmpty()) {
-        lonText.remove(group, Qt::CaseSensitive);
-        latText.remove(group, Qt::CaseSensitive);
-    }
+    const QString lonText = m_ui->leLon->text();
+    const QString latText = m_ui->leLat->text();
     if (lonText.isEmpty() || latText.isEmpty())
         return {};
     // Text that is no number of the locale ("-", ".") describes no position.
+    // The locale reads group separators only where they group digits, as in
+    // the "1,145.9" that setCoordinate writes; a separator elsewhere, as in the
+    // "12,5" that a user can leave in a field, makes no number rather than 125.
     bool lonOk = false, latOk = false;
     const double lon = locale.toDouble(lonText, &lonOk);
     const double lat = locale.toDouble(latText, &latOk);
     if (!lonOk || !latOk || !std::isfinite(lon) || !std::isfinite(lat))
+        return {};
+    // Degrees beyond the fields' range are no position either: a user can
+    // leave "200" in the longitude field (not acceptable, so not finished
+    // itself) and then finish the latitude field.
+    if (std::fabs(lon) > kMaxLonDeg || std::fabs(lat) > kMaxLatDeg)
         return {};
     return QPointF(lon * ZalCoordTrans::deg2rad(), lat * ZalCoordTrans::deg2rad());
 }

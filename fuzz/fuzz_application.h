@@ -1,0 +1,28 @@
+// The offscreen application of the widget fuzz targets.
+
+#pragma once
+
+#include <QApplication>
+
+#include <cstdio>
+
+namespace fuzz {
+
+// Creates the one QApplication of a widget target, on the offscreen platform.
+// Qt's own diagnostics (missing fonts, platform notes) are dropped: a finding
+// is an abort, not a message.
+inline void startApplication()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
+        if (type == QtFatalMsg || type == QtCriticalMsg)
+            std::fprintf(stderr, "Qt: %s\n", qUtf8Printable(msg));
+    });
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    (void)app;
+}
+
+} // namespace fuzz

@@ -1,0 +1,126 @@
+// Shared by the fuzz targets: the locales the inputs choose from, the range
+// of a position, input decoding and the check that turns a broken invariant
+// into a finding.
+
+#pragma once
+
+#include "zal_coord_trans.h"
+
+#include <QList>
+#include <QLocale>
+#include <QPointF>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace fuzz {
+
+// Reports a broken invariant with the values involved and aborts, so that
+// libFuzzer keeps the input as a crash artifact.
+[[noreturn]] inline void fail(const char* file, int line, const char* condition, const QString& detail)
+{
+    std::fprintf(stderr, "%s:%d: invariant broken: %s\n    %s\n", file, line, condition, qUtf8Printable(detail));
+    std::fflush(stderr);
+    std::abort();
+}
+
+#define FUZZ_CHECK(condition, detail)                                                                                  \
+    do {                                                                                                               \
+        if (!(condition))                                                                                              \
+            ::fuzz::fail(__FILE__, __LINE__, #condition, (detail));                                                    \
+    } while (false)
+
+// The default locales an input chooses from: the C locale, a full stop, a
+// comma and a narrow-blank group locale, and one with its own digits.
+inline const QList<QLocale>& locales()
+{
+    static const QList<QLocale> list = {
+        QLocale::c(),
+        QLocale(QLocale::English, QLocale::UnitedStates),
+        QLocale(QLocale::German, QLocale::Germany),
+        QLocale(QLocale::French, QLocale::France),
+        QLocale(QLocale::Arabic, QLocale::Egypt),
+    };
+    return list;
+}
+
+// A selector byte picks a locale; '0' to '4' pick them in the order above.
+inline int localeIndex(uint8_t selector)
+{
+    return int((selector + 2) % locales().size());
+}
+
+inline bool isNullPoint(const QPointF& p)
+{
+    return p.x() == 0.0 && p.y() == 0.0;
+}
+
+// Finite, |longitude| <= pi, |latitude| <= pi/2 (the limits as the library
+// computes them from 180 and 90 degrees, never above pi and pi/2 by more).
+inline bool inRange(const QPointF& p)
+{
+    static const double lonLimit = std::max(ZalCoordTrans::pi(), 180.0 * ZalCoordTrans::deg2rad());
+    static const double latLimit = std::max(ZalCoordTrans::pi() / 2, 90.0 * ZalCoordTrans::deg2rad());
+    return std::isfinite(p.x()) && std::isfinite(p.y()) && std::fabs(p.x()) <= lonLimit
+        && std::fabs(p.y()) <= latLimit;
+}
+
+// Text for messages: printable ASCII as is, everything else as \uXXXX.
+inline QString quoted(const QString& text)
+{
+    QString out = QStringLiteral("\"");
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7f && c != QLatin1Char('\\'))
+            out += c;
+        else
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+    return out + QLatin1Char('"');
+}
+
+inline QString describe(const QPointF& p)
+{
+    return QStringLiteral("(%1, %2) rad = (%3, %4) deg")
+        .arg(p.x(), 0, 'g', 17)
+        .arg(p.y(), 0, 'g', 17)
+        .arg(p.x() * ZalCoordTrans::rad2deg(), 0, 'g', 17)
+        .arg(p.y() * ZalCoordTrans::rad2deg(), 0, 'g', 17);
+}
+
+// Splits decoded input text into at most n lines (the last one keeps any
+// further line breaks).
+inline QStringList lines(const QString& text, int n)
+{
+    QStringList out;
+    qsizetype from = 0;
+    while (out.size() < n - 1) {
+        const qsizetype at = text.indexOf(QLatin1Char('\n'), from);
+        if (at < 0)
+            break;
+        out << text.mid(from, at - from);
+        from = at + 1;
+    }
+    out << text.mid(from);
+    while (out.size() < n)
+        out << QString();
+    return out;
+}
+
+// Decodes bytes as UTF-8 (replacement characters for broken sequences) or,
+// with utf16, as raw little-endian UTF-16 code units, lone surrogates included.
+inline QString decode(const uint8_t* data, size_t size, bool utf16)
+{
+    if (!utf16)
+        return QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    QString out;
+    out.reserve(qsizetype(size / 2));
+    for (size_t i = 0; i + 1 < size; i += 2)
+        out += QChar(char16_t(data[i] | (data[i + 1] << 8)));
+    return out;
+}
+
+} // namespace fuzz
