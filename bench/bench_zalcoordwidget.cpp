@@ -40,6 +40,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <utility>
 #include <map>
 #include <random>
 #include <set>
@@ -85,7 +87,9 @@ T* child(const QWidget& w, const char* name)
     return c;
 }
 
-QString requestToolTip(Widget& w)
+// Delivers the help event that a mouse rest on the widget sends, as QWidget
+// then shows the tip it holds; returns that tip.
+QString requestToolTip(QWidget& w)
 {
     QHelpEvent ev(QEvent::ToolTip, QPoint(1, 1), w.mapToGlobal(QPoint(1, 1)));
     QApplication::sendEvent(&w, &ev);
@@ -366,14 +370,57 @@ void toolTipMgrsWidget(benchmark::State& state)
     }
 }
 
+// A bare widget that answers a tooltip request as any widget with a computed
+// tip must: on the help event it computes the text, sets it and lets QWidget
+// show it. The widget's floor for a tooltip request is this, so that both
+// sides pay the same event delivery and the same display of the tip.
+class FloorTipWidget : public QWidget
+{
+public:
+    explicit FloorTipWidget(std::function<QString()> text)
+        : m_text(std::move(text))
+    {
+    }
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::ToolTip)
+            setToolTip(m_text());
+        return QWidget::event(e);
+    }
+
+private:
+    std::function<QString()> m_text;
+};
+
+// The tooltip text of the fields "32U MA", "12345", "67890": one decode, one
+// encode and the formatting.
+QString floorMgrsTip()
+{
+    static const QString square = QStringLiteral("32U MA"), east = QStringLiteral("12345"),
+                         north = QStringLiteral("67890");
+    const QString ref = QString(square).remove(QLatin1Char(' ')) + east + north;
+    double lat = 0, lon = 0;
+    decode(ref.toStdString(), lat, lon);
+    return floorToolTip(lat, lon);
+}
+
 void toolTipMgrsFloor(benchmark::State& state)
 {
-    const QString square = QStringLiteral("32U MA"), east = QStringLiteral("12345"), north = QStringLiteral("67890");
+    FloorTipWidget w(floorMgrsTip);
     for (auto _ : state) {
-        const QString ref = QString(square).remove(QLatin1Char(' ')) + east + north;
-        double lat = 0, lon = 0;
-        decode(ref.toStdString(), lat, lon);
-        QString tip = floorToolTip(lat, lon);
+        QString tip = requestToolTip(w);
+        benchmark::DoNotOptimize(tip);
+    }
+}
+
+// The text alone, without the event and the display: what is left of the
+// floor when the tip is not shown (printed for comparison).
+void toolTipMgrsText(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QString tip = floorMgrsTip();
         benchmark::DoNotOptimize(tip);
     }
 }
@@ -396,17 +443,32 @@ void toolTipWgs84Widget(benchmark::State& state)
     }
 }
 
+// The tooltip text of the fields showing kShownRef: two locale parses, one
+// encode and the formatting.
+QString floorWgs84Tip()
+{
+    static const QPointF p = position(kShownRef);
+    static const QString lonText = QLocale().toString(p.x() * ZalCoordTrans::rad2deg(), 'f', 9);
+    static const QString latText = QLocale().toString(p.y() * ZalCoordTrans::rad2deg(), 'f', 9);
+    const QLocale locale;
+    const double lon = locale.toDouble(lonText);
+    const double lat = locale.toDouble(latText);
+    return floorToolTip(lat, lon);
+}
+
 void toolTipWgs84Floor(benchmark::State& state)
 {
-    const QPointF p = position(kShownRef);
-    const QLocale en;
-    const QString lonText = en.toString(p.x() * ZalCoordTrans::rad2deg(), 'f', 9);
-    const QString latText = en.toString(p.y() * ZalCoordTrans::rad2deg(), 'f', 9);
+    FloorTipWidget w(floorWgs84Tip);
     for (auto _ : state) {
-        const QLocale locale;
-        const double lon = locale.toDouble(lonText);
-        const double lat = locale.toDouble(latText);
-        QString tip = floorToolTip(lat, lon);
+        QString tip = requestToolTip(w);
+        benchmark::DoNotOptimize(tip);
+    }
+}
+
+void toolTipWgs84Text(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QString tip = floorWgs84Tip();
         benchmark::DoNotOptimize(tip);
     }
 }
@@ -649,6 +711,10 @@ public:
                 const double ratio = widgetUs / floor->second;
                 std::printf("%-34s %14.2f %14.2f %7.2f %7.1f %s\n", (a.what + suffix).c_str(), widgetUs, floor->second,
                             ratio, a.target, ratio <= a.target ? "ok" : "ABOVE TARGET");
+                const auto text = m_us.find(std::string(a.family) + "/text");
+                if (text != m_us.end())
+                    std::printf("%-34s %14s %14.2f %7.2f   (the tip's text alone, not shown)\n", "", "",
+                                text->second, widgetUs / text->second);
             }
         }
         // Growth of action 4: per-record cost and the ratio of successive times.
@@ -726,6 +792,8 @@ void registerBenchmarks()
     benchmark::RegisterBenchmark("ToolTipMgrs5/floor", toolTipMgrsFloor)->Unit(us);
     benchmark::RegisterBenchmark("ToolTipWgs84/widget", toolTipWgs84Widget)->Unit(us);
     benchmark::RegisterBenchmark("ToolTipWgs84/floor", toolTipWgs84Floor)->Unit(us);
+    benchmark::RegisterBenchmark("ToolTipMgrs5/text", toolTipMgrsText)->Unit(us);
+    benchmark::RegisterBenchmark("ToolTipWgs84/text", toolTipWgs84Text)->Unit(us);
     benchmark::RegisterBenchmark("SwitchMgrs5Wgs84/widget", switchWidget)->Unit(us);
     benchmark::RegisterBenchmark("SwitchMgrs5Wgs84/floor", switchFloor)->Unit(us);
     for (const long n : SummaryReporter::seriesSizes()) {

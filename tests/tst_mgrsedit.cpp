@@ -619,6 +619,25 @@ private Q_SLOTS:
         QCOMPARE(f.leEast->text(), QStringLiteral("1230000"));
         QVERIFY(w.toolTip().startsWith(QLatin1String("MGRS: 32U MA 12300 40000\nlat/lon: ")));
     }
+
+    // A complete field is read as it is: a tooltip request while the user's
+    // cursor sits inside it must not move the cursor or wipe the undo step.
+    void toolTipLeavesCompleteFieldAsEdited()
+    {
+        Widget w(DisplayType::MGRS5, nullptr);
+        Form f(w);
+        f.leEast->setText(QStringLiteral("12345"));
+        f.leNorth->setText(QStringLiteral("67890"));
+        f.leEast->setCursorPosition(2);
+        f.leEast->del();
+        f.leEast->insert(QStringLiteral("9"));
+        QCOMPARE(f.leEast->text(), QStringLiteral("12945"));
+        QHelpEvent ev(QEvent::ToolTip, QPoint(1, 1), QPoint(1, 1));
+        QApplication::sendEvent(&w, &ev);
+        QVERIFY(w.toolTip().startsWith(QLatin1String("MGRS: 32U MA 12945 67890\nlat/lon: ")));
+        QCOMPARE(f.leEast->cursorPosition(), 3);
+        QVERIFY(f.leEast->isUndoAvailable());
+    }
 };
 
 QTEST_MAIN(TestMgrsEdit)

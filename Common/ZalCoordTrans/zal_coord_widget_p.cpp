@@ -5,8 +5,8 @@
 
 #include <QIntValidator>
 #include <QLocale>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -38,6 +38,16 @@ ZalCoordInputWidgetHandler* createBuiltInEditor(ZalCoordWidget::DisplayType dt, 
 bool isNullPoint(const QPointF& p)
 {
     return p.x() == 0.0 && p.y() == 0.0;
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
 }
 
 // The digits of a field text as ASCII, read the way the field's validator
@@ -72,8 +82,14 @@ QString plainDigits(const QLineEdit* le)
 // text that is no number within the precision.
 QString getMgrsCoord(QLineEdit* le, int prec)
 {
-    if (le->text().isEmpty())
+    const QString text = le->text();
+    if (text.isEmpty())
         return {};
+    // A complete field in plain digits, as the field holds after every
+    // completion, is the answer itself; it is left as it is (no rewrite, so the
+    // cursor stays where the user has it).
+    if (text.size() == prec && std::all_of(text.cbegin(), text.cend(), isAsciiDigit))
+        return text;
     QString digits = plainDigits(le);
     if (digits.isEmpty())
         return {};
@@ -83,7 +99,8 @@ QString getMgrsCoord(QLineEdit* le, int prec)
         return {};
     while (digits.size() < prec)
         digits += QLatin1Char('0');
-    le->setText(digits);
+    if (digits != text)
+        le->setText(digits);
     return digits;
 }
 
@@ -107,10 +124,30 @@ QString degreesText(const QLocale& locale, double deg)
 // zone number, band letter, two square letters, blanks allowed between them.
 // Anything else, digits above all, would join the digits of the fields and
 // make a reference other than the one the fields show ("32U MA1" + "23456"...).
-bool isSquareName(const QString& text)
+// Scanned by hand: the tooltip reads the square on every request, and a
+// regular expression match costs more than the rest of that reading.
+bool isSquareName(QStringView text)
 {
-    static const QRegularExpression name(QStringLiteral("^ *[0-9]{1,2}( *[A-Za-z]){3} *$"));
-    return name.match(text).hasMatch();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    const auto skipBlanks = [&] {
+        while (i < n && text[i] == QLatin1Char(' '))
+            ++i;
+    };
+    skipBlanks();
+    const qsizetype zoneStart = i;
+    while (i < n && isAsciiDigit(text[i]))
+        ++i;
+    if (i == zoneStart || i - zoneStart > 2)
+        return false;
+    for (int letter = 0; letter < 3; ++letter) {
+        skipBlanks();
+        if (i == n || !isAsciiLetter(text[i]))
+            return false;
+        ++i;
+    }
+    skipBlanks();
+    return i == n;
 }
 
 // The default square names, sorted.
