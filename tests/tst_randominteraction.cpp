@@ -1,0 +1,648 @@
+// Randomised interaction test: seeded random key sequences typed into the
+// widget's fields, in every notation and in several default locales, the way
+// a user types: keys go to the focused control (or to the open square list),
+// Tab moves the focus on, a click moves it to a field. The keys are digits
+// (ASCII and the locale's own), '+', '-', '.', ',', blank, the locale's
+// decimal point, group separator and minus sign, letters, Backspace, Return
+// and Tab. Besides single random keys a run types whole entries that look
+// like what the focused field takes (digit strings, degrees, square names)
+// and erases fields, so that the fields often hold positions to report.
+//
+// After every finished edit (each coordinateChanged or invalidCoordinate) the
+// fields are read as the user sees them at that moment:
+//  - a reported position is finite, within +-pi and +-pi/2, and is the one the
+//    fields show: for WGS84 the field texts as numbers of the default locale,
+//    for MGRS the grid square shown joined with the digit fields as shown
+//    (which the widget has completed to plain digits by then);
+//  - invalidCoordinate comes only when the fields show no position.
+// A failure names the seed, the notation, the locale and the keys so far; the
+// same row replays the same keys. ZAL_RANDOM_SEED=<n> adds rows for seed n.
+
+#include "zal_coord_trans.h"
+#include "zal_coord_widget.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QLocale>
+#include <QLoggingCategory>
+#include <QMetaEnum>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <cmath>
+
+using Widget = ZalCoordWidget::ZalCoordWidget;
+using DisplayType = Widget::DisplayType;
+using ZalCoordTrans::deg2rad;
+using ZalCoordTrans::rad2deg;
+
+namespace {
+
+constexpr int kStepsPerRun = 200;
+const quint32 kFixedSeeds[] = {1, 4711, 20261222};
+
+struct Key
+{
+    Qt::Key code; // Qt::Key_unknown: a text key
+    QString text; // text keys: what the key types (one or more characters)
+    const char* name; // control keys, as the key log prints them
+};
+
+Key textKey(const QString& text)
+{
+    return {Qt::Key_unknown, text, nullptr};
+}
+
+const Key kBackspace{Qt::Key_Backspace, {}, "<BS>"};
+const Key kReturn{Qt::Key_Return, {}, "<RET>"};
+const Key kTab{Qt::Key_Tab, {}, "<TAB>"};
+
+QString quoted(const QString& text)
+{
+    QString out = QStringLiteral("\"");
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7f && c != QLatin1Char('"') && c != QLatin1Char('\\'))
+            out += c;
+        else
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+    return out + QLatin1Char('"');
+}
+
+// The keys of one locale.
+struct Keyboard
+{
+    Keyboard(const QLocale& locale, const QStringList& squareNames)
+        : decimalPoint(locale.decimalPoint())
+        , minusSign(locale.negativeSign()) // may be more than one character: one key event
+        , squares(squareNames)
+    {
+        for (char c = '0'; c <= '9'; ++c)
+            digits << QString(QLatin1Char(c));
+        const QString zero = locale.zeroDigit();
+        if (zero.size() == 1 && zero != QLatin1String("0")) {
+            for (int d = 0; d < 10; ++d)
+                nativeDigits << QString(QChar(zero.at(0).unicode() + d));
+        }
+        // A key listed n times is drawn n times as often.
+        const auto add = [this](const Key& k, int weight) {
+            for (int i = 0; i < weight; ++i)
+                any << k;
+        };
+        for (const QString& d : digits)
+            add(textKey(d), 3);
+        for (const QString& d : nativeDigits)
+            add(textKey(d), 1);
+        for (const char* s : {"+", "-", ".", ",", " "})
+            add(textKey(QString::fromLatin1(s)), 2);
+        add(textKey(decimalPoint), 2);
+        add(textKey(locale.groupSeparator()), 2);
+        add(textKey(minusSign), 2);
+        for (char c = 'A'; c <= 'Z'; ++c)
+            add(textKey(QString(QLatin1Char(c))), 1);
+        for (char c = 'a'; c <= 'z'; c += 5)
+            add(textKey(QString(QLatin1Char(c))), 1);
+        add(kBackspace, 6);
+        add(kReturn, 4);
+        add(kTab, 3);
+    }
+
+    QString digit(QRandomGenerator& rng) const
+    {
+        if (!nativeDigits.isEmpty() && rng.bounded(3) == 0)
+            return nativeDigits.at(int(rng.bounded(10)));
+        return digits.at(int(rng.bounded(10)));
+    }
+
+    QStringList digits;
+    QStringList nativeDigits;
+    QString decimalPoint;
+    QString minusSign;
+    QStringList squares;
+    QList<Key> any;
+};
+
+QString localeName(const QLocale& locale)
+{
+    return locale == QLocale::c() ? QStringLiteral("C") : locale.name();
+}
+
+QString typeName(DisplayType dt)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<DisplayType>().valueToKey(int(dt)));
+}
+
+bool isNullPoint(const QPointF& p)
+{
+    return p.x() == 0.0 && p.y() == 0.0;
+}
+
+QString describe(const QPointF& p)
+{
+    return QStringLiteral("lon %1 lat %2 deg").arg(p.x() * rad2deg(), 0, 'g', 17).arg(p.y() * rad2deg(), 0, 'g', 17);
+}
+
+// A digit field as the user reads it: ASCII digits, completed the way the
+// widget documents (zeros on the right, surplus leading zeros dropped).
+// Empty when the text is no plain digit string within the precision.
+QString completedDigits(const QString& text, int precision)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    if (!digits.match(text).hasMatch())
+        return {};
+    QString d = text;
+    while (d.size() > precision && d.startsWith(QLatin1Char('0')))
+        d.remove(0, 1);
+    if (d.size() > precision)
+        return {};
+    return d.leftJustified(precision, QLatin1Char('0'));
+}
+
+// Zone, band and two square letters, blanks aside (as the conversion reads them).
+bool isSquareNameIgnoringBlanks(const QString& text)
+{
+    static const QRegularExpression name(QStringLiteral("^[0-9]{1,2}[A-Za-z]{3}$"));
+    return name.match(QString(text).remove(QLatin1Char(' '))).hasMatch();
+}
+
+// A square name in its usual forms, upper or lower case: "32U MA", "32UMA".
+bool isPlainSquareName(const QString& text)
+{
+    static const QRegularExpression name(QStringLiteral("^[0-9]{1,2}[A-Za-z] ?[A-Za-z]{2}$"));
+    return name.match(text).hasMatch();
+}
+
+// What a run typed, for the failure message: clicks, text typed in a row
+// (quoted), control keys (repeats counted).
+class KeyLog
+{
+public:
+    // The focus before the first key ("[leEast]"), or a click into a field ("@leEast").
+    void focus(const QString& control) { m_tokens << QLatin1Char('[') + control + QLatin1Char(']'); }
+    void click(const QString& field)
+    {
+        m_tokens << QLatin1Char('@') + field;
+        m_text.clear();
+        m_control = nullptr;
+    }
+    void key(const Key& k)
+    {
+        ++count;
+        if (k.code == Qt::Key_unknown) {
+            m_control = nullptr;
+            if (m_text.isEmpty())
+                m_tokens << QString();
+            m_text += k.text;
+            m_tokens.last() = quoted(m_text);
+            return;
+        }
+        m_text.clear();
+        if (m_control == k.name) {
+            m_tokens.last() = QStringLiteral("%1*%2").arg(QLatin1String(k.name)).arg(++m_repeats);
+            return;
+        }
+        m_control = k.name;
+        m_repeats = 1;
+        m_tokens << QLatin1String(k.name);
+    }
+    QString text() const { return m_tokens.join(QLatin1Char(' ')); }
+
+    int count = 0;
+
+private:
+    QStringList m_tokens;
+    QString m_text;
+    const char* m_control = nullptr;
+    int m_repeats = 0;
+};
+
+// One randomised run on one widget.
+class Run
+{
+public:
+    Run(Widget& w, DisplayType dt, quint32 seed, const QString& config)
+        : m_w(w)
+        , m_dt(dt)
+        , m_precision(dt == DisplayType::MGRS7 ? 7 : 5)
+        , m_seed(seed)
+        , m_config(config)
+        , m_cbxZone(w.findChild<QComboBox*>(QStringLiteral("cbxZone")))
+        , m_leEast(w.findChild<QLineEdit*>(QStringLiteral("leEast")))
+        , m_leNorth(w.findChild<QLineEdit*>(QStringLiteral("leNorth")))
+        , m_leLat(w.findChild<QLineEdit*>(QStringLiteral("leLat")))
+        , m_leLon(w.findChild<QLineEdit*>(QStringLiteral("leLon")))
+    {
+    }
+
+    bool hasForm() const
+    {
+        return m_dt == DisplayType::WGS84 ? m_leLat && m_leLon : m_cbxZone && m_leEast && m_leNorth;
+    }
+
+    QStringList squareNames() const
+    {
+        QStringList names;
+        for (int i = 0; m_cbxZone && i < m_cbxZone->count(); ++i)
+            names << m_cbxZone->itemText(i);
+        return names;
+    }
+
+    void connectChecks()
+    {
+        m_connections[0] = QObject::connect(&m_w, &Widget::coordinateChanged, &m_w, [this](const QPointF& p) {
+            ++positions;
+            check(QStringLiteral("coordinateChanged(%1)").arg(describe(p)), p);
+        });
+        m_connections[1] = QObject::connect(&m_w, &Widget::invalidCoordinate, &m_w, [this] {
+            ++invalids;
+            check(QStringLiteral("invalidCoordinate"), QPointF());
+        });
+    }
+
+    void disconnectChecks()
+    {
+        for (const QMetaObject::Connection& c : m_connections)
+            QObject::disconnect(c);
+    }
+
+    // Checks a report against the fields as they are shown now; the null
+    // point stands for invalidCoordinate. The first broken check is kept.
+    void check(const QString& what, const QPointF& reported)
+    {
+        if (!failure.isEmpty())
+            return;
+        const QString problem = m_dt == DisplayType::WGS84 ? checkWgs84(reported) : checkMgrs(reported);
+        if (!problem.isEmpty())
+            failure = QStringLiteral("%1: %2 (%3)").arg(what, problem, fieldTexts());
+    }
+
+    // Draws and types the keys; stops at the first broken check.
+    void type(QRandomGenerator& rng, const Keyboard& kb)
+    {
+        const QList<QWidget*> fields = m_dt == DisplayType::WGS84 ? QList<QWidget*>{m_leLat, m_leLon}
+                                                                  : QList<QWidget*>{m_cbxZone, m_leEast, m_leNorth};
+        if (QWidget* f = QApplication::focusWidget())
+            keys.focus(m_cbxZone && m_cbxZone->isAncestorOf(f) ? m_cbxZone->objectName() : f->objectName());
+        for (int step = 0; step < kStepsPerRun && failure.isEmpty(); ++step) {
+            QWidget* target = keyTarget();
+            const quint32 r = rng.bounded(100);
+            if (!target || r < 8) {
+                // A click outside an open popup closes it; the field takes the focus.
+                if (QWidget* popup = QApplication::activePopupWidget())
+                    popup->close();
+                QWidget* field = fields.at(int(rng.bounded(quint32(fields.size()))));
+                field->setFocus(Qt::MouseFocusReason);
+                keys.click(field->objectName());
+            } else if (r < 20) {
+                erase(target, int(rng.bounded(2)));
+            } else if (r < 40) {
+                typeEntry(target, rng, kb);
+            } else {
+                press(kb.any.at(int(rng.bounded(quint32(kb.any.size())))));
+            }
+        }
+    }
+
+    QString message() const
+    {
+        return QStringLiteral("seed %1, %2: %3\n   keys: %4").arg(m_seed).arg(m_config, failure, keys.text());
+    }
+
+    QString failure;
+    KeyLog keys;
+    int positions = 0;
+    int invalids = 0;
+
+private:
+    // Where a key goes: an open popup (the square list) takes the keyboard,
+    // else the focused control.
+    static QWidget* keyTarget()
+    {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            return popup->focusWidget() ? popup->focusWidget() : popup;
+        return QApplication::focusWidget();
+    }
+
+    void press(const Key& k)
+    {
+        QWidget* target = keyTarget();
+        if (!target)
+            return;
+        keys.key(k);
+        if (k.code != Qt::Key_unknown)
+            QTest::keyClick(target, k.code);
+        else if (k.text.size() == 1 && k.text.at(0).unicode() >= 0x20 && k.text.at(0).unicode() < 0x7f)
+            QTest::keyClick(target, k.text.at(0).toLatin1()); // with its key code: a blank presses buttons
+        else
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, k.text, Qt::NoModifier);
+    }
+
+    QLineEdit* lineEditOf(QWidget* w) const
+    {
+        if (m_cbxZone && (w == m_cbxZone || m_cbxZone->isAncestorOf(w)))
+            return m_cbxZone->lineEdit();
+        return qobject_cast<QLineEdit*>(w);
+    }
+
+    // Holding Backspace down until the field is empty (or short by keep).
+    void erase(QWidget* target, int keep)
+    {
+        const QLineEdit* le = lineEditOf(target);
+        const int n = le ? int(le->text().size()) - keep : 1;
+        for (int i = 0; i < qMax(1, n); ++i)
+            press(kBackspace);
+    }
+
+    // Types something shaped like what the focused field takes, mostly in
+    // place of what it holds, and now and then ends the edit with Return or Tab.
+    void typeEntry(QWidget* target, QRandomGenerator& rng, const Keyboard& kb)
+    {
+        if (rng.bounded(4) != 0 && lineEditOf(target) && !lineEditOf(target)->text().isEmpty())
+            erase(target, 0);
+        QStringList typed; // one key each
+        if (target == m_leEast || target == m_leNorth) {
+            const int n = 1 + int(rng.bounded(quint32(m_precision + 2)));
+            for (int i = 0; i < n; ++i)
+                typed << kb.digit(rng);
+        } else if (target == m_leLat || target == m_leLon) {
+            if (rng.bounded(3) == 0)
+                typed << (rng.bounded(2) ? kb.minusSign : QStringLiteral("-"));
+            const int n = 1 + int(rng.bounded(3));
+            for (int i = 0; i < n; ++i)
+                typed << kb.digit(rng);
+            if (rng.bounded(3) != 0) {
+                const quint32 sep = rng.bounded(6);
+                typed << (sep == 0 ? QStringLiteral(".") : sep == 1 ? QStringLiteral(",") : kb.decimalPoint);
+                const int decimals = 1 + int(rng.bounded(10));
+                for (int i = 0; i < decimals; ++i)
+                    typed << kb.digit(rng);
+            }
+        } else if (lineEditOf(target) || target == m_cbxZone) {
+            static const char kBands[] = "CDEFGHJKLMNPQRSTUVWX";
+            QString name;
+            if (!kb.squares.isEmpty() && rng.bounded(4) != 0) {
+                name = kb.squares.at(int(rng.bounded(quint32(kb.squares.size()))));
+            } else {
+                name = QString::number(1 + rng.bounded(60)) + QLatin1Char(kBands[rng.bounded(20)]) + QLatin1Char(' ')
+                    + QLatin1Char(char('A' + rng.bounded(26))) + QLatin1Char(char('A' + rng.bounded(26)));
+            }
+            if (rng.bounded(5) == 0)
+                name = name.toLower();
+            if (rng.bounded(5) == 0)
+                name.remove(QLatin1Char(' '));
+            for (const QChar c : name)
+                typed << QString(c);
+        } else {
+            press(kb.any.at(int(rng.bounded(quint32(kb.any.size()))))); // no field: one key of any kind
+            return;
+        }
+        for (const QString& t : typed)
+            press(textKey(t));
+        const quint32 end = rng.bounded(4);
+        if (end == 0)
+            press(kReturn);
+        else if (end == 1)
+            press(kTab);
+    }
+
+    QString fieldTexts() const
+    {
+        if (m_dt == DisplayType::WGS84)
+            return QStringLiteral("lat %1, lon %2").arg(quoted(m_leLat->text()), quoted(m_leLon->text()));
+        return QStringLiteral("square %1, east %2, north %3")
+            .arg(quoted(m_cbxZone->currentText()), quoted(m_leEast->text()), quoted(m_leNorth->text()));
+    }
+
+    static QString rangeProblem(const QPointF& p)
+    {
+        if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
+            return QStringLiteral("position not finite");
+        if (std::fabs(p.x()) > ZalCoordTrans::pi() || std::fabs(p.y()) > ZalCoordTrans::pi() / 2)
+            return QStringLiteral("position out of range");
+        return {};
+    }
+
+    QString checkMgrs(const QPointF& reported) const
+    {
+        const QString square = m_cbxZone->currentText();
+        const QString east = m_leEast->text();
+        const QString north = m_leNorth->text();
+        if (isNullPoint(reported)) {
+            // Fields that plainly show a position must not be called invalid.
+            const QString e = completedDigits(east, m_precision);
+            const QString n = completedDigits(north, m_precision);
+            if (e.isEmpty() || n.isEmpty() || !isPlainSquareName(square))
+                return {};
+            const QPointF shown = ZalCoordTrans::geographicFromMgrs(square + e + n);
+            if (!isNullPoint(shown))
+                return QStringLiteral("the fields show %1").arg(describe(shown));
+            return {};
+        }
+        if (const QString range = rangeProblem(reported); !range.isEmpty())
+            return range;
+        // The widget completes the digit fields before it reads them: what
+        // they show now is the reference, in plain digits of the precision.
+        if (completedDigits(east, m_precision) != east || completedDigits(north, m_precision) != north)
+            return QStringLiteral("the digit fields are not completed");
+        if (!isSquareNameIgnoringBlanks(square))
+            return QStringLiteral("the square shown is no square name");
+        const QPointF shown = ZalCoordTrans::geographicFromMgrs(square + east + north);
+        if (shown.x() != reported.x() || shown.y() != reported.y())
+            return QStringLiteral("the fields show %1").arg(describe(shown));
+        return {};
+    }
+
+    // The fields as numbers of the default locale, in degrees within the
+    // fields' range; the null point when they are none.
+    QPointF wgs84ShownDegrees() const
+    {
+        const QLocale locale;
+        bool lonOk = false, latOk = false;
+        const double lon = locale.toDouble(m_leLon->text(), &lonOk);
+        const double lat = locale.toDouble(m_leLat->text(), &latOk);
+        if (!lonOk || !latOk || !(std::fabs(lon) <= 180.0) || !(std::fabs(lat) <= 90.0))
+            return {};
+        return QPointF(lon, lat);
+    }
+
+    QString checkWgs84(const QPointF& reported) const
+    {
+        const QPointF shownDeg = wgs84ShownDegrees();
+        if (isNullPoint(reported)) {
+            if (!isNullPoint(shownDeg))
+                return QStringLiteral("the fields show %1").arg(describe(shownDeg * deg2rad()));
+            return {};
+        }
+        if (const QString range = rangeProblem(reported); !range.isEmpty())
+            return range;
+        if (isNullPoint(shownDeg))
+            return QStringLiteral("the fields show no position");
+        if (std::fabs(reported.x() * rad2deg() - shownDeg.x()) > 1e-9
+            || std::fabs(reported.y() * rad2deg() - shownDeg.y()) > 1e-9)
+            return QStringLiteral("the fields show %1").arg(describe(shownDeg * deg2rad()));
+        return {};
+    }
+
+    Widget& m_w;
+    DisplayType m_dt;
+    int m_precision;
+    quint32 m_seed;
+    QString m_config;
+    QComboBox* m_cbxZone;
+    QLineEdit* m_leEast;
+    QLineEdit* m_leNorth;
+    QLineEdit* m_leLat;
+    QLineEdit* m_leLon;
+    QMetaObject::Connection m_connections[2];
+};
+
+// The offscreen platform warns of what it cannot do (raise a window, grab the
+// keyboard) each time the square list's popup opens, and a run opens it again
+// and again; those warnings are dropped, everything else goes to Qt Test.
+QtMessageHandler s_testHandler = nullptr;
+
+void dropPlatformWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support ")))
+        return;
+    s_testHandler(type, context, message);
+}
+
+} // namespace
+
+class TestRandomInteraction : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // The host serves no reset icon here; one warning per form would flood the log.
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+        s_testHandler = qInstallMessageHandler(dropPlatformWarnings);
+        const QByteArray extra = qgetenv("ZAL_RANDOM_SEED");
+        bool ok = true;
+        if (!extra.isEmpty())
+            extra.toUInt(&ok);
+        QVERIFY2(ok, "ZAL_RANDOM_SEED must be an unsigned 32-bit number");
+        m_timer.start();
+    }
+
+    void init() { m_savedLocale = QLocale(); }
+    void cleanup() { QLocale::setDefault(m_savedLocale); }
+
+    void cleanupTestCase()
+    {
+        qInstallMessageHandler(s_testHandler);
+        qInfo("%d runs, %d keys, %d positions and %d invalid reports checked in %lld ms", m_runs, m_keys, m_positions,
+              m_invalids, m_timer.elapsed());
+    }
+
+    void randomKeys_data()
+    {
+        QTest::addColumn<DisplayType>("type");
+        QTest::addColumn<bool>("squareEditable");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<quint32>("seed");
+
+        QList<quint32> seeds(std::begin(kFixedSeeds), std::end(kFixedSeeds));
+        bool ok = false;
+        const quint32 extra = qEnvironmentVariable("ZAL_RANDOM_SEED").toUInt(&ok);
+        if (ok && !seeds.contains(extra))
+            seeds << extra;
+
+        const QLocale locales[] = {
+            QLocale::c(),
+            QLocale(QLocale::English, QLocale::UnitedStates),
+            QLocale(QLocale::German, QLocale::Germany),
+            QLocale(QLocale::French, QLocale::France),
+            QLocale(QLocale::Arabic, QLocale::Egypt),
+        };
+        const struct
+        {
+            DisplayType type;
+            bool squareEditable;
+        } notations[] = {
+            {DisplayType::MGRS5, false},
+            {DisplayType::MGRS5, true},
+            {DisplayType::MGRS7, false},
+            {DisplayType::MGRS7, true},
+            {DisplayType::WGS84, false},
+        };
+        for (const quint32 seed : seeds) {
+            for (const auto& n : notations) {
+                for (const QLocale& locale : locales) {
+                    const QString tag = QStringLiteral("%1%2 %3 seed %4")
+                                            .arg(typeName(n.type), n.squareEditable ? QStringLiteral(" editable") : QString(),
+                                                 localeName(locale))
+                                            .arg(seed);
+                    QTest::newRow(qPrintable(tag)) << n.type << n.squareEditable << locale << seed;
+                }
+            }
+        }
+    }
+
+    void randomKeys()
+    {
+        QFETCH(DisplayType, type);
+        QFETCH(bool, squareEditable);
+        QFETCH(QLocale, locale);
+        QFETCH(quint32, seed);
+        QLocale::setDefault(locale); // before the widget: its validators take the default locale
+        // The seed and the row together pick the keys: each row types its own.
+        QRandomGenerator rng({seed, quint32(type), quint32(squareEditable), quint32(locale.language()),
+                              quint32(locale.territory())});
+
+        Widget w(type, nullptr);
+        w.setMgrsSquareEditable(squareEditable);
+        w.setWithResetButton(true); // in the Tab chain: a blank on it resets the fields
+        // Half the runs start from a position the host set (also the reset target).
+        QString start = QStringLiteral("empty fields");
+        if (rng.bounded(2) == 0) {
+            const QPointF p((rng.generateDouble() * 358.0 - 179.0) * deg2rad(),
+                            (rng.generateDouble() * 163.0 - 79.0) * deg2rad());
+            w.setCoordinate(p);
+            start = QStringLiteral("host set ") + describe(p);
+        }
+        const QString config = QStringLiteral("%1%2, locale %3, %4")
+                                   .arg(typeName(type), squareEditable ? QStringLiteral(" (square editable)") : QString(),
+                                        localeName(locale), start);
+        Run run(w, type, seed, config);
+        QVERIFY(run.hasForm());
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+
+        run.connectChecks();
+        run.type(rng, Keyboard(locale, run.squareNames()));
+        if (run.failure.isEmpty()) {
+            // What the widget reads in the end agrees with the fields as well.
+            const QPointF now = w.coordinate();
+            run.check(QStringLiteral("coordinate() after the last key = ") + describe(now), now);
+        }
+        run.disconnectChecks();
+
+        ++m_runs;
+        m_keys += run.keys.count;
+        m_positions += run.positions;
+        m_invalids += run.invalids;
+        // A run in which no edit ever finished would have checked nothing.
+        if (run.failure.isEmpty() && run.positions + run.invalids == 0)
+            run.failure = QStringLiteral("no edit finished");
+        QVERIFY2(run.failure.isEmpty(), qPrintable(run.message()));
+    }
+
+private:
+    QLocale m_savedLocale;
+    QElapsedTimer m_timer;
+    int m_runs = 0;
+    int m_keys = 0;
+    int m_positions = 0;
+    int m_invalids = 0;
+};
+
+QTEST_MAIN(TestRandomInteraction)
+#include "tst_randominteraction.moc"
