@@ -354,6 +354,24 @@ void deleteBare(const BareWgs84& f)
 
 // --- 1, 2: tooltip -------------------------------------------------------------
 
+// Times tooltip requests on a widget that answers them.
+void timeToolTips(benchmark::State& state, QWidget& w)
+{
+    for (auto _ : state) {
+        QString tip = requestToolTip(w);
+        benchmark::DoNotOptimize(tip);
+    }
+}
+
+// Times the computation of a tip's text alone.
+void timeTipTexts(benchmark::State& state, QString (*text)())
+{
+    for (auto _ : state) {
+        QString tip = text();
+        benchmark::DoNotOptimize(tip);
+    }
+}
+
 void toolTipMgrsWidget(benchmark::State& state)
 {
     Widget w(DisplayType::MGRS5, nullptr);
@@ -364,10 +382,7 @@ void toolTipMgrsWidget(benchmark::State& state)
         state.SkipWithError("widget tooltip differs from the floor's text");
         return;
     }
-    for (auto _ : state) {
-        QString tip = requestToolTip(w);
-        benchmark::DoNotOptimize(tip);
-    }
+    timeToolTips(state, w);
 }
 
 // A bare widget that answers a tooltip request as any widget with a computed
@@ -409,20 +424,14 @@ QString floorMgrsTip()
 void toolTipMgrsFloor(benchmark::State& state)
 {
     FloorTipWidget w(floorMgrsTip);
-    for (auto _ : state) {
-        QString tip = requestToolTip(w);
-        benchmark::DoNotOptimize(tip);
-    }
+    timeToolTips(state, w);
 }
 
 // The text alone, without the event and the display: what is left of the
 // floor when the tip is not shown (printed for comparison).
 void toolTipMgrsText(benchmark::State& state)
 {
-    for (auto _ : state) {
-        QString tip = floorMgrsTip();
-        benchmark::DoNotOptimize(tip);
-    }
+    timeTipTexts(state, floorMgrsTip);
 }
 
 void toolTipWgs84Widget(benchmark::State& state)
@@ -437,10 +446,7 @@ void toolTipWgs84Widget(benchmark::State& state)
         state.SkipWithError("widget tooltip differs from the floor's text");
         return;
     }
-    for (auto _ : state) {
-        QString tip = requestToolTip(w);
-        benchmark::DoNotOptimize(tip);
-    }
+    timeToolTips(state, w);
 }
 
 // The tooltip text of the fields showing kShownRef: two locale parses, one
@@ -459,18 +465,12 @@ QString floorWgs84Tip()
 void toolTipWgs84Floor(benchmark::State& state)
 {
     FloorTipWidget w(floorWgs84Tip);
-    for (auto _ : state) {
-        QString tip = requestToolTip(w);
-        benchmark::DoNotOptimize(tip);
-    }
+    timeToolTips(state, w);
 }
 
 void toolTipWgs84Text(benchmark::State& state)
 {
-    for (auto _ : state) {
-        QString tip = floorWgs84Tip();
-        benchmark::DoNotOptimize(tip);
-    }
+    timeTipTexts(state, floorWgs84Tip);
 }
 
 // --- 3: display-type switch, there and back ---------------------------------------
