@@ -41,11 +41,11 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
-#include <utility>
 #include <map>
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 using GeographicLib::MGRS;
@@ -130,8 +130,8 @@ void decode(const std::string& compact, double& latDeg, double& lonDeg)
 QString floorToolTip(double latDeg, double lonDeg)
 {
     const QString t = QString::fromStdString(encode(latDeg, lonDeg, 5));
-    const QString mgrs = t.left(3) + QLatin1Char(' ') + t.mid(3, 2) + QLatin1Char(' ') + t.mid(5, 5)
-        + QLatin1Char(' ') + t.mid(10, 5);
+    const QString mgrs =
+        t.left(3) + QLatin1Char(' ') + t.mid(3, 2) + QLatin1Char(' ') + t.mid(5, 5) + QLatin1Char(' ') + t.mid(10, 5);
     return QCoreApplication::translate("ZalCoordWidget::ZalCoordWidget", "MGRS: %1\nlat/lon: %2/%3")
         .arg(mgrs)
         .arg(latDeg, 0, 'f', 10)
@@ -713,8 +713,8 @@ public:
                             ratio, a.target, ratio <= a.target ? "ok" : "ABOVE TARGET");
                 const auto text = m_us.find(std::string(a.family) + "/text");
                 if (text != m_us.end())
-                    std::printf("%-34s %14s %14.2f %7.2f   (the tip's text alone, not shown)\n", "", "",
-                                text->second, widgetUs / text->second);
+                    std::printf("%-34s %14s %14.2f %7.2f   (the tip's text alone, not shown)\n", "", "", text->second,
+                                widgetUs / text->second);
             }
         }
         // Growth of action 4: per-record cost and the ratio of successive times.
@@ -741,10 +741,7 @@ public:
         return m_failed.empty();
     }
 
-    static std::vector<long> seriesSizes()
-    {
-        return {1000, 10000, long(worldSquares().size())};
-    }
+    static std::vector<long> seriesSizes() { return {1000, 10000, long(worldSquares().size())}; }
 
 private:
     std::map<std::string, double> m_us;

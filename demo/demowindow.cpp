@@ -189,7 +189,8 @@ void DemoWindow::onDisplayTypeChosen()
 void DemoWindow::showSelectedPlace(bool bUseAsDefaultValue)
 {
     const DemoPlace place = places().value(m_places->currentIndex());
-    log(QStringLiteral("> setCoordinate(%1, %2)").arg(place.name, bUseAsDefaultValue ? QLatin1String("true") : QLatin1String("false")));
+    log(QStringLiteral("> setCoordinate(%1, %2)")
+            .arg(place.name, bUseAsDefaultValue ? QLatin1String("true") : QLatin1String("false")));
     m_coord->setCoordinate(fromDegrees(place.latDeg, place.lonDeg), bUseAsDefaultValue);
 }
 

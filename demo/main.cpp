@@ -27,7 +27,8 @@ namespace {
 // in the build tree at the same place relative to the program.
 QString translationsDir()
 {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" ZAL_DATA_FROM_BIN "/translations"));
+    return QDir::cleanPath(QCoreApplication::applicationDirPath()
+                           + QStringLiteral("/" ZAL_DATA_FROM_BIN "/translations"));
 }
 
 } // namespace
@@ -47,9 +48,9 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Demo host of the ZalCoordWidget coordinate widget"));
     parser.addHelpOption();
-    const QCommandLineOption displayTypeOption(
-        QStringLiteral("display-type"), QStringLiteral("Notation to start with: MGRS5, MGRS7, WGS84 or UTM."),
-        QStringLiteral("type"), QStringLiteral("MGRS5"));
+    const QCommandLineOption displayTypeOption(QStringLiteral("display-type"),
+                                               QStringLiteral("Notation to start with: MGRS5, MGRS7, WGS84 or UTM."),
+                                               QStringLiteral("type"), QStringLiteral("MGRS5"));
     const QCommandLineOption langOption(QStringLiteral("lang"),
                                         QStringLiteral("Language and locale, e.g. de or fr (default: the system's)."),
                                         QStringLiteral("code"));
@@ -76,7 +77,8 @@ int main(int argc, char** argv)
         QLocale::setDefault(locale);
     }
     QTranslator translator;
-    const bool translated = translator.load(locale, QStringLiteral("zalcoordwidget"), QStringLiteral("_"), translationsDir());
+    const bool translated =
+        translator.load(locale, QStringLiteral("zalcoordwidget"), QStringLiteral("_"), translationsDir());
     if (translated)
         QCoreApplication::installTranslator(&translator);
 
@@ -85,8 +87,9 @@ int main(int argc, char** argv)
     QDir::addSearchPath(QStringLiteral("icon"), QStringLiteral(":/style"));
 
     DemoWindow window(static_cast<DemoWindow::DisplayType>(dtValue));
-    window.log(translated ? QStringLiteral("Widget texts from %1").arg(QFileInfo(translator.filePath()).fileName())
-                          : QStringLiteral("No widget translation for the locale %1: English texts").arg(locale.name()));
+    window.log(translated
+                   ? QStringLiteral("Widget texts from %1").arg(QFileInfo(translator.filePath()).fileName())
+                   : QStringLiteral("No widget translation for the locale %1: English texts").arg(locale.name()));
     // Start like a host that knows where the user is: the first place becomes
     // the default position, which the reset button returns to.
     window.showSelectedPlace(true);

@@ -88,8 +88,9 @@ void checkReport(const QPointF& p, const QString& fields, const QString& what)
         return;
     FUZZ_CHECK(fuzz::inRange(p), what + QStringLiteral(" -> ") + fuzz::describe(p));
     const QPointF conv = ZalCoordTrans::geographicFromMgrs(fields);
-    FUZZ_CHECK(samePoint(p, conv), what + QStringLiteral(" -> ") + fuzz::describe(p) + QStringLiteral(" but ")
-                                       + fuzz::quoted(fields) + QStringLiteral(" is ") + fuzz::describe(conv));
+    FUZZ_CHECK(samePoint(p, conv),
+               what + QStringLiteral(" -> ") + fuzz::describe(p) + QStringLiteral(" but ") + fuzz::quoted(fields)
+                   + QStringLiteral(" is ") + fuzz::describe(conv));
 }
 
 QString stripTrailingZeros(QString digits)
@@ -115,10 +116,12 @@ void checkCompletion(const QLineEdit* le, const QString& typed, const QString& s
                      const QString& what)
 {
     static const QRegularExpression ascii(QStringLiteral("^[0-9]*$"));
-    FUZZ_CHECK(shown.size() == precision && ascii.match(shown).hasMatch(), what + QStringLiteral(": field shows ") + fuzz::quoted(shown));
+    FUZZ_CHECK(shown.size() == precision && ascii.match(shown).hasMatch(),
+               what + QStringLiteral(": field shows ") + fuzz::quoted(shown));
     bool ok = false;
     const qlonglong value = le->validator()->locale().toLongLong(typed, &ok);
-    FUZZ_CHECK(ok && value >= 0, what + QStringLiteral(": typed ") + fuzz::quoted(typed) + QStringLiteral(" is no count"));
+    FUZZ_CHECK(ok && value >= 0,
+               what + QStringLiteral(": typed ") + fuzz::quoted(typed) + QStringLiteral(" is no count"));
     FUZZ_CHECK(stripTrailingZeros(QString::number(value)) == stripTrailingZeros(QString::number(shown.toLongLong())),
                what + QStringLiteral(": typed ") + fuzz::quoted(typed) + QStringLiteral(" shown ") + shown);
 }
@@ -160,10 +163,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     e.leEast->setText(texts[0]);
     e.leNorth->setText(texts[1]);
 
-    const QString what = QStringLiteral("[%1, precision %2] square %3 east %4 north %5")
-                             .arg(QLocale().name())
-                             .arg(precision)
-                             .arg(fuzz::quoted(e.cbxZone->currentText()), fuzz::quoted(texts[0]), fuzz::quoted(texts[1]));
+    const QString what =
+        QStringLiteral("[%1, precision %2] square %3 east %4 north %5")
+            .arg(QLocale().name())
+            .arg(precision)
+            .arg(fuzz::quoted(e.cbxZone->currentText()), fuzz::quoted(texts[0]), fuzz::quoted(texts[1]));
     const QPointF p = e.edit->coordinate();
     const QString square = e.cbxZone->currentText();
     const QString east = e.leEast->text();
@@ -181,14 +185,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // A field that reading rewrote now shows plain digits of the precision.
     static const QRegularExpression plain(QStringLiteral("^[0-9]*$"));
     if (east != texts[0])
-        FUZZ_CHECK(east.size() == precision && plain.match(east).hasMatch(), what + QStringLiteral(" east became ") + fuzz::quoted(east));
+        FUZZ_CHECK(east.size() == precision && plain.match(east).hasMatch(),
+                   what + QStringLiteral(" east became ") + fuzz::quoted(east));
     if (north != texts[1])
-        FUZZ_CHECK(north.size() == precision && plain.match(north).hasMatch(), what + QStringLiteral(" north became ") + fuzz::quoted(north));
+        FUZZ_CHECK(north.size() == precision && plain.match(north).hasMatch(),
+                   what + QStringLiteral(" north became ") + fuzz::quoted(north));
 
     // Completion is done once: reading again gives the same position and texts.
     const QPointF again = e.edit->coordinate();
     FUZZ_CHECK(samePoint(again, p), what + QStringLiteral(" read again -> ") + fuzz::describe(again));
-    FUZZ_CHECK(e.leEast->text() == east && e.leNorth->text() == north, what + QStringLiteral(": second reading changed the fields"));
+    FUZZ_CHECK(e.leEast->text() == east && e.leNorth->text() == north,
+               what + QStringLiteral(": second reading changed the fields"));
 
     // Every report so far, and a finished edit now, come from what was shown.
     QMetaObject::invokeMethod(e.edit, "onCoordinateDataChanged", Qt::DirectConnection);

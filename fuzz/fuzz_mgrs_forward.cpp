@@ -42,7 +42,8 @@ struct Case
     double dx = 0, dy = 0;
 };
 
-template <typename T> T take(const uint8_t*& p, const uint8_t* end)
+template <typename T>
+T take(const uint8_t*& p, const uint8_t* end)
 {
     unsigned char buf[sizeof(T)] = {};
     const size_t n = std::min(sizeof(T), size_t(end - p));
@@ -116,7 +117,8 @@ Case parseText(const uint8_t* data, size_t size)
 
 int clampInt(long long v)
 {
-    return int(std::max<long long>(std::numeric_limits<int>::min(), std::min<long long>(std::numeric_limits<int>::max(), v)));
+    return int(
+        std::max<long long>(std::numeric_limits<int>::min(), std::min<long long>(std::numeric_limits<int>::max(), v)));
 }
 
 // Great-circle distance on a sphere of the Earth's mean radius (metres);
@@ -126,7 +128,8 @@ double distanceMetres(double lonDeg1, double latDeg1, double lonDeg2, double lat
     const double r = 6371008.8;
     const double f1 = latDeg1 * deg2rad(), f2 = latDeg2 * deg2rad();
     // Each longitude reduced first: a huge one would swallow the other.
-    const double dl = std::remainder(std::remainder(lonDeg2, 360.0) - std::remainder(lonDeg1, 360.0), 360.0) * deg2rad();
+    const double dl =
+        std::remainder(std::remainder(lonDeg2, 360.0) - std::remainder(lonDeg1, 360.0), 360.0) * deg2rad();
     const double sf = std::sin((f2 - f1) / 2), sl = std::sin(dl / 2);
     const double h = sf * sf + std::cos(f1) * std::cos(f2) * sl * sl;
     return 2 * r * std::asin(std::min(1.0, std::sqrt(h)));
@@ -161,13 +164,13 @@ void check(const Case& c)
         static const QString head = QStringLiteral("([0-9]{2})([C-HJ-NP-X])");
         static const QString square = QStringLiteral("[A-HJ-NP-Z][A-HJ-NP-V]");
         const QRegularExpression compactShape(QLatin1Char('^') + head + square + digits + digits + QLatin1Char('$'));
-        const QRegularExpression spacedShape(QLatin1Char('^') + head + QLatin1Char(' ') + square
-                                             + (prec > 0 ? QLatin1Char(' ') + digits + QLatin1Char(' ') + digits
-                                                         : QString())
-                                             + QLatin1Char('$'));
+        const QRegularExpression spacedShape(
+            QLatin1Char('^') + head + QLatin1Char(' ') + square
+            + (prec > 0 ? QLatin1Char(' ') + digits + QLatin1Char(' ') + digits : QString()) + QLatin1Char('$'));
         const QRegularExpressionMatch m = compactShape.match(compact);
         FUZZ_CHECK(m.hasMatch(), describeCase(c) + QStringLiteral(" -> ") + fuzz::quoted(compact));
-        FUZZ_CHECK(spacedShape.match(spaced).hasMatch(), describeCase(c) + QStringLiteral(" -> ") + fuzz::quoted(spaced));
+        FUZZ_CHECK(spacedShape.match(spaced).hasMatch(),
+                   describeCase(c) + QStringLiteral(" -> ") + fuzz::quoted(spaced));
         const int zone = m.captured(1).toInt();
         FUZZ_CHECK(zone >= 1 && zone <= 60, fuzz::quoted(compact));
         static const char bands[] = "CDEFGHJKLMNPQRSTUVWX";
@@ -186,8 +189,9 @@ void check(const Case& c)
         const double cell = std::pow(10.0, 5 - prec);
         const double bound = cell * std::sqrt(0.5) / 0.9996 * 1.01 + 1e-6;
         const double d = distanceMetres(lonDeg, latDeg, back.x() * rad2deg(), back.y() * rad2deg());
-        FUZZ_CHECK(d <= bound, describeCase(c) + QStringLiteral(" -> ") + compact
-                                   + QStringLiteral(" -> %1 m away, bound %2 m").arg(d).arg(bound));
+        FUZZ_CHECK(d <= bound,
+                   describeCase(c) + QStringLiteral(" -> ") + compact
+                       + QStringLiteral(" -> %1 m away, bound %2 m").arg(d).arg(bound));
     }
 
     // UTM records of the same position.
@@ -212,7 +216,8 @@ void check(const Case& c)
     if (forced.isValid()) {
         FUZZ_CHECK(forced.zone >= 1 && forced.zone <= 60, describeCase(c));
         const QPointF g = forced.geographic(c.dx, c.dy);
-        FUZZ_CHECK(fuzz::isNullPoint(g) || fuzz::inRange(g), describeCase(c) + QStringLiteral(" forced -> ") + fuzz::describe(g));
+        FUZZ_CHECK(fuzz::isNullPoint(g) || fuzz::inRange(g),
+                   describeCase(c) + QStringLiteral(" forced -> ") + fuzz::describe(g));
         const QString forcedRef = forced.mgrs(prec, c.blanks);
         if (!forcedRef.isEmpty()) {
             const QPointF back = geographicFromMgrs(forcedRef);

@@ -60,7 +60,8 @@ QString asciiUpper(const QString& text)
 void check(const QString& text)
 {
     const QPointF p = geographicFromMgrs(text);
-    FUZZ_CHECK(fuzz::isNullPoint(p) || fuzz::inRange(p), fuzz::quoted(text) + QStringLiteral(" -> ") + fuzz::describe(p));
+    FUZZ_CHECK(fuzz::isNullPoint(p) || fuzz::inRange(p),
+               fuzz::quoted(text) + QStringLiteral(" -> ") + fuzz::describe(p));
 
     // The record is the standard-zone UTM record of that position: there is
     // none for the centres beyond the UTM domain that squares of bands C and
@@ -71,7 +72,8 @@ void check(const QString& text)
     FUZZ_CHECK(rec.isValid() == inUtmDomain, fuzz::quoted(text) + QStringLiteral(" -> ") + fuzz::describe(p));
     if (rec.isValid()) {
         const QPointF g = rec.geographic();
-        FUZZ_CHECK(fuzz::inRange(g) && !fuzz::isNullPoint(g), fuzz::quoted(text) + QStringLiteral(" record -> ") + fuzz::describe(g));
+        FUZZ_CHECK(fuzz::inRange(g) && !fuzz::isNullPoint(g),
+                   fuzz::quoted(text) + QStringLiteral(" record -> ") + fuzz::describe(g));
     }
 
     if (isAscii(text)) {
@@ -86,7 +88,8 @@ void check(const QString& text)
     const QString compact = asciiUpper(withoutBlanks(text));
     FUZZ_CHECK(isAscii(text), fuzz::quoted(text) + QStringLiteral(" is not ASCII yet converts"));
     const QRegularExpressionMatch m = referenceShape().match(compact);
-    FUZZ_CHECK(m.hasMatch(), fuzz::quoted(text) + QStringLiteral(" is no reference yet converts to ") + fuzz::describe(p));
+    FUZZ_CHECK(m.hasMatch(),
+               fuzz::quoted(text) + QStringLiteral(" is no reference yet converts to ") + fuzz::describe(p));
     const int zone = m.captured(1).toInt();
     FUZZ_CHECK(zone >= 1 && zone <= 60, fuzz::quoted(text));
 

@@ -65,8 +65,7 @@ inline bool inRange(const QPointF& p)
 {
     static const double lonLimit = std::max(ZalCoordTrans::pi(), 180.0 * ZalCoordTrans::deg2rad());
     static const double latLimit = std::max(ZalCoordTrans::pi() / 2, 90.0 * ZalCoordTrans::deg2rad());
-    return std::isfinite(p.x()) && std::isfinite(p.y()) && std::fabs(p.x()) <= lonLimit
-        && std::fabs(p.y()) <= latLimit;
+    return std::isfinite(p.x()) && std::isfinite(p.y()) && std::fabs(p.x()) <= lonLimit && std::fabs(p.y()) <= latLimit;
 }
 
 // Text for messages: printable ASCII as is, everything else as \uXXXX.

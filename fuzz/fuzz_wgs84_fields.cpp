@@ -127,21 +127,24 @@ void checkFields(Editor& e, const QString& context)
         + fuzz::quoted(lonText) + QStringLiteral(" lat ") + fuzz::quoted(latText);
     const QPointF p = e.edit->coordinate();
     FUZZ_CHECK(fuzz::isNullPoint(p) || fuzz::inRange(p), what + QStringLiteral(" -> ") + fuzz::describe(p));
-    FUZZ_CHECK(lonText == e.leLon->text() && latText == e.leLat->text(), what + QStringLiteral(": reading changed them"));
+    FUZZ_CHECK(lonText == e.leLon->text() && latText == e.leLat->text(),
+               what + QStringLiteral(": reading changed them"));
 
     const bool reachable = validateField(e.leLon, lonText) != QValidator::Invalid
         && validateField(e.leLat, latText) != QValidator::Invalid;
     if (reachable || context == QLatin1String("shown")) {
         const QPointF expected = expectedPosition(lonText, latText);
         FUZZ_CHECK(samePoint(p, expected),
-                   what + QStringLiteral(" -> ") + fuzz::describe(p) + QStringLiteral(", fields say ") + fuzz::describe(expected));
+                   what + QStringLiteral(" -> ") + fuzz::describe(p) + QStringLiteral(", fields say ")
+                       + fuzz::describe(expected));
     }
 
     // A finished edit reports what coordinate() gives.
     e.reported.clear();
     QMetaObject::invokeMethod(e.edit, "onCoordinateDataChanged", Qt::DirectConnection);
     FUZZ_CHECK(e.reported.size() == 1, what);
-    FUZZ_CHECK(samePoint(e.reported.first(), p), what + QStringLiteral(" reported ") + fuzz::describe(e.reported.first()));
+    FUZZ_CHECK(samePoint(e.reported.first(), p),
+               what + QStringLiteral(" reported ") + fuzz::describe(e.reported.first()));
 }
 
 } // namespace
@@ -185,9 +188,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             // The user can go on editing what the editor wrote.
             if (buildLocale == readLocale) {
                 FUZZ_CHECK(validateField(e.leLon, e.leLon->text()) == QValidator::Acceptable,
-                           QStringLiteral("[%1] shown longitude %2 refused").arg(QLocale().name(), fuzz::quoted(e.leLon->text())));
+                           QStringLiteral("[%1] shown longitude %2 refused")
+                               .arg(QLocale().name(), fuzz::quoted(e.leLon->text())));
                 FUZZ_CHECK(validateField(e.leLat, e.leLat->text()) == QValidator::Acceptable,
-                           QStringLiteral("[%1] shown latitude %2 refused").arg(QLocale().name(), fuzz::quoted(e.leLat->text())));
+                           QStringLiteral("[%1] shown latitude %2 refused")
+                               .arg(QLocale().name(), fuzz::quoted(e.leLat->text())));
             }
         }
         return 0;

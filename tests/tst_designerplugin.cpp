@@ -20,7 +20,7 @@ class TestDesignerPlugin : public QObject
     Q_OBJECT
 
 private:
-    QPluginLoader m_loader{QStringLiteral(ZAL_DESIGNER_PLUGIN)};
+    QPluginLoader m_loader {QStringLiteral(ZAL_DESIGNER_PLUGIN)};
     QDesignerCustomWidgetInterface* m_iface = nullptr;
 
 private Q_SLOTS:

@@ -226,8 +226,10 @@ private Q_SLOTS:
         QTest::addColumn<DisplayType>("type");
         QTest::addColumn<QString>("east");
         QTest::addColumn<QString>("north");
-        QTest::newRow("MGRS5") << DisplayType::MGRS5 << "12345" << "67890";
-        QTest::newRow("MGRS7") << DisplayType::MGRS7 << "1234567" << "6789012";
+        QTest::newRow("MGRS5") << DisplayType::MGRS5 << "12345"
+                               << "67890";
+        QTest::newRow("MGRS7") << DisplayType::MGRS7 << "1234567"
+                               << "6789012";
     }
     void setCoordinateInListedSquare()
     {
@@ -313,12 +315,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typedNorth");
         QTest::addColumn<QString>("shownEast");
         QTest::addColumn<QString>("shownNorth");
-        QTest::newRow("5: short east") << DisplayType::MGRS5 << "123" << "45678" << "12300" << "45678";
-        QTest::newRow("5: full") << DisplayType::MGRS5 << "98765" << "4" << "98765" << "40000";
-        QTest::newRow("7: short") << DisplayType::MGRS7 << "12" << "345" << "1200000" << "3450000";
-        QTest::newRow("5: leading zeros kept") << DisplayType::MGRS5 << "007" << "00012" << "00700" << "00012";
-        QTest::newRow("5: surplus leading zeros") << DisplayType::MGRS5 << "0012345" << "000000001" << "12345" << "00001";
-        QTest::newRow("7: surplus leading zeros") << DisplayType::MGRS7 << "0001234567" << "1" << "1234567" << "1000000";
+        QTest::newRow("5: short east") << DisplayType::MGRS5 << "123"
+                                       << "45678"
+                                       << "12300"
+                                       << "45678";
+        QTest::newRow("5: full") << DisplayType::MGRS5 << "98765"
+                                 << "4"
+                                 << "98765"
+                                 << "40000";
+        QTest::newRow("7: short") << DisplayType::MGRS7 << "12"
+                                  << "345"
+                                  << "1200000"
+                                  << "3450000";
+        QTest::newRow("5: leading zeros kept") << DisplayType::MGRS5 << "007"
+                                               << "00012"
+                                               << "00700"
+                                               << "00012";
+        QTest::newRow("5: surplus leading zeros") << DisplayType::MGRS5 << "0012345"
+                                                  << "000000001"
+                                                  << "12345"
+                                                  << "00001";
+        QTest::newRow("7: surplus leading zeros") << DisplayType::MGRS7 << "0001234567"
+                                                  << "1"
+                                                  << "1234567"
+                                                  << "1000000";
     }
     void typedDigitsShouldBeCompletedAndReported()
     {
@@ -359,11 +379,16 @@ private Q_SLOTS:
         const QLocale de(QLocale::German, QLocale::Germany);
         const QLocale fr(QLocale::French, QLocale::France);
         const QLocale ar(QLocale::Arabic, QLocale::Egypt);
-        QTest::newRow("en plus sign") << en << "+123" << "12300";
-        QTest::newRow("en group separator") << en << "12,345" << "12345";
-        QTest::newRow("en full stop refused") << en << "12.345" << "";
-        QTest::newRow("de group separator") << de << "12.345" << "12345";
-        QTest::newRow("fr blank group") << fr << "1 234" << "12340";
+        QTest::newRow("en plus sign") << en << "+123"
+                                      << "12300";
+        QTest::newRow("en group separator") << en << "12,345"
+                                            << "12345";
+        QTest::newRow("en full stop refused") << en << "12.345"
+                                              << "";
+        QTest::newRow("de group separator") << de << "12.345"
+                                            << "12345";
+        QTest::newRow("fr blank group") << fr << "1 234"
+                                        << "12340";
         QTest::newRow("ar native digits") << ar << QString::fromUtf8("\u0661\u0662\u0663") << "12300";
         QTest::newRow("ar native group") << ar << QString::fromUtf8("\u0661\u0662\u066c\u0663\u0664\u0665") << "12345";
     }
@@ -560,11 +585,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("reference"); // empty: no position
-        QTest::newRow("name") << "33U VP" << "33UVP1234567890";
-        QTest::newRow("without blank") << "33UVP" << "33UVP1234567890";
-        QTest::newRow("lower case") << "33u vp" << "33UVP1234567890";
-        QTest::newRow("two digits after the name") << "32U MA12" << "";
-        QTest::newRow("digit group after the name") << "32U MA 1234" << "";
+        QTest::newRow("name") << "33U VP"
+                              << "33UVP1234567890";
+        QTest::newRow("without blank") << "33UVP"
+                                       << "33UVP1234567890";
+        QTest::newRow("lower case") << "33u vp"
+                                    << "33UVP1234567890";
+        QTest::newRow("two digits after the name") << "32U MA12"
+                                                   << "";
+        QTest::newRow("digit group after the name") << "32U MA 1234"
+                                                    << "";
     }
     void typedSquareMustBeSquareName()
     {

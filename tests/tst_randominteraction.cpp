@@ -56,9 +56,9 @@ Key textKey(const QString& text)
     return {Qt::Key_unknown, text, nullptr};
 }
 
-const Key kBackspace{Qt::Key_Backspace, {}, "<BS>"};
-const Key kReturn{Qt::Key_Return, {}, "<RET>"};
-const Key kTab{Qt::Key_Tab, {}, "<TAB>"};
+const Key kBackspace {Qt::Key_Backspace, {}, "<BS>"};
+const Key kReturn {Qt::Key_Return, {}, "<RET>"};
+const Key kTab {Qt::Key_Tab, {}, "<TAB>"};
 
 QString quoted(const QString& text)
 {
@@ -282,8 +282,8 @@ public:
     // Draws and types the keys; stops at the first broken check.
     void type(QRandomGenerator& rng, const Keyboard& kb)
     {
-        const QList<QWidget*> fields = m_dt == DisplayType::WGS84 ? QList<QWidget*>{m_leLat, m_leLon}
-                                                                  : QList<QWidget*>{m_cbxZone, m_leEast, m_leNorth};
+        const QList<QWidget*> fields = m_dt == DisplayType::WGS84 ? QList<QWidget*> {m_leLat, m_leLon}
+                                                                  : QList<QWidget*> {m_cbxZone, m_leEast, m_leNorth};
         if (QWidget* f = QApplication::focusWidget())
             keys.focus(m_cbxZone && m_cbxZone->isAncestorOf(f) ? m_cbxZone->objectName() : f->objectName());
         for (int step = 0; step < kStepsPerRun && failure.isEmpty(); ++step) {
@@ -566,19 +566,17 @@ private Q_SLOTS:
             DisplayType type;
             bool squareEditable;
         } notations[] = {
-            {DisplayType::MGRS5, false},
-            {DisplayType::MGRS5, true},
-            {DisplayType::MGRS7, false},
-            {DisplayType::MGRS7, true},
-            {DisplayType::WGS84, false},
+            {DisplayType::MGRS5, false}, {DisplayType::MGRS5, true},  {DisplayType::MGRS7, false},
+            {DisplayType::MGRS7, true},  {DisplayType::WGS84, false},
         };
         for (const quint32 seed : seeds) {
             for (const auto& n : notations) {
                 for (const QLocale& locale : locales) {
-                    const QString tag = QStringLiteral("%1%2 %3 seed %4")
-                                            .arg(typeName(n.type), n.squareEditable ? QStringLiteral(" editable") : QString(),
-                                                 localeName(locale))
-                                            .arg(seed);
+                    const QString tag =
+                        QStringLiteral("%1%2 %3 seed %4")
+                            .arg(typeName(n.type), n.squareEditable ? QStringLiteral(" editable") : QString(),
+                                 localeName(locale))
+                            .arg(seed);
                     QTest::newRow(qPrintable(tag)) << n.type << n.squareEditable << locale << seed;
                 }
             }
@@ -593,8 +591,8 @@ private Q_SLOTS:
         QFETCH(quint32, seed);
         QLocale::setDefault(locale); // before the widget: its validators take the default locale
         // The seed and the row together pick the keys: each row types its own.
-        QRandomGenerator rng({seed, quint32(type), quint32(squareEditable), quint32(locale.language()),
-                              quint32(locale.territory())});
+        QRandomGenerator rng(
+            {seed, quint32(type), quint32(squareEditable), quint32(locale.language()), quint32(locale.territory())});
 
         Widget w(type, nullptr);
         w.setMgrsSquareEditable(squareEditable);
@@ -607,9 +605,10 @@ private Q_SLOTS:
             w.setCoordinate(p);
             start = QStringLiteral("host set ") + describe(p);
         }
-        const QString config = QStringLiteral("%1%2, locale %3, %4")
-                                   .arg(typeName(type), squareEditable ? QStringLiteral(" (square editable)") : QString(),
-                                        localeName(locale), start);
+        const QString config =
+            QStringLiteral("%1%2, locale %3, %4")
+                .arg(typeName(type), squareEditable ? QStringLiteral(" (square editable)") : QString(),
+                     localeName(locale), start);
         Run run(w, type, seed, config);
         QVERIFY(run.hasForm());
         w.show();

@@ -98,7 +98,8 @@ private Q_SLOTS:
             if (i == 0)
                 first = count;
             else if (count != first)
-                QFAIL(qPrintable(QStringLiteral("round %1: %2 children, %3 after the first round").arg(i).arg(count).arg(first)));
+                QFAIL(qPrintable(
+                    QStringLiteral("round %1: %2 children, %3 after the first round").arg(i).arg(count).arg(first)));
         }
         qInfo("%d square-list replacements and clears in %lld ms, %d children", kReplacements, timer.elapsed(), first);
     }

@@ -48,7 +48,7 @@ QList<Message> readTs(const QString& path)
             if (xml.name() == QLatin1String("name")) {
                 context = xml.readElementText();
             } else if (xml.name() == QLatin1String("message")) {
-                current = Message{context, {}, {}, {}};
+                current = Message {context, {}, {}, {}};
             } else if (xml.name() == QLatin1String("source")) {
                 current.source = xml.readElementText();
             } else if (xml.name() == QLatin1String("translation")) {
@@ -99,9 +99,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lon");
         QTest::addColumn<QString>("mgrsLabel");
         QTest::addColumn<QString>("latLonLabel");
-        QTest::newRow("de") << "de" << "Ostwert" << "Nordwert" << "Breite:" << QString::fromUtf8("Länge:")
+        QTest::newRow("de") << "de"
+                            << "Ostwert"
+                            << "Nordwert"
+                            << "Breite:" << QString::fromUtf8("Länge:")
                             << "MGRS: " << QString::fromUtf8("Breite/Länge: ");
-        QTest::newRow("fr") << "fr" << "Abscisse" << QString::fromUtf8("Ordonnée") << QString::fromUtf8("Lat.\u00a0:")
+        QTest::newRow("fr") << "fr"
+                            << "Abscisse" << QString::fromUtf8("Ordonnée") << QString::fromUtf8("Lat.\u00a0:")
                             << QString::fromUtf8("Long.\u00a0:") << QString::fromUtf8("MGRS\u00a0: ")
                             << QString::fromUtf8("lat./long.\u00a0: ");
     }
@@ -152,9 +156,9 @@ private Q_SLOTS:
         QVERIFY(scratch.isValid());
         const QString fresh = scratch.filePath(QStringLiteral("fresh.ts"));
         QProcess lupdate;
-        lupdate.start(QStringLiteral(ZAL_LUPDATE), {QStringLiteral("-silent"), QStringLiteral("-locations"),
-                                                     QStringLiteral("none"), QStringLiteral(ZAL_LIBRARY_SOURCE_DIR),
-                                                     QStringLiteral("-ts"), fresh});
+        lupdate.start(QStringLiteral(ZAL_LUPDATE),
+                      {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                       QStringLiteral(ZAL_LIBRARY_SOURCE_DIR), QStringLiteral("-ts"), fresh});
         QVERIFY(lupdate.waitForFinished(60000));
         QCOMPARE(lupdate.exitCode(), 0);
 

@@ -206,20 +206,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lon");
         QTest::addColumn<QString>("lat");
         QTest::addColumn<bool>("inRange"); // false: shown, but read as no position
-        QTest::newRow("en") << kEnglish << QPointF(1.0, 0.5) << "57.295779513" << "28.647889757" << true;
-        QTest::newRow("de") << kGerman << QPointF(1.0, 0.5) << "57,295779513" << "28,647889757" << true;
-        QTest::newRow("en negative") << kEnglish << QPointF(-1.0, -0.5) << "-57.295779513" << "-28.647889757" << true;
-        QTest::newRow("en null point") << kEnglish << QPointF() << "0.000000000" << "0.000000000" << true;
-        QTest::newRow("en grouped") << kEnglish << QPointF(20.0, 0.5) << "1,145.915590262" << "28.647889757" << false;
-        QTest::newRow("de grouped") << kGerman << QPointF(20.0, 0.5) << "1.145,915590262" << "28,647889757" << false;
-        QTest::newRow("en latitude beyond pole") << kEnglish << QPointF(0.5, 2.0) << "28.647889757" << "114.591559026"
-                                                 << false;
+        QTest::newRow("en") << kEnglish << QPointF(1.0, 0.5) << "57.295779513"
+                            << "28.647889757" << true;
+        QTest::newRow("de") << kGerman << QPointF(1.0, 0.5) << "57,295779513"
+                            << "28,647889757" << true;
+        QTest::newRow("en negative") << kEnglish << QPointF(-1.0, -0.5) << "-57.295779513"
+                                     << "-28.647889757" << true;
+        QTest::newRow("en null point") << kEnglish << QPointF() << "0.000000000"
+                                       << "0.000000000" << true;
+        QTest::newRow("en grouped") << kEnglish << QPointF(20.0, 0.5) << "1,145.915590262"
+                                    << "28.647889757" << false;
+        QTest::newRow("de grouped") << kGerman << QPointF(20.0, 0.5) << "1.145,915590262"
+                                    << "28,647889757" << false;
+        QTest::newRow("en latitude beyond pole") << kEnglish << QPointF(0.5, 2.0) << "28.647889757"
+                                                 << "114.591559026" << false;
         // Arabic digits and decimal separator; the minus sign without the
         // direction mark that Qt puts before it, which Qt cannot read back.
-        QTest::newRow("ar negative") << kArabic << QPointF(-1.0, -0.5)
-                                     << QString::fromUtf8("-\u0665\u0667\u066b\u0662\u0669\u0665\u0667\u0667\u0669\u0665\u0661\u0663")
-                                     << QString::fromUtf8("-\u0662\u0668\u066b\u0666\u0664\u0667\u0668\u0668\u0669\u0667\u0665\u0667")
-                                     << true;
+        QTest::newRow("ar negative")
+            << kArabic << QPointF(-1.0, -0.5)
+            << QString::fromUtf8("-\u0665\u0667\u066b\u0662\u0669\u0665\u0667\u0667\u0669\u0665\u0661\u0663")
+            << QString::fromUtf8("-\u0662\u0668\u066b\u0666\u0664\u0667\u0668\u0668\u0669\u0667\u0665\u0667") << true;
     }
     void fieldTexts()
     {
@@ -278,23 +284,53 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lat");
         QTest::addColumn<QString>("lon"); // typed last, finished with Return
         QTest::addColumn<QString>("report"); // "" nothing, "invalid", or "lon/lat" in degrees
-        QTest::newRow("en position") << kEnglish << "47.25" << "7.5" << "7.5/47.25";
-        QTest::newRow("de position") << kGerman << "47,25" << "7,5" << "7.5/47.25";
-        QTest::newRow("en negative") << kEnglish << "-33.8568" << "151.2153" << "151.2153/-33.8568";
-        QTest::newRow("en latitude empty") << kEnglish << "" << "5" << "invalid";
-        QTest::newRow("en zero zero") << kEnglish << "0" << "0" << "invalid";
-        QTest::newRow("en latitude minus only") << kEnglish << "-" << "5" << "invalid";
-        QTest::newRow("en latitude point only") << kEnglish << "." << "5" << "invalid";
-        QTest::newRow("en latitude minus point") << kEnglish << "-." << "5" << "invalid";
-        QTest::newRow("de latitude comma only") << kGerman << "," << "5" << "invalid";
+        QTest::newRow("en position") << kEnglish << "47.25"
+                                     << "7.5"
+                                     << "7.5/47.25";
+        QTest::newRow("de position") << kGerman << "47,25"
+                                     << "7,5"
+                                     << "7.5/47.25";
+        QTest::newRow("en negative") << kEnglish << "-33.8568"
+                                     << "151.2153"
+                                     << "151.2153/-33.8568";
+        QTest::newRow("en latitude empty") << kEnglish << ""
+                                           << "5"
+                                           << "invalid";
+        QTest::newRow("en zero zero") << kEnglish << "0"
+                                      << "0"
+                                      << "invalid";
+        QTest::newRow("en latitude minus only") << kEnglish << "-"
+                                                << "5"
+                                                << "invalid";
+        QTest::newRow("en latitude point only") << kEnglish << "."
+                                                << "5"
+                                                << "invalid";
+        QTest::newRow("en latitude minus point") << kEnglish << "-."
+                                                 << "5"
+                                                 << "invalid";
+        QTest::newRow("de latitude comma only") << kGerman << ","
+                                                << "5"
+                                                << "invalid";
         // Left on screen as typed (not acceptable, so never finished itself),
         // it must not be read with the separator dropped (125, 125).
-        QTest::newRow("en latitude misplaced group") << kEnglish << "12,5" << "5" << "invalid";
-        QTest::newRow("en latitude beyond pole") << kEnglish << "95" << "5" << "invalid";
-        QTest::newRow("de latitude misplaced group") << kGerman << "12.5" << "5" << "invalid";
-        QTest::newRow("en longitude out of range") << kEnglish << "10" << "200" << "";
-        QTest::newRow("en longitude minus only") << kEnglish << "10" << "-" << "";
-        QTest::newRow("en longitude emptied") << kEnglish << "10" << "" << "";
+        QTest::newRow("en latitude misplaced group") << kEnglish << "12,5"
+                                                     << "5"
+                                                     << "invalid";
+        QTest::newRow("en latitude beyond pole") << kEnglish << "95"
+                                                 << "5"
+                                                 << "invalid";
+        QTest::newRow("de latitude misplaced group") << kGerman << "12.5"
+                                                     << "5"
+                                                     << "invalid";
+        QTest::newRow("en longitude out of range") << kEnglish << "10"
+                                                   << "200"
+                                                   << "";
+        QTest::newRow("en longitude minus only") << kEnglish << "10"
+                                                 << "-"
+                                                 << "";
+        QTest::newRow("en longitude emptied") << kEnglish << "10"
+                                              << ""
+                                              << "";
     }
     void typedEntries()
     {
@@ -332,11 +368,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("fourth integer digit") << "leLon" << "1000" << "100";
-        QTest::newRow("tenth fraction digit lon") << "leLon" << "1.1234567891" << "1.123456789";
-        QTest::newRow("tenth fraction digit lat") << "leLat" << "-1.1234567891" << "-1.123456789";
-        QTest::newRow("latitude beyond pole") << "leLat" << "100" << "10";
-        QTest::newRow("letters") << "leLat" << "4x5" << "45";
+        QTest::newRow("fourth integer digit") << "leLon"
+                                              << "1000"
+                                              << "100";
+        QTest::newRow("tenth fraction digit lon") << "leLon"
+                                                  << "1.1234567891"
+                                                  << "1.123456789";
+        QTest::newRow("tenth fraction digit lat") << "leLat"
+                                                  << "-1.1234567891"
+                                                  << "-1.123456789";
+        QTest::newRow("latitude beyond pole") << "leLat"
+                                              << "100"
+                                              << "10";
+        QTest::newRow("letters") << "leLat"
+                                 << "4x5"
+                                 << "45";
     }
     void refusedKeystrokes()
     {

@@ -96,8 +96,10 @@ private Q_SLOTS:
                                                   << "04Q FJ 19283 55784";
         QTest::newRow("southern hemisphere") << 151.2153 << -33.8568 << 5 << "56HLH3490052288"
                                              << "56H LH 34900 52288";
-        QTest::newRow("square only") << 8.6821 << 50.1109 << 0 << "32UMA" << "32U MA";
-        QTest::newRow("one digit") << 8.6821 << 50.1109 << 1 << "32UMA75" << "32U MA 7 5";
+        QTest::newRow("square only") << 8.6821 << 50.1109 << 0 << "32UMA"
+                                     << "32U MA";
+        QTest::newRow("one digit") << 8.6821 << 50.1109 << 1 << "32UMA75"
+                                   << "32U MA 7 5";
     }
     void mgrsLayout()
     {
@@ -181,7 +183,9 @@ private Q_SLOTS:
         QTest::newRow("zone 61") << "61UMV1234567890";
         QTest::newRow("polar ups") << "ZAB9645452981";
         QTest::newRow("non-ascii digits") << QString::fromUtf8("32UMV\u0661\u0662\u0663\u0664");
-        QTest::newRow("embedded nul") << QString::fromLatin1("32UMV12\0" "34", 10);
+        QTest::newRow("embedded nul") << QString::fromLatin1("32UMV12\0"
+                                                             "34",
+                                                             10);
         QTest::newRow("garbage") << "hello world";
     }
     void reverseNullForBadText()
@@ -316,7 +320,8 @@ private Q_SLOTS:
             points << degrees(lon, lat);
             input << QString::number(lat, 'g', 17) + QLatin1Char(' ') + QString::number(lon, 'g', 17);
         }
-        const QStringList expected = runGeoConvert({QStringLiteral("-m"), QStringLiteral("-p"), QString::number(prec - 5)}, input);
+        const QStringList expected =
+            runGeoConvert({QStringLiteral("-m"), QStringLiteral("-p"), QString::number(prec - 5)}, input);
         QCOMPARE(expected.size(), input.size());
 
         QStringList ours;
@@ -324,20 +329,27 @@ private Q_SLOTS:
             const QString ref = mgrsFromGeographic(points[i].x(), points[i].y(), prec, false);
             if (ref != expected[i])
                 QFAIL(qPrintable(QStringLiteral("seed %1, point %2 (%3): ours %4, GeoConvert %5")
-                                     .arg(seed).arg(i).arg(input[i], ref, expected[i])));
+                                     .arg(seed)
+                                     .arg(i)
+                                     .arg(input[i], ref, expected[i])));
             ours << ref;
         }
 
-        const QStringList centres = runGeoConvert({QStringLiteral("-g"), QStringLiteral("-p"), QStringLiteral("9")}, ours);
+        const QStringList centres =
+            runGeoConvert({QStringLiteral("-g"), QStringLiteral("-p"), QStringLiteral("9")}, ours);
         QCOMPARE(centres.size(), ours.size());
         for (int i = 0; i < ours.size(); ++i) {
             const QStringList parts = centres[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
             QCOMPARE(parts.size(), 2);
             const QPointF p = geographicFromMgrs(ours[i]);
-            if (qAbs(p.y() * rad2deg() - parts[0].toDouble()) > 1e-10 || qAbs(p.x() * rad2deg() - parts[1].toDouble()) > 1e-10)
+            if (qAbs(p.y() * rad2deg() - parts[0].toDouble()) > 1e-10
+                || qAbs(p.x() * rad2deg() - parts[1].toDouble()) > 1e-10)
                 QFAIL(qPrintable(QStringLiteral("seed %1, %2: ours %3 %4, GeoConvert %5")
-                                     .arg(seed).arg(ours[i]).arg(p.y() * rad2deg(), 0, 'f', 12)
-                                     .arg(p.x() * rad2deg(), 0, 'f', 12).arg(centres[i])));
+                                     .arg(seed)
+                                     .arg(ours[i])
+                                     .arg(p.y() * rad2deg(), 0, 'f', 12)
+                                     .arg(p.x() * rad2deg(), 0, 'f', 12)
+                                     .arg(centres[i])));
         }
     }
 };

@@ -147,13 +147,20 @@ private Q_SLOTS:
             QCOMPARE(p.isEnumType(), i == 0);
         }
 
-        const QStringList methods = {
-            "coordinateChanged(QPointF)", "invalidCoordinate()",
-            "setCoordinate(QPointF,bool)", "setCoordinate(QPointF)",
-            "setCoordinate(double,double,bool)", "setCoordinate(double,double)",
-            "setDisplayType(ZalCoordWidget::DisplayType)", "setWithResetButton(bool)",
-            "setShowToolTip(bool)", "setMgrsSquareEditable(bool)", "setWithSurroundingMgrsSquares(bool)",
-            "setMgrsSquares(QList<ZalCoordTrans::UtmCoordinate>)", "clear()", "onResetToDefaultCoordinate()"};
+        const QStringList methods = {"coordinateChanged(QPointF)",
+                                     "invalidCoordinate()",
+                                     "setCoordinate(QPointF,bool)",
+                                     "setCoordinate(QPointF)",
+                                     "setCoordinate(double,double,bool)",
+                                     "setCoordinate(double,double)",
+                                     "setDisplayType(ZalCoordWidget::DisplayType)",
+                                     "setWithResetButton(bool)",
+                                     "setShowToolTip(bool)",
+                                     "setMgrsSquareEditable(bool)",
+                                     "setWithSurroundingMgrsSquares(bool)",
+                                     "setMgrsSquares(QList<ZalCoordTrans::UtmCoordinate>)",
+                                     "clear()",
+                                     "onResetToDefaultCoordinate()"};
         QCOMPARE(mo.methodCount() - mo.methodOffset(), methods.size());
         for (int i = 0; i < methods.size(); ++i) {
             const QMetaMethod m = mo.method(mo.methodOffset() + i);
@@ -250,8 +257,8 @@ private Q_SLOTS:
                                      << QStringList({"cleanup", "construct", "setSquaresEditable(0)"});
         QTest::newRow("withResetButton") << QByteArray("withResetButton") << QVariant(true) << QStringList();
         QTest::newRow("showToolTip") << QByteArray("showToolTip") << QVariant(false) << QStringList();
-        QTest::newRow("mgrsSquareEditable") << QByteArray("mgrsSquareEditable") << QVariant(true)
-                                            << QStringList({"setSquaresEditable(1)"});
+        QTest::newRow("mgrsSquareEditable")
+            << QByteArray("mgrsSquareEditable") << QVariant(true) << QStringList({"setSquaresEditable(1)"});
     }
     void storedSettersShouldTestForChange()
     {
@@ -290,8 +297,9 @@ private Q_SLOTS:
         w.setWithSurroundingMgrsSquares(true); // no change test: forwarded twice
         w.setMgrsSquares({ZalCoordTrans::UtmCoordinate(32, 450000, 5550000, true)});
         w.clear();
-        QCOMPARE(g_calls.mid(2), QStringList({"setWithSurroundingSquare(1)", "setWithSurroundingSquare(1)",
-                                              "setMgrsSquares(1)", "clear"}));
+        QCOMPARE(
+            g_calls.mid(2),
+            QStringList({"setWithSurroundingSquare(1)", "setWithSurroundingSquare(1)", "setMgrsSquares(1)", "clear"}));
         // Not remembered over a rebuild.
         g_calls.clear();
         w.setDisplayType(DisplayType::MGRS7);
@@ -306,8 +314,8 @@ private Q_SLOTS:
         const QPointF def(0.5, 0.6);
         w.setCoordinate(def);
         QPointer<FakeEditor> old = editorOf(w);
-        const DisplayType types[] = {DisplayType::WGS84, DisplayType::MGRS7, DisplayType::UTM,
-                                     DisplayType::WGS84, DisplayType::MGRS5};
+        const DisplayType types[] = {DisplayType::WGS84, DisplayType::MGRS7, DisplayType::UTM, DisplayType::WGS84,
+                                     DisplayType::MGRS5};
         bool hadEditor = true;
         for (DisplayType dt : types) {
             g_calls.clear();
@@ -406,8 +414,7 @@ private Q_SLOTS:
                                     << "MGRS: 32T PR 90976 78836\nlat/lon: 45.8366236105/11.4591559026";
         QTest::newRow("south west") << QPointF(-1.0, -0.5)
                                     << "MGRS: 21J VJ 71093 30988\nlat/lon: -28.6478897565/-57.2957795131";
-        QTest::newRow("polar: no reference") << QPointF(0.1, 1.5)
-                                             << "MGRS: \nlat/lon: 85.9436692696/5.7295779513";
+        QTest::newRow("polar: no reference") << QPointF(0.1, 1.5) << "MGRS: \nlat/lon: 85.9436692696/5.7295779513";
         QTest::newRow("null point") << QPointF() << "";
     }
     void toolTipText()

@@ -132,7 +132,10 @@ QList<UtmCoordinate> squareBlock(int r)
 } // namespace
 
 UtmCoordinate::UtmCoordinate(int zone_, double x_, double y_, bool northp_)
-    : zone(zone_), northp(northp_), x(x_), y(y_)
+    : zone(zone_)
+    , northp(northp_)
+    , x(x_)
+    , y(y_)
 {
 }
 

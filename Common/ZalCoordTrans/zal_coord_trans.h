@@ -21,9 +21,18 @@
 
 namespace ZalCoordTrans {
 
-inline double pi() { return 3.141592653589793; }
-inline double deg2rad() { return pi() / 180.0; }
-inline double rad2deg() { return 1.0 / deg2rad(); }
+inline double pi()
+{
+    return 3.141592653589793;
+}
+inline double deg2rad()
+{
+    return pi() / 180.0;
+}
+inline double rad2deg()
+{
+    return 1.0 / deg2rad();
+}
 
 // One UTM position: zone 1..60, hemisphere, easting x and northing y in metres.
 // A default-constructed record (zone 0) is invalid. Only the members are

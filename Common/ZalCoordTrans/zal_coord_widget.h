@@ -6,8 +6,8 @@
 
 #pragma once
 
-#include "zal_coord_widget_export.h"
 #include "zal_coord_trans.h"
+#include "zal_coord_widget_export.h"
 
 #include <QList>
 #include <QPointF>
