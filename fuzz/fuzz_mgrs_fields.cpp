@@ -84,7 +84,7 @@ bool samePoint(const QPointF& a, const QPointF& b)
 // A position must come from the fields as they show it.
 void checkReport(const QPointF& p, const QString& fields, const QString& what)
 {
-    if (fuzz::isNullPoint(p))
+    if (p.isNull())
         return;
     FUZZ_CHECK(fuzz::inRange(p), what + QStringLiteral(" -> ") + fuzz::describe(p));
     const QPointF conv = ZalCoordTrans::geographicFromMgrs(fields);
@@ -173,7 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString east = e.leEast->text();
     const QString north = e.leNorth->text();
     checkReport(p, square + east + north, what);
-    if (!fuzz::isNullPoint(p)) {
+    if (!p.isNull()) {
         FUZZ_CHECK(e.cbxZone->currentIndex() >= 0, what);
         // Blanks do not count: the reference is read without them.
         static const QRegularExpression name(QStringLiteral("^[0-9]{1,2}[A-Za-z]{3}$"));

@@ -179,7 +179,7 @@ void check(const Case& c)
         FUZZ_CHECK(m.captured(2) == QLatin1Char(bands[band]), describeCase(c) + QStringLiteral(" -> ") + compact);
 
         const QPointF back = geographicFromMgrs(compact);
-        FUZZ_CHECK(!fuzz::isNullPoint(back) && fuzz::inRange(back),
+        FUZZ_CHECK(!back.isNull() && fuzz::inRange(back),
                    describeCase(c) + QStringLiteral(" -> ") + compact + QStringLiteral(" -> ") + fuzz::describe(back));
         const QPointF backSpaced = geographicFromMgrs(spaced);
         FUZZ_CHECK(backSpaced.x() == back.x() && backSpaced.y() == back.y(), fuzz::quoted(spaced));
@@ -210,23 +210,22 @@ void check(const Case& c)
         FUZZ_CHECK(recRef.left(2) == compact.left(2) && recRef.mid(3) == compact.mid(3),
                    describeCase(c) + QStringLiteral(": ") + recRef + QStringLiteral(" vs ") + compact);
         const QPointF moved = rec.geographic(c.dx, c.dy);
-        FUZZ_CHECK(fuzz::isNullPoint(moved) || fuzz::inRange(moved), describeCase(c) + fuzz::describe(moved));
+        FUZZ_CHECK(moved.isNull() || fuzz::inRange(moved), describeCase(c) + fuzz::describe(moved));
     }
     const UtmCoordinate forced = UtmCoordinate::fromGeographic(c.lon, c.lat, clampInt(c.zone));
     if (forced.isValid()) {
         FUZZ_CHECK(forced.zone >= 1 && forced.zone <= 60, describeCase(c));
         const QPointF g = forced.geographic(c.dx, c.dy);
-        FUZZ_CHECK(fuzz::isNullPoint(g) || fuzz::inRange(g),
-                   describeCase(c) + QStringLiteral(" forced -> ") + fuzz::describe(g));
+        FUZZ_CHECK(g.isNull() || fuzz::inRange(g), describeCase(c) + QStringLiteral(" forced -> ") + fuzz::describe(g));
         const QString forcedRef = forced.mgrs(prec, c.blanks);
         if (!forcedRef.isEmpty()) {
             const QPointF back = geographicFromMgrs(forcedRef);
-            FUZZ_CHECK(fuzz::isNullPoint(back) || fuzz::inRange(back), fuzz::quoted(forcedRef));
+            FUZZ_CHECK(back.isNull() || fuzz::inRange(back), fuzz::quoted(forcedRef));
         }
         const UtmCoordinate moved = rec.isValid() ? forced.relativeTo(rec) : UtmCoordinate();
         if (moved.isValid()) {
             const QPointF mg = moved.geographic();
-            FUZZ_CHECK(fuzz::isNullPoint(mg) || fuzz::inRange(mg), describeCase(c) + fuzz::describe(mg));
+            FUZZ_CHECK(mg.isNull() || fuzz::inRange(mg), describeCase(c) + fuzz::describe(mg));
         }
     }
 }

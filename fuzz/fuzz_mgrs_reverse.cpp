@@ -60,19 +60,18 @@ QString asciiUpper(const QString& text)
 void check(const QString& text)
 {
     const QPointF p = geographicFromMgrs(text);
-    FUZZ_CHECK(fuzz::isNullPoint(p) || fuzz::inRange(p),
-               fuzz::quoted(text) + QStringLiteral(" -> ") + fuzz::describe(p));
+    FUZZ_CHECK(p.isNull() || fuzz::inRange(p), fuzz::quoted(text) + QStringLiteral(" -> ") + fuzz::describe(p));
 
     // The record is the standard-zone UTM record of that position: there is
     // none for the centres beyond the UTM domain that squares of bands C and
     // X reaching over 80 S and 84 N have.
     const UtmCoordinate rec = UtmCoordinate::fromMgrs(text);
     const double latDeg = p.y() * rad2deg();
-    const bool inUtmDomain = !fuzz::isNullPoint(p) && latDeg >= -80.0 && latDeg < 84.0;
+    const bool inUtmDomain = !p.isNull() && latDeg >= -80.0 && latDeg < 84.0;
     FUZZ_CHECK(rec.isValid() == inUtmDomain, fuzz::quoted(text) + QStringLiteral(" -> ") + fuzz::describe(p));
     if (rec.isValid()) {
         const QPointF g = rec.geographic();
-        FUZZ_CHECK(fuzz::inRange(g) && !fuzz::isNullPoint(g),
+        FUZZ_CHECK(fuzz::inRange(g) && !g.isNull(),
                    fuzz::quoted(text) + QStringLiteral(" record -> ") + fuzz::describe(g));
     }
 
@@ -82,7 +81,7 @@ void check(const QString& text)
                    fuzz::quoted(text) + QStringLiteral(" differs from its upper case"));
     }
 
-    if (fuzz::isNullPoint(p))
+    if (p.isNull())
         return;
 
     const QString compact = asciiUpper(withoutBlanks(text));

@@ -54,11 +54,6 @@ inline int localeIndex(uint8_t selector)
     return int((selector + 2) % locales().size());
 }
 
-inline bool isNullPoint(const QPointF& p)
-{
-    return p.x() == 0.0 && p.y() == 0.0;
-}
-
 // Finite, |longitude| <= pi, |latitude| <= pi/2 (the limits as the library
 // computes them from 180 and 90 degrees, never above pi and pi/2 by more).
 inline bool inRange(const QPointF& p)

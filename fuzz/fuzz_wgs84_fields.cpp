@@ -126,7 +126,7 @@ void checkFields(Editor& e, const QString& context)
     const QString what = context + QStringLiteral(" [") + QLocale().name() + QStringLiteral("] lon ")
         + fuzz::quoted(lonText) + QStringLiteral(" lat ") + fuzz::quoted(latText);
     const QPointF p = e.edit->coordinate();
-    FUZZ_CHECK(fuzz::isNullPoint(p) || fuzz::inRange(p), what + QStringLiteral(" -> ") + fuzz::describe(p));
+    FUZZ_CHECK(p.isNull() || fuzz::inRange(p), what + QStringLiteral(" -> ") + fuzz::describe(p));
     FUZZ_CHECK(lonText == e.leLon->text() && latText == e.leLat->text(),
                what + QStringLiteral(": reading changed them"));
 
@@ -176,12 +176,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const QPointF back = e.edit->coordinate();
         if (std::fabs(lonDeg) <= 180.0 && std::fabs(latDeg) <= 90.0) {
             const bool zero = std::fabs(lonDeg) < 5e-10 && std::fabs(latDeg) < 5e-10;
-            FUZZ_CHECK(zero || !fuzz::isNullPoint(back),
+            FUZZ_CHECK(zero || !back.isNull(),
                        QStringLiteral("shown %1 %2 [%3] lon %4 lat %5 reads as no position")
                            .arg(lonDeg, 0, 'g', 17)
                            .arg(latDeg, 0, 'g', 17)
                            .arg(QLocale().name(), fuzz::quoted(e.leLon->text()), fuzz::quoted(e.leLat->text())));
-            if (!fuzz::isNullPoint(back))
+            if (!back.isNull())
                 FUZZ_CHECK(std::fabs(back.x() * rad2deg() - lonDeg) <= 5.1e-10
                                && std::fabs(back.y() * rad2deg() - latDeg) <= 5.1e-10,
                            QStringLiteral("shown %1 %2 read back as ").arg(lonDeg).arg(latDeg) + fuzz::describe(back));

@@ -135,11 +135,6 @@ QString typeName(DisplayType dt)
     return QString::fromLatin1(QMetaEnum::fromType<DisplayType>().valueToKey(int(dt)));
 }
 
-bool isNullPoint(const QPointF& p)
-{
-    return p.x() == 0.0 && p.y() == 0.0;
-}
-
 QString describe(const QPointF& p)
 {
     return QStringLiteral("lon %1 lat %2 deg").arg(p.x() * rad2deg(), 0, 'g', 17).arg(p.y() * rad2deg(), 0, 'g', 17);
@@ -430,14 +425,14 @@ private:
         const QString square = m_cbxZone->currentText();
         const QString east = m_leEast->text();
         const QString north = m_leNorth->text();
-        if (isNullPoint(reported)) {
+        if (reported.isNull()) {
             // Fields that plainly show a position must not be called invalid.
             const QString e = completedDigits(east, m_precision);
             const QString n = completedDigits(north, m_precision);
             if (e.isEmpty() || n.isEmpty() || !isPlainSquareName(square))
                 return {};
             const QPointF shown = ZalCoordTrans::geographicFromMgrs(square + e + n);
-            if (!isNullPoint(shown))
+            if (!shown.isNull())
                 return QStringLiteral("the fields show %1").arg(describe(shown));
             return {};
         }
@@ -471,14 +466,14 @@ private:
     QString checkWgs84(const QPointF& reported) const
     {
         const QPointF shownDeg = wgs84ShownDegrees();
-        if (isNullPoint(reported)) {
-            if (!isNullPoint(shownDeg))
+        if (reported.isNull()) {
+            if (!shownDeg.isNull())
                 return QStringLiteral("the fields show %1").arg(describe(shownDeg * deg2rad()));
             return {};
         }
         if (const QString range = rangeProblem(reported); !range.isEmpty())
             return range;
-        if (isNullPoint(shownDeg))
+        if (shownDeg.isNull())
             return QStringLiteral("the fields show no position");
         if (std::fabs(reported.x() * rad2deg() - shownDeg.x()) > 1e-9
             || std::fabs(reported.y() * rad2deg() - shownDeg.y()) > 1e-9)

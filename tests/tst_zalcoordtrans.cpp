@@ -25,11 +25,6 @@ QPointF degrees(double lonDeg, double latDeg)
     return QPointF(lonDeg * deg2rad(), latDeg * deg2rad());
 }
 
-bool isNullPoint(const QPointF& p)
-{
-    return p.x() == 0.0 && p.y() == 0.0;
-}
-
 // A record names a real square when its own position lies in that square
 // and a reference inside it converts back into the same square.
 bool isRealSquare(const UtmCoordinate& rec)
@@ -41,7 +36,7 @@ bool isRealSquare(const UtmCoordinate& rec)
     if (mgrsFromGeographic(geo.x(), geo.y(), 0, true) != name)
         return false;
     const QPointF back = geographicFromMgrs(name + rec.mgrs(5, false).mid(5));
-    return !isNullPoint(back) && mgrsFromGeographic(back.x(), back.y(), 0, true) == name;
+    return !back.isNull() && mgrsFromGeographic(back.x(), back.y(), 0, true) == name;
 }
 
 QStringList names(const QList<UtmCoordinate>& records)
@@ -191,7 +186,7 @@ private Q_SLOTS:
     void reverseNullForBadText()
     {
         QFETCH(QString, text);
-        QVERIFY(isNullPoint(geographicFromMgrs(text)));
+        QVERIFY(geographicFromMgrs(text).isNull());
     }
 
     void utmRecord()
@@ -224,7 +219,7 @@ private Q_SLOTS:
 
         QVERIFY(!UtmCoordinate().isValid());
         QVERIFY(UtmCoordinate().mgrs(0, true).isEmpty());
-        QVERIFY(isNullPoint(UtmCoordinate().geographic()));
+        QVERIFY((UtmCoordinate().geographic()).isNull());
         QVERIFY(!UtmCoordinate::fromMgrs(QStringLiteral("nonsense")).isValid());
         QVERIFY(!UtmCoordinate::fromGeographic(0.1, 1.5).isValid()); // polar
     }

@@ -199,7 +199,7 @@ UtmCoordinate UtmCoordinate::fromGeographic(const QPointF& geoCoord, int zone)
 UtmCoordinate UtmCoordinate::fromMgrs(const QString& mgrs)
 {
     const QPointF geo = geographicFromMgrs(mgrs);
-    if (geo.x() == 0.0 && geo.y() == 0.0)
+    if (geo.isNull())
         return {};
     return fromGeographic(geo);
 }

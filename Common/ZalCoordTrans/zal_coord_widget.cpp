@@ -12,11 +12,6 @@ namespace {
 // Known by name from the moment the library is loaded (scripts, QVariant by name).
 [[maybe_unused]] const int s_displayTypeId = qRegisterMetaType<ZalCoordWidget::DisplayType>();
 
-bool isNullPoint(const QPointF& p)
-{
-    return p.x() == 0.0 && p.y() == 0.0;
-}
-
 } // namespace
 
 ZalCoordWidget::ZalCoordWidget(DisplayType dt, QWidget* parent)
@@ -145,7 +140,7 @@ void ZalCoordWidget::onResetToDefaultCoordinate()
 {
     if (!m_inputWidgetHandler)
         return;
-    if (isNullPoint(m_defaultCoordinate)) {
+    if (m_defaultCoordinate.isNull()) {
         m_inputWidgetHandler->clear();
         return;
     }
@@ -174,7 +169,7 @@ void ZalCoordWidget::rebuildUi()
     connect(m_inputWidgetHandler, &ZalCoordInputWidgetHandler::invalidCoordinate, this,
             &ZalCoordWidget::invalidCoordinate);
 
-    if (!isNullPoint(m_defaultCoordinate))
+    if (!m_defaultCoordinate.isNull())
         m_inputWidgetHandler->setCoordinate(m_defaultCoordinate);
 }
 
@@ -183,7 +178,7 @@ void ZalCoordWidget::updateToolTip()
     QString text;
     if (m_bShowToolTip) {
         const QPointF pos = coordinate();
-        if (!isNullPoint(pos)) {
+        if (!pos.isNull()) {
             const QString mgrs = ZalCoordTrans::mgrsFromGeographic(pos.x(), pos.y(), 5, true);
             const double latDeg = pos.y() * ZalCoordTrans::rad2deg();
             const double lonDeg = pos.x() * ZalCoordTrans::rad2deg();

@@ -35,11 +35,6 @@ ZalCoordInputWidgetHandler* createBuiltInEditor(ZalCoordWidget::DisplayType dt, 
     return nullptr;
 }
 
-bool isNullPoint(const QPointF& p)
-{
-    return p.x() == 0.0 && p.y() == 0.0;
-}
-
 bool isAsciiDigit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
@@ -150,12 +145,20 @@ bool isSquareName(QStringView text)
     return i == n;
 }
 
+// One square name per record, in the records' order.
+QStringList squareNames(const QList<ZalCoordTrans::UtmCoordinate>& coords)
+{
+    QStringList names;
+    names.reserve(coords.size());
+    for (const ZalCoordTrans::UtmCoordinate& rec : coords)
+        names.append(rec.mgrs(0, true));
+    return names;
+}
+
 // The default square names, sorted.
 QStringList defaultMgrsSquares()
 {
-    QStringList names;
-    for (const ZalCoordTrans::UtmCoordinate& rec : ZalCoordTrans::defaultMgrsSquares())
-        names.append(rec.mgrs(0, true));
+    QStringList names = squareNames(ZalCoordTrans::defaultMgrsSquares());
     names.sort();
     return names;
 }
@@ -278,11 +281,7 @@ void MgrsEdit::setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>& geoCoor
 
 QStringList MgrsEdit::utmCoordsToList(const QList<ZalCoordTrans::UtmCoordinate>& coords)
 {
-    QStringList names;
-    names.reserve(coords.size());
-    for (const ZalCoordTrans::UtmCoordinate& rec : coords)
-        names.append(rec.mgrs(0, true));
-    return names;
+    return squareNames(coords);
 }
 
 void MgrsEdit::setDefaultMgrsSquares()
@@ -429,7 +428,7 @@ ZalCoordInputWidgetHandler::~ZalCoordInputWidgetHandler() = default;
 void ZalCoordInputWidgetHandler::onCoordinateDataChanged()
 {
     const QPointF pos = coordinate();
-    if (isNullPoint(pos))
+    if (pos.isNull())
         Q_EMIT invalidCoordinate();
     else
         Q_EMIT coordinateChanged(pos);
