@@ -250,23 +250,27 @@ private Q_SLOTS:
         QCOMPARE(w.coordinate(), p);
     }
 
-    void setCoordinateInNewSquareReportsOnlyInvalid()
+    void setCoordinateInNewSquareIsAnnouncedOnce()
     {
         Widget w;
         Form f(w);
         w.setCoordinate(mgrs(QStringLiteral("32UMA1234567890")));
         SignalLog log(w);
         const QPointF sydney = mgrs(QStringLiteral("56HLH3490052288"));
-        // Whenever the square changes, both digit fields must already be empty.
+        // Whenever the square changes, both digit fields must already be empty:
+        // the fields never show one position's square with another's digits.
         connect(f.cbxZone, &QComboBox::currentIndexChanged, this, [&] {
             QVERIFY(f.leEast->text().isEmpty());
             QVERIFY(f.leNorth->text().isEmpty());
         });
+        // When the announcement comes, the fields already show the position.
+        QString shownAtReport;
+        connect(&w, &Widget::coordinateChanged, this,
+                [&] { shownAtReport = f.cbxZone->currentText() + f.leEast->text() + f.leNorth->text(); });
         w.setCoordinate(sydney);
-        QVERIFY(log.entries.size() >= 2);
-        QCOMPARE(log.entries.first(), QStringLiteral("changed"));
+        QCOMPARE(log.entries, QStringList({"changed"}));
         QCOMPARE(log.positions.first(), sydney);
-        QCOMPARE(log.entries.count(QStringLiteral("changed")), 1);
+        QCOMPARE(shownAtReport, QStringLiteral("56H LH3490052288"));
         QStringList expected = defaultNames() << QStringLiteral("56H LH");
         expected.sort();
         QCOMPARE(items(f.cbxZone), expected);
@@ -291,20 +295,23 @@ private Q_SLOTS:
         const QStringList before = items(f.cbxZone);
         SignalLog log(w);
         w.setCoordinate(pos);
-        QCOMPARE(log.entries, QStringList({"changed"}));
+        // The fields cannot show it: no report may claim a position they do not hold.
+        QCOMPARE(log.entries, QStringList({"invalid"}));
         QVERIFY(f.leEast->text().isEmpty() && f.leNorth->text().isEmpty());
         QCOMPARE(items(f.cbxZone), before);
         QCOMPARE(f.cbxZone->currentText(), QStringLiteral("32U MA"));
     }
 
-    void nullPointIsShownAsZeroZero()
+    void nullPointShowsNoPosition()
     {
         Widget w;
         Form f(w);
+        w.setCoordinate(mgrs(QStringLiteral("32UMA1234567890")));
+        SignalLog log(w);
         w.setCoordinate(QPointF());
-        QCOMPARE(f.cbxZone->currentText(), QStringLiteral("31N AA"));
-        QCOMPARE(f.leEast->text(), QStringLiteral("66021"));
-        QCOMPARE(f.leNorth->text(), QStringLiteral("00000"));
+        QVERIFY(f.leEast->text().isEmpty() && f.leNorth->text().isEmpty());
+        QVERIFY(w.coordinate().isNull());
+        QVERIFY(log.entries.isEmpty());
     }
 
     // A user types digits and finishes the edit with Return or by leaving the field.
@@ -357,7 +364,8 @@ private Q_SLOTS:
         QTest::keyClicks(f.leEast, typedEast);
         QCOMPARE(f.leEast->text(), typedEast); // the validator let every key through
         f.leNorth->setFocus();
-        QCOMPARE(log.entries, QStringList({"invalid"}));
+        // Focus taken by someone else: reported from the event loop.
+        QTRY_COMPARE(log.entries, QStringList({"invalid"}));
         QCOMPARE(f.leEast->text(), shownEast);
 
         QTest::keyClicks(f.leNorth, typedNorth);
@@ -466,9 +474,8 @@ private Q_SLOTS:
                           square(QStringLiteral("33UVP9000090000"))});
         QCOMPARE(items(f.cbxZone), QStringList({"32U NB", "33U VP", "33U VP"}));
         QCOMPARE(f.cbxZone->currentIndex(), 0);
-        // Emptying reports invalid; the first host square with the digits present is a position.
-        QCOMPARE(log.entries, QStringList({"invalid", "changed"}));
-        QCOMPARE(log.positions.last(), mgrs(QStringLiteral("32UNB1234567890")));
+        // A change the host makes reports nothing.
+        QVERIFY(log.entries.isEmpty());
 
         // Showing a position in a host square finds the first of the two.
         w.setCoordinate(mgrs(QStringLiteral("33UVP1111122222")), false);
@@ -493,13 +500,14 @@ private Q_SLOTS:
         QCOMPARE(items(f.cbxZone), defaultNames());
     }
 
-    void hostSquaresWithoutDigitsAreInvalid()
+    void hostSquaresWithoutDigitsShowNoPosition()
     {
         Widget w;
         Form f(w);
         SignalLog log(w);
         w.setMgrsSquares({square(QStringLiteral("33UVP5000050000"))});
-        QCOMPARE(log.entries, QStringList({"invalid", "invalid"}));
+        QVERIFY(log.entries.isEmpty()); // a change the host makes reports nothing
+        QVERIFY(w.coordinate().isNull());
     }
 
     void surroundingSquaresJoinOnNextAddition()
@@ -539,8 +547,7 @@ private Q_SLOTS:
         QCOMPARE(items(f.cbxZone), defaultNames());
         QCOMPARE(f.cbxZone->currentText(), QStringLiteral("32U MA"));
         QVERIFY(f.leEast->text().isEmpty() && f.leNorth->text().isEmpty());
-        QVERIFY(!log.entries.isEmpty());
-        QCOMPARE(log.entries.count(QStringLiteral("invalid")), log.entries.size());
+        QVERIFY(log.entries.isEmpty()); // a change the host makes reports nothing
         QVERIFY(w.coordinate().isNull());
     }
 
@@ -584,42 +591,72 @@ private Q_SLOTS:
     void typedSquareMustBeSquareName_data()
     {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("reference"); // empty: no position
-        QTest::newRow("name") << "33U VP"
-                              << "33UVP1234567890";
-        QTest::newRow("without blank") << "33UVP"
-                                       << "33UVP1234567890";
-        QTest::newRow("lower case") << "33u vp"
-                                    << "33UVP1234567890";
-        QTest::newRow("two digits after the name") << "32U MA12"
-                                                   << "";
-        QTest::newRow("digit group after the name") << "32U MA 1234"
-                                                    << "";
+        // clang-format off
+        QTest::newRow("name") << "33U VP" << "33U VP" << "33UVP1234567890";
+        QTest::newRow("without blank") << "33UVP" << "33U VP" << "33UVP1234567890";
+        QTest::newRow("lower case") << "33u vp" << "33U VP" << "33UVP1234567890";
+        QTest::newRow("one-digit zone") << "5qkb" << "05Q KB" << "05QKB1234567890";
+        QTest::newRow("listed name, other case") << "32u nb" << "32U NB" << "32UNB1234567890";
+        QTest::newRow("letters no square has") << "32U ZZ" << "32U ZZ" << "";
+        QTest::newRow("two digits after the name") << "32U MA12" << "32U MA12" << "";
+        QTest::newRow("digit group after the name") << "32U MA 1234" << "32U MA 1234" << "";
+        QTest::newRow("whole reference") << "32U MA 77269 50953" << "32U MA 77269 50953" << "";
+        // clang-format on
     }
     void typedSquareMustBeSquareName()
     {
         QFETCH(QString, typed);
+        QFETCH(QString, shown);
         QFETCH(QString, reference);
         Widget w;
         w.setMgrsSquareEditable(true);
         QVERIFY(showActive(w));
         Form f(w);
         w.setCoordinate(mgrs(QStringLiteral("32UMA1234567890")));
+        const QStringList before = items(f.cbxZone);
         SignalLog log(w);
         QLineEdit* le = f.cbxZone->lineEdit();
         le->setFocus();
         le->selectAll();
         QTest::keyClicks(le, typed);
         QTest::keyClick(le, Qt::Key_Return);
-        QCOMPARE(f.cbxZone->currentText(), typed);
-        QVERIFY(!log.entries.isEmpty()); // the new item became current
+        QCOMPARE(f.cbxZone->currentText(), shown);
+        // Only square names enter the list, each once.
+        QCOMPARE(items(f.cbxZone).count(shown), reference.isEmpty() ? 0 : 1);
+        QCOMPARE(items(f.cbxZone).size(), before.size() + (reference.isEmpty() || before.contains(shown) ? 0 : 1));
         if (reference.isEmpty()) {
-            QVERIFY(!log.entries.contains(QStringLiteral("changed")));
+            QCOMPARE(log.entries, QStringList({"invalid"}));
             QVERIFY(w.coordinate().isNull());
         } else {
-            QCOMPARE(log.entries.last(), QStringLiteral("changed"));
+            QCOMPARE(log.entries, QStringList({"changed"}));
             QCOMPARE(log.positions.last(), mgrs(reference));
         }
+    }
+
+    // Leaving an edited box is a finished edit too, reported once.
+    void typedSquareLeftWithTab()
+    {
+        Widget w;
+        w.setMgrsSquareEditable(true);
+        QVERIFY(showActive(w));
+        Form f(w);
+        w.setCoordinate(mgrs(QStringLiteral("32UMA1234567890")));
+        SignalLog log(w);
+        f.cbxZone->setFocus();
+        f.cbxZone->lineEdit()->selectAll();
+        QTest::keyClicks(f.cbxZone, QStringLiteral("33U UP"));
+        QTest::keyClick(f.cbxZone, Qt::Key_Tab);
+        QTRY_COMPARE(log.entries, QStringList({"changed"}));
+        QCOMPARE(log.positions.last(), mgrs(QStringLiteral("33UUP1234567890")));
+        QCOMPARE(w.coordinate(), log.positions.last());
+        QVERIFY(f.leEast->hasFocus());
+        // Leaving the fields untouched afterwards reports nothing more.
+        QTest::keyClick(f.leEast, Qt::Key_Tab);
+        QTest::keyClick(f.leNorth, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QCOMPARE(log.entries.size(), 1);
     }
 
     void switchingPrecisionKeepsOneForm()

@@ -7,7 +7,10 @@
 #include "zal_coord_widget.h"
 #include "zal_coord_widget_p.h"
 
+#include <cmath>
+
 #include <QApplication>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QDoubleValidator>
 #include <QHBoxLayout>
@@ -212,14 +215,16 @@ private Q_SLOTS:
                             << "28,647889757" << true;
         QTest::newRow("en negative") << kEnglish << QPointF(-1.0, -0.5) << "-57.295779513"
                                      << "-28.647889757" << true;
-        QTest::newRow("en null point") << kEnglish << QPointF() << "0.000000000"
-                                       << "0.000000000" << true;
-        QTest::newRow("en grouped") << kEnglish << QPointF(20.0, 0.5) << "1,145.915590262"
-                                    << "28.647889757" << false;
-        QTest::newRow("de grouped") << kGerman << QPointF(20.0, 0.5) << "1.145,915590262"
-                                    << "28,647889757" << false;
-        QTest::newRow("en latitude beyond pole") << kEnglish << QPointF(0.5, 2.0) << "28.647889757"
-                                                 << "114.591559026" << false;
+        // The null point is no position; a longitude beyond +-pi is the place
+        // of its normalised value; a latitude beyond a pole is refused.
+        QTest::newRow("en null point") << kEnglish << QPointF() << ""
+                                       << "" << false;
+        QTest::newRow("en longitude beyond 180") << kEnglish << QPointF(20.0, 0.5) << "65.915590262"
+                                                 << "28.647889757" << true;
+        QTest::newRow("de longitude beyond 180") << kGerman << QPointF(20.0, 0.5) << "65,915590262"
+                                                 << "28,647889757" << true;
+        QTest::newRow("en latitude beyond pole") << kEnglish << QPointF(0.5, 2.0) << ""
+                                                 << "" << false;
         // Arabic digits and decimal separator; the minus sign without the
         // direction mark that Qt puts before it, which Qt cannot read back.
         QTest::newRow("ar negative")
@@ -250,7 +255,7 @@ private Q_SLOTS:
         QCOMPARE(validateText(f.leLon->validator(), lon), QValidator::Acceptable);
         QCOMPARE(validateText(f.leLat->validator(), lat), QValidator::Acceptable);
         const QPointF back = w.coordinate();
-        QVERIFY(qAbs(back.x() - pos.x()) * rad2deg() < 1e-9);
+        QVERIFY(qAbs(std::remainder(back.x() - pos.x(), 2 * ZalCoordTrans::pi())) * rad2deg() < 1e-9);
         QVERIFY(qAbs(back.y() - pos.y()) * rad2deg() < 1e-9);
         QCOMPARE(back.isNull(), pos.isNull());
     }
@@ -322,15 +327,16 @@ private Q_SLOTS:
         QTest::newRow("de latitude misplaced group") << kGerman << "12.5"
                                                      << "5"
                                                      << "invalid";
+        // Text the validator does not accept finishes no position either.
         QTest::newRow("en longitude out of range") << kEnglish << "10"
                                                    << "200"
-                                                   << "";
+                                                   << "invalid";
         QTest::newRow("en longitude minus only") << kEnglish << "10"
                                                  << "-"
-                                                 << "";
+                                                 << "invalid";
         QTest::newRow("en longitude emptied") << kEnglish << "10"
                                               << ""
-                                              << "";
+                                              << "invalid";
     }
     void typedEntries()
     {
@@ -395,30 +401,47 @@ private Q_SLOTS:
         QCOMPARE(le->text(), shown);
     }
 
-    void latitudeBeyondRangeIsNotFinished()
+    // Return on text the validator does not accept ends the edit as no
+    // position, and the key goes no further (a dialog's default button would
+    // accept the stale position); on acceptable text it goes on as usual.
+    void returnOnUnfinishedText_data()
     {
-        Widget w(DisplayType::WGS84, nullptr);
-        QVERIFY(showActive(w));
-        Form f(w);
-        f.leLon->setText(QStringLiteral("5"));
-        QSignalSpy changed(&w, &Widget::coordinateChanged);
-        QSignalSpy invalid(&w, &Widget::invalidCoordinate);
-        enter(f.leLat, QStringLiteral("95"));
-        QCOMPARE(f.leLat->text(), QStringLiteral("95")); // stays on screen
-        QCOMPARE(changed.size() + invalid.size(), 0);
+        QTest::addColumn<QString>("lat");
+        QTest::addColumn<bool>("consumed");
+        // clang-format off
+        QTest::newRow("beyond pole") << "95" << true;
+        QTest::newRow("minus only") << "-" << true;
+        QTest::newRow("emptied") << "" << true;
+        QTest::newRow("acceptable") << "45" << false;
+        // clang-format on
     }
-
-    void emptiedFieldReportsOnOtherEdit()
+    void returnOnUnfinishedText()
     {
-        Widget w(DisplayType::WGS84, nullptr);
-        QVERIFY(showActive(w));
-        Form f(w);
-        w.setCoordinate(QPointF(0.1, 0.2));
-        QSignalSpy invalid(&w, &Widget::invalidCoordinate);
-        enter(f.leLat, QString());
-        QCOMPARE(invalid.size(), 0);
-        enter(f.leLon, QStringLiteral("3"));
-        QCOMPARE(invalid.size(), 1);
+        QFETCH(QString, lat);
+        QFETCH(bool, consumed);
+        QWidget window;
+        auto* w = new Widget(DisplayType::WGS84, &window);
+        QVERIFY(showActive(window));
+        Form f(*w);
+        w->setCoordinate(QPointF(0.1, 0.2));
+        QSignalSpy changed(w, &Widget::coordinateChanged);
+        QSignalSpy invalid(w, &Widget::invalidCoordinate);
+        f.leLat->setFocus();
+        f.leLat->selectAll();
+        if (lat.isEmpty())
+            QTest::keyClick(f.leLat, Qt::Key_Delete);
+        else
+            QTest::keyClicks(f.leLat, lat);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(f.leLat, &press);
+        QCOMPARE(f.leLat->text(), lat); // stays on screen
+        QCOMPARE(press.isAccepted(), consumed);
+        QCOMPARE(invalid.size(), consumed ? 1 : 0);
+        QCOMPARE(changed.size(), consumed ? 0 : 1);
+        // Leaving the field afterwards is no second report.
+        f.leLon->setFocus();
+        QCoreApplication::processEvents();
+        QCOMPARE(invalid.size() + changed.size(), 1);
     }
 
     void editorOperations()
@@ -479,7 +502,7 @@ private Q_SLOTS:
             QCOMPARE(w.findChildren<QComboBox*>().size(), mgrs ? 1 : 0);
             QCOMPARE(w.findChildren<QLineEdit*>().size(), wgs || mgrs ? 2 : 0);
             QCOMPARE(w.findChildren<QToolButton*>().size(), wgs || mgrs ? 1 : 0);
-            QCOMPARE(w.findChildren<QLayout*>().size(), wgs || mgrs ? 1 : 0);
+            QCOMPARE(w.findChildren<QLayout*>(Qt::FindDirectChildrenOnly).size(), wgs || mgrs ? 1 : 0);
             QCOMPARE(w.objectName(), QStringLiteral("Mgrs"));
             if (dt == DisplayType::UTM) {
                 QVERIFY(w.coordinate().isNull());

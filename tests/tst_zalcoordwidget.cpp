@@ -186,7 +186,7 @@ private Q_SLOTS:
         QCOMPARE(QVariant::fromValue(DisplayType::WGS84).toString(), QStringLiteral("WGS84"));
     }
 
-    void setCoordinateShouldAnnounceBeforeShowing()
+    void setCoordinateShouldAnnounceAfterShowing()
     {
         Widget w;
         FakeEditor* ed = editorOf(w);
@@ -197,7 +197,7 @@ private Q_SLOTS:
         w.setCoordinate(p);
         QCOMPARE(changed.size(), 1);
         QCOMPARE(changed.first().first().toPointF(), p);
-        QVERIFY(seenInEditor.isNull()); // the editor had not received it yet
+        QCOMPARE(seenInEditor, p); // the fields already show what the signal says
         QCOMPARE(ed->pos, p);
 
         // The same position again is announced again.
@@ -233,11 +233,16 @@ private Q_SLOTS:
         w.setCoordinate(second, useAsDefault);
         QCOMPARE(changed.size(), announced ? 1 : 0);
         QCOMPARE(editorOf(w)->pos, second); // handed over in every case
+        QCOMPARE(invalid.size(), 0);
         g_calls.clear();
         editorOf(w)->reset->click();
         QCOMPARE(g_calls, QStringList({afterReset}));
-        QCOMPARE(changed.size(), announced ? 1 : 0); // reset emits nothing itself
-        QCOMPARE(invalid.size(), 0);
+        // A reset is a user action: it reports the default it shows, or no position.
+        const bool cleared = afterReset == QLatin1String("clear");
+        QCOMPARE(changed.size(), (announced ? 1 : 0) + (cleared ? 0 : 1));
+        QCOMPARE(invalid.size(), cleared ? 1 : 0);
+        if (!cleared)
+            QCOMPARE(changed.last().first().toPointF(), editorOf(w)->pos);
     }
 
     void resetWithoutDefaultShouldClear()

@@ -1,9 +1,13 @@
 #include "zal_coord_widget.h"
 #include "zal_coord_widget_p.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLayout>
+#include <QPointer>
 #include <QToolButton>
+
+#include <cmath>
 
 namespace ZalCoordWidget {
 
@@ -69,14 +73,33 @@ bool ZalCoordWidget::event(QEvent* event)
 
 void ZalCoordWidget::setCoordinate(const QPointF& geoCoord, bool bUseAsDefaultValue)
 {
+    const double pi = ZalCoordTrans::pi();
+    double lon = geoCoord.x();
+    const double lat = geoCoord.y();
+    // No notation shows such a value; it would be announced as a position
+    // that the fields then cannot hold.
+    if (!std::isfinite(lon) || !std::isfinite(lat) || std::fabs(lat) > pi / 2)
+        return;
+    // Longitudes beyond (-pi, pi] name the place of their normalised value.
+    if (lon > pi || lon <= -pi) {
+        lon = std::remainder(lon, 2 * pi);
+        if (lon <= -pi)
+            lon += 2 * pi;
+    }
+    const QPointF pos(lon, lat);
+
+    if (bUseAsDefaultValue)
+        m_defaultCoordinate = pos;
+    if (m_inputWidgetHandler)
+        m_inputWidgetHandler->setCoordinate(pos);
     // m_coordinate stays the null point: every real position the host sets is
     // announced, also one the fields already show (see the README).
-    if (geoCoord != m_coordinate)
-        Q_EMIT coordinateChanged(geoCoord);
-    if (bUseAsDefaultValue)
-        m_defaultCoordinate = geoCoord;
-    if (m_inputWidgetHandler)
-        m_inputWidgetHandler->setCoordinate(geoCoord);
+    if (pos == m_coordinate)
+        return;
+    // A position that the fields cannot show (MGRS in the polar regions) is
+    // announced as no position.
+    const bool bShown = !m_inputWidgetHandler || !m_inputWidgetHandler->coordinate().isNull();
+    report(bShown ? pos : QPointF());
 }
 
 void ZalCoordWidget::setCoordinate(double lon, double lat, bool bUseAsDefaultValue)
@@ -142,14 +165,47 @@ void ZalCoordWidget::onResetToDefaultCoordinate()
         return;
     if (m_defaultCoordinate.isNull()) {
         m_inputWidgetHandler->clear();
+        report(QPointF());
         return;
     }
     m_inputWidgetHandler->setCoordinate(m_defaultCoordinate);
+    // What the fields now show (for MGRS the centre of the cell), as after
+    // any other user action.
+    report(m_inputWidgetHandler->coordinate());
+}
+
+void ZalCoordWidget::report(const QPointF& pos)
+{
+    if (m_reportDepth > 0) {
+        m_bReportPending = true;
+        m_pendingReport = pos;
+        return;
+    }
+    const QPointer<ZalCoordWidget> self(this);
+    ++m_reportDepth;
+    QPointF next = pos;
+    for (;;) {
+        if (next.isNull())
+            Q_EMIT invalidCoordinate();
+        else
+            Q_EMIT coordinateChanged(next);
+        if (!self)
+            return; // deleted by a handler
+        if (!m_bReportPending)
+            break;
+        m_bReportPending = false;
+        next = m_pendingReport;
+    }
+    --m_reportDepth;
 }
 
 void ZalCoordWidget::rebuildUi()
 {
+    // The new fields take the focus if one of the old ones had it.
+    const bool bHadFocus = isAncestorOf(QApplication::focusWidget());
     if (m_inputWidgetHandler) {
+        if (bHadFocus)
+            setFocus(Qt::OtherFocusReason); // away from the fields that go now
         m_inputWidgetHandler->cleanup();
         delete m_inputWidgetHandler;
         m_inputWidgetHandler = nullptr;
@@ -157,20 +213,42 @@ void ZalCoordWidget::rebuildUi()
     }
 
     m_inputWidgetHandler = createEditor(m_displayType, this);
-    if (!m_inputWidgetHandler)
+    if (!m_inputWidgetHandler) {
+        setFocusProxy(nullptr);
         return;
+    }
 
     m_inputWidgetHandler->setSquaresEditable(m_bMgrsSquareEditable);
     QToolButton* reset = m_inputWidgetHandler->resetButton();
     reset->setVisible(m_bWithResetButton);
     connect(reset, &QToolButton::clicked, this, &ZalCoordWidget::onResetToDefaultCoordinate);
     connect(m_inputWidgetHandler, &ZalCoordInputWidgetHandler::coordinateChanged, this,
-            &ZalCoordWidget::coordinateChanged);
+            &ZalCoordWidget::report);
     connect(m_inputWidgetHandler, &ZalCoordInputWidgetHandler::invalidCoordinate, this,
-            &ZalCoordWidget::invalidCoordinate);
+            [this] { report(QPointF()); });
 
     if (!m_defaultCoordinate.isNull())
         m_inputWidgetHandler->setCoordinate(m_defaultCoordinate);
+
+    // The fields stand in the window's tab chain where the widget stands, in
+    // the form's order, and the first one takes the focus given to the
+    // widget (Tab, setFocus, a label's mnemonic): the widget is no tab stop
+    // of its own.
+    QList<QWidget*> fields;
+    for (int i = 0; i < layout()->count(); ++i) {
+        QWidget* field = layout()->itemAt(i)->widget();
+        if (field && (field->focusPolicy() & Qt::TabFocus))
+            fields.append(field);
+    }
+    setFocusProxy(nullptr);
+    QWidget* previous = this;
+    for (QWidget* field : std::as_const(fields)) {
+        QWidget::setTabOrder(previous, field);
+        previous = field;
+    }
+    setFocusProxy(fields.value(0));
+    if (bHadFocus && !fields.isEmpty())
+        fields.first()->setFocus(Qt::OtherFocusReason);
 }
 
 void ZalCoordWidget::updateToolTip()

@@ -56,9 +56,13 @@ public:
     bool event(QEvent* event) override;
 
 public Q_SLOTS:
-    // Emits coordinateChanged(geoCoord) unless geoCoord is the null point,
-    // stores it as the default position (the reset button's target) unless
-    // bUseAsDefaultValue is false, then shows it in the fields.
+    // Stores geoCoord as the default position (the reset button's target)
+    // unless bUseAsDefaultValue is false, shows it in the fields, then
+    // announces it: coordinateChanged(geoCoord), or invalidCoordinate() when
+    // the notation cannot show it (MGRS beyond 84°N/80°S). The null point
+    // empties the fields and is not announced. Longitudes are normalised to
+    // (-pi, pi]; NaN, infinities and |latitude| > pi/2 are refused (nothing
+    // changes, nothing is reported).
     void setCoordinate(const QPointF& geoCoord, bool bUseAsDefaultValue = true);
     void setCoordinate(double lon, double lat, bool bUseAsDefaultValue = true);
     // Replaces the fields; the new ones show the default position or nothing.
@@ -88,6 +92,11 @@ private Q_SLOTS:
 private:
     void rebuildUi();
     void updateToolTip();
+    // Emits coordinateChanged(pos), or invalidCoordinate() for the null point.
+    // A report made by a handler of another report is delivered after that
+    // one has reached every receiver, so that each receiver's last report is
+    // the one that describes the fields.
+    void report(const QPointF& pos);
 
     bool m_bWithResetButton;
     bool m_bShowToolTip;
@@ -96,6 +105,9 @@ private:
     ZalCoordInputWidgetHandler* m_inputWidgetHandler;
     QPointF m_coordinate;
     QPointF m_defaultCoordinate;
+    int m_reportDepth = 0;
+    bool m_bReportPending = false;
+    QPointF m_pendingReport;
 };
 
 } // namespace ZalCoordWidget

@@ -3,8 +3,12 @@
 #include "ui_zal_coord_widget_mgrs.h"
 #include "ui_zal_coord_widget_wgs84.h"
 
+#include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLocale>
+#include <QPointer>
 
 #include <algorithm>
 #include <climits>
@@ -185,10 +189,17 @@ MgrsEdit::MgrsEdit(int precision, QWidget* widget)
     const int top = m_precision >= 10 ? INT_MAX : int(std::pow(10.0, m_precision) - 1.0);
     m_ui->leEast->setValidator(new QIntValidator(0, top, m_ui->leEast));
     m_ui->leNorth->setValidator(new QIntValidator(0, top, m_ui->leNorth));
-    setDefaultMgrsSquares();
-    connect(m_ui->cbxZone, &QComboBox::currentIndexChanged, this, &MgrsEdit::onCoordinateDataChanged);
-    connect(m_ui->leEast, &QLineEdit::editingFinished, this, &MgrsEdit::onCoordinateDataChanged);
-    connect(m_ui->leNorth, &QLineEdit::editingFinished, this, &MgrsEdit::onCoordinateDataChanged);
+    {
+        const Quiet quiet(this);
+        setDefaultMgrsSquares();
+    }
+    connect(m_ui->cbxZone, &QComboBox::currentIndexChanged, this, &MgrsEdit::onSquareChanged);
+    for (QLineEdit* le : {m_ui->leEast, m_ui->leNorth}) {
+        connect(le, &QLineEdit::editingFinished, this, &MgrsEdit::onFieldFinished);
+        watchField(le);
+    }
+    watchField(m_ui->cbxZone);
+    watchPopup(m_ui->cbxZone->view());
 }
 
 MgrsEdit::~MgrsEdit()
@@ -204,17 +215,15 @@ bool MgrsEdit::isValid()
 
 void MgrsEdit::setCoordinate(const QPointF& geoCoord)
 {
+    const Quiet quiet(this);
     const int p = m_precision;
-    const QString ref = ZalCoordTrans::mgrsFromGeographic(geoCoord.x(), geoCoord.y(), p, false);
-    if (ref.isEmpty()) {
-        m_ui->leEast->clear();
-        m_ui->leNorth->clear();
+    // The null point is no position: it must not show the square at 0°/0°.
+    const QString ref =
+        geoCoord.isNull() ? QString() : ZalCoordTrans::mgrsFromGeographic(geoCoord.x(), geoCoord.y(), p, false);
+    m_ui->leEast->clear();
+    m_ui->leNorth->clear();
+    if (ref.isEmpty())
         return;
-    }
-    // Digits go first, so that the square changes below are reported as
-    // invalid rather than as the new square with the old digits.
-    m_ui->leEast->setText(QString());
-    m_ui->leNorth->setText(QString());
 
     const QString square = ref.left(3) + QLatin1Char(' ') + ref.mid(3, 2);
     int index = m_ui->cbxZone->findText(square, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -244,6 +253,7 @@ QToolButton* MgrsEdit::resetButton()
 
 void MgrsEdit::cleanup()
 {
+    retire();
     delete m_ui->horizontalLayout;
     delete m_ui->cbxZone;
     delete m_ui->leEast;
@@ -253,6 +263,7 @@ void MgrsEdit::cleanup()
 
 void MgrsEdit::clear()
 {
+    const Quiet quiet(this);
     m_ui->cbxZone->clear();
     m_ui->leEast->clear();
     m_ui->leNorth->clear();
@@ -261,7 +272,62 @@ void MgrsEdit::clear()
 
 void MgrsEdit::setSquaresEditable(bool bEditable)
 {
-    m_ui->cbxZone->setEditable(bEditable);
+    const Quiet quiet(this);
+    QComboBox* box = m_ui->cbxZone;
+    box->setEditable(bEditable);
+    if (!bEditable)
+        return;
+    // Only square names enter the list, and only through
+    // onSquareTextFinished: the box itself inserts nothing.
+    box->setInsertPolicy(QComboBox::NoInsert);
+    QLineEdit* le = box->lineEdit();
+    connect(le, &QLineEdit::textEdited, this, [this] { markChanged(m_ui->cbxZone); });
+    connect(le, &QLineEdit::editingFinished, this, &MgrsEdit::onSquareTextFinished);
+}
+
+void MgrsEdit::onSquareChanged()
+{
+    if (isQuiet())
+        return;
+    // A pick replaces whatever was typed into an editable box.
+    takeChanged(m_ui->cbxZone);
+    onCoordinateDataChanged();
+}
+
+void MgrsEdit::onSquareTextFinished()
+{
+    QComboBox* box = m_ui->cbxZone;
+    if (isQuiet() || !takeChanged(box) || !box->lineEdit())
+        return;
+    const QString typed = box->lineEdit()->text();
+    if (isSquareName(typed)) {
+        // The name as the list writes it: two-digit zone, upper case, one blank.
+        QString compact = typed.toUpper();
+        compact.remove(QLatin1Char(' '));
+        if (compact.size() == 4)
+            compact.prepend(QLatin1Char('0'));
+        const QString name = compact.left(3) + QLatin1Char(' ') + compact.mid(3);
+        if (!ZalCoordTrans::geographicFromMgrs(compact).isNull()) {
+            const Quiet quiet(this);
+            int index = box->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            if (index < 0) {
+                index = 0;
+                while (index < box->count() && box->itemText(index) < name)
+                    ++index;
+                box->insertItem(index, name);
+            }
+            box->setCurrentIndex(index);
+            box->lineEdit()->setText(name);
+        }
+    }
+    onCoordinateDataChanged();
+}
+
+bool MgrsEdit::acceptsText(QWidget* field) const
+{
+    if (field == m_ui->cbxZone)
+        return !m_ui->cbxZone->isEditable() || isSquareName(m_ui->cbxZone->currentText());
+    return ZalCoordInputWidgetHandler::acceptsText(field);
 }
 
 void MgrsEdit::setWithSurroundingSquare(bool bEnabled)
@@ -271,6 +337,7 @@ void MgrsEdit::setWithSurroundingSquare(bool bEnabled)
 
 void MgrsEdit::setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>& geoCoords)
 {
+    const Quiet quiet(this);
     QStringList names = utmCoordsToList(geoCoords);
     if (names.isEmpty())
         return;
@@ -322,8 +389,10 @@ Wgs84Edit::Wgs84Edit(QWidget* parent)
     auto* latValidator = new DoubleValidator(-kMaxLatDeg, kMaxLatDeg, 9, m_ui->leLat);
     latValidator->setNotation(QDoubleValidator::StandardNotation);
     m_ui->leLat->setValidator(latValidator);
-    connect(m_ui->leLon, &QLineEdit::editingFinished, this, &Wgs84Edit::onCoordinateDataChanged);
-    connect(m_ui->leLat, &QLineEdit::editingFinished, this, &Wgs84Edit::onCoordinateDataChanged);
+    for (QLineEdit* le : {m_ui->leLat, m_ui->leLon}) {
+        connect(le, &QLineEdit::editingFinished, this, &Wgs84Edit::onFieldFinished);
+        watchField(le);
+    }
 }
 
 Wgs84Edit::~Wgs84Edit()
@@ -338,6 +407,12 @@ bool Wgs84Edit::isValid()
 
 void Wgs84Edit::setCoordinate(const QPointF& geoCoord)
 {
+    const Quiet quiet(this);
+    // The null point is no position: the fields show none.
+    if (geoCoord.isNull()) {
+        clear();
+        return;
+    }
     const QLocale locale;
     m_ui->leLon->setText(degreesText(locale, geoCoord.x() * ZalCoordTrans::rad2deg()));
     m_ui->leLat->setText(degreesText(locale, geoCoord.y() * ZalCoordTrans::rad2deg()));
@@ -374,6 +449,7 @@ QToolButton* Wgs84Edit::resetButton()
 
 void Wgs84Edit::cleanup()
 {
+    retire();
     delete m_ui->horizontalLayout;
     delete m_ui->leLon;
     delete m_ui->leLat;
@@ -384,6 +460,7 @@ void Wgs84Edit::cleanup()
 
 void Wgs84Edit::clear()
 {
+    const Quiet quiet(this);
     m_ui->leLon->clear();
     m_ui->leLat->clear();
 }
@@ -427,11 +504,179 @@ ZalCoordInputWidgetHandler::~ZalCoordInputWidgetHandler() = default;
 
 void ZalCoordInputWidgetHandler::onCoordinateDataChanged()
 {
+    if (isQuiet())
+        return;
+    if (m_hold > 0) {
+        m_bPending = true;
+        return;
+    }
+    emitReport();
+}
+
+void ZalCoordInputWidgetHandler::emitReport()
+{
+    // Nothing may touch this editor after the emit: a handler can delete it.
     const QPointF pos = coordinate();
     if (pos.isNull())
         Q_EMIT invalidCoordinate();
     else
         Q_EMIT coordinateChanged(pos);
+}
+
+void ZalCoordInputWidgetHandler::queueReport()
+{
+    const quint64 generation = ++m_generation;
+    m_queuedReport = generation;
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation] {
+            if (m_queuedReport != generation)
+                return; // superseded by a change the editor made itself
+            m_queuedReport = 0;
+            emitReport();
+        },
+        Qt::QueuedConnection);
+}
+
+ZalCoordInputWidgetHandler::Quiet::Quiet(ZalCoordInputWidgetHandler* editor)
+    : m_editor(editor)
+{
+    ++m_editor->m_quiet;
+}
+
+ZalCoordInputWidgetHandler::Quiet::~Quiet()
+{
+    if (--m_editor->m_quiet == 0) {
+        // The fields now show what the editor put there: earlier user changes
+        // and reports still waiting are void.
+        m_editor->forgetChanges();
+    }
+}
+
+void ZalCoordInputWidgetHandler::retire()
+{
+    // The fields are about to be deleted; a focused one gets its focus-out
+    // while it is half destroyed, which must reach no code of the editor.
+    m_bRetired = true;
+    ++m_quiet;
+    forgetChanges();
+}
+
+void ZalCoordInputWidgetHandler::forgetChanges()
+{
+    m_changed.clear();
+    m_bPending = false;
+    m_queuedReport = 0;
+}
+
+void ZalCoordInputWidgetHandler::watchField(QWidget* field)
+{
+    field->installEventFilter(this);
+    if (auto* le = qobject_cast<QLineEdit*>(field))
+        connect(le, &QLineEdit::textEdited, this, [this, le] { markChanged(le); });
+}
+
+void ZalCoordInputWidgetHandler::watchPopup(QWidget* view)
+{
+    // The popup's own filters (installed when the view was made) close the
+    // popup and set the current item; ours runs first and wraps them.
+    for (QWidget* w : {view, static_cast<QAbstractItemView*>(view)->viewport()}) {
+        m_popupObjects.insert(w);
+        w->installEventFilter(this);
+    }
+}
+
+void ZalCoordInputWidgetHandler::markChanged(QObject* field)
+{
+    if (!isQuiet())
+        m_changed.insert(field);
+}
+
+bool ZalCoordInputWidgetHandler::takeChanged(QObject* field)
+{
+    return m_changed.remove(field);
+}
+
+void ZalCoordInputWidgetHandler::onFieldFinished()
+{
+    if (!isQuiet() && takeChanged(sender()))
+        onCoordinateDataChanged();
+}
+
+bool ZalCoordInputWidgetHandler::acceptsText(QWidget* field) const
+{
+    const auto* le = qobject_cast<const QLineEdit*>(field);
+    return !le || le->hasAcceptableInput();
+}
+
+// A finished edit (Return, Tab, a square picked by key, wheel or popup)
+// happens inside the field's own event handler, and Qt's code goes on using
+// the field after the signal. A host handler that deletes or rebuilds the
+// widget would pull the field away under it. So the filter lets the field
+// handle the event first and reports afterwards, when no code of the field is
+// on the stack any more; reports from a focus change that someone else made
+// (a click elsewhere, a hidden or destroyed window) and from the popup list,
+// whose window is still handling its own event, come from the event loop.
+bool ZalCoordInputWidgetHandler::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_bRetired)
+        return false;
+    const QEvent::Type type = event->type();
+    const bool popup = m_popupObjects.contains(watched);
+    const bool finishing = type == QEvent::FocusOut || type == QEvent::KeyPress;
+    if (!(finishing || type == QEvent::Wheel || (popup && type == QEvent::MouseButtonRelease)))
+        return false;
+    if (m_redispatched.contains(event))
+        return false;
+
+    const QPointer<QObject> target(watched);
+    const QPointer<ZalCoordInputWidgetHandler> self(this);
+    if (m_hold == 0)
+        m_bDeferPending = popup || type == QEvent::FocusOut;
+    ++m_hold;
+    if (popup) {
+        // Through the popup's own filters.
+        m_redispatched.append(event);
+        QCoreApplication::sendEvent(watched, event);
+        if (self)
+            m_redispatched.removeOne(event);
+    } else {
+        watched->event(event); // the field's own handling, without our filter
+    }
+    if (!self) {
+        event->accept();
+        return true;
+    }
+    --m_hold;
+
+    if (!popup && target && finishing) {
+        auto* field = static_cast<QWidget*>(watched);
+        const bool bReturn = type == QEvent::KeyPress
+            && (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return
+                || static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
+        if ((bReturn || type == QEvent::FocusOut) && !acceptsText(field)) {
+            // Unfinished text ends no edit that a dialog could accept: the
+            // key stays here, and the fields, which describe no position,
+            // are reported as such.
+            if (bReturn)
+                event->accept();
+            if (takeChanged(field) && !isQuiet())
+                m_bPending = true;
+        }
+    }
+
+    if (m_hold == 0 && m_bPending) {
+        m_bPending = false;
+        if (m_bDeferPending) {
+            queueReport();
+        } else {
+            emitReport(); // may delete this editor and the field
+            if (!target)
+                event->accept();
+            return true;
+        }
+    }
+    return true;
 }
 
 ZalCoordInputWidgetHandler* createEditor(ZalCoordWidget::DisplayType dt, QWidget* host)

@@ -9,10 +9,13 @@
 #include "zal_coord_widget.h"
 
 #include <QDoubleValidator>
+#include <QList>
 #include <QObject>
 #include <QPointF>
+#include <QSet>
 #include <QStringList>
 
+class QEvent;
 class QToolButton;
 class QWidget;
 
@@ -58,8 +61,62 @@ Q_SIGNALS:
 
 protected Q_SLOTS:
     // Reports the finished edit: invalidCoordinate() for the null point,
-    // coordinateChanged() otherwise.
+    // coordinateChanged() otherwise. Nothing while the editor changes its own
+    // fields (Quiet). Within an event of a watched field the report waits
+    // until the field has handled the event completely, so that a handler may
+    // delete or rebuild anything (see eventFilter).
     void onCoordinateDataChanged();
+
+protected:
+    // Marks changes that the editor makes itself: they report nothing and
+    // leave no field marked as changed by the user.
+    class Quiet
+    {
+    public:
+        explicit Quiet(ZalCoordInputWidgetHandler* editor);
+        ~Quiet();
+        Q_DISABLE_COPY_MOVE(Quiet)
+
+    private:
+        ZalCoordInputWidgetHandler* m_editor;
+    };
+    bool isQuiet() const { return m_quiet > 0; }
+
+    // Routes the field's key, focus and wheel events through eventFilter.
+    // Its textEdited signal (line edits) marks it as changed by the user.
+    void watchField(QWidget* field);
+    // The same for the popup list of a grid-square box: its reports always
+    // arrive after the popup has closed.
+    void watchPopup(QWidget* view);
+    void markChanged(QObject* field);
+    // Whether the user changed the field since its last finished edit; forgets it.
+    bool takeChanged(QObject* field);
+    void forgetChanges();
+    // Called first by cleanup(): from then on the editor neither watches nor reports.
+    void retire();
+    // A finished edit of a line edit (editingFinished): reported when the user
+    // changed the field, so that leaving an untouched field reports nothing.
+    void onFieldFinished();
+    // Whether a field holds text that can finish an edit. The default asks
+    // the line edit's validator.
+    virtual bool acceptsText(QWidget* field) const;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void emitReport();
+    void queueReport();
+
+    bool m_bRetired = false;
+    int m_quiet = 0;
+    int m_hold = 0;              // depth of watched events being handled
+    bool m_bPending = false;     // a report waits for the end of the event
+    bool m_bDeferPending = false; // ... and is delivered from the event loop
+    quint64 m_queuedReport = 0;  // generation of the queued report, 0 for none
+    quint64 m_generation = 0;
+    QSet<const QObject*> m_changed;
+    QSet<const QObject*> m_popupObjects;
+    QList<const QEvent*> m_redispatched;
 };
 
 // MGRS editor: grid square from the box cbxZone, easting and northing digits
@@ -92,6 +149,11 @@ private:
     // Rebuilds the list from the defaults plus newMgrsSquare (and the
     // surrounding squares when switched on).
     void addMgrsSquare(const QString& newMgrsSquare);
+    // The current square changed: a pick by the user unless the editor made it.
+    void onSquareChanged();
+    // The text of an editable box was finished (Return, leaving it).
+    void onSquareTextFinished();
+    bool acceptsText(QWidget* field) const override;
 
     int m_precision;
     bool m_withMgrsSquareOffset;
