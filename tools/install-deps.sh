@@ -13,6 +13,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth
   fonts-dejavu-core           # text in offscreen screenshots of the demo
+  valgrind                    # memcheck runs the re-entrancy table over Qt's own heap
   file dpkg-dev               # cpack -G DEB computes the package's dependencies with them
 )
 

@@ -163,15 +163,14 @@ void ZalCoordWidget::onResetToDefaultCoordinate()
 {
     if (!m_inputWidgetHandler)
         return;
-    if (m_defaultCoordinate.isNull()) {
+    if (m_defaultCoordinate.isNull())
         m_inputWidgetHandler->clear();
-        report(QPointF());
-        return;
-    }
-    m_inputWidgetHandler->setCoordinate(m_defaultCoordinate);
-    // What the fields now show (for MGRS the centre of the cell), as after
-    // any other user action.
-    report(m_inputWidgetHandler->coordinate());
+    else
+        m_inputWidgetHandler->setCoordinate(m_defaultCoordinate);
+    // What the fields now show (for MGRS the centre of the cell, no position
+    // without a default), as after any other user action, and like those
+    // once the button has handled its click.
+    m_inputWidgetHandler->reportUserEdit();
 }
 
 void ZalCoordWidget::report(const QPointF& pos)

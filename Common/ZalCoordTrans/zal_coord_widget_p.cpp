@@ -199,6 +199,7 @@ MgrsEdit::MgrsEdit(int precision, QWidget* widget)
         watchField(le);
     }
     watchField(m_ui->cbxZone);
+    watchField(m_ui->tbReset);
     watchPopup(m_ui->cbxZone->view());
 }
 
@@ -393,6 +394,7 @@ Wgs84Edit::Wgs84Edit(QWidget* parent)
         connect(le, &QLineEdit::editingFinished, this, &Wgs84Edit::onFieldFinished);
         watchField(le);
     }
+    watchField(m_ui->tbReset);
 }
 
 Wgs84Edit::~Wgs84Edit()
@@ -624,7 +626,11 @@ bool ZalCoordInputWidgetHandler::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     const bool popup = m_popupObjects.contains(watched);
     const bool finishing = type == QEvent::FocusOut || type == QEvent::KeyPress;
-    if (!(finishing || type == QEvent::Wheel || (popup && type == QEvent::MouseButtonRelease)))
+    // Buttons click on the release of a mouse button or key; the popup list
+    // picks on Return already at the shortcut check before the key press.
+    const bool wrapped = finishing || type == QEvent::Wheel || type == QEvent::MouseButtonRelease
+        || type == QEvent::KeyRelease || (popup && type == QEvent::ShortcutOverride);
+    if (!wrapped)
         return false;
     if (m_redispatched.contains(event))
         return false;

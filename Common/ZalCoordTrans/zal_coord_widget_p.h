@@ -55,6 +55,10 @@ public:
     virtual void setWithSurroundingSquare(bool bEnabled) = 0;
     virtual void setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>& geoCoords) = 0;
 
+    // Reports the fields as a finished edit of the user's (the reset button);
+    // within an event of a watched control only once that event is handled.
+    void reportUserEdit() { onCoordinateDataChanged(); }
+
 Q_SIGNALS:
     void coordinateChanged(const QPointF& newGeoCoord);
     void invalidCoordinate();
@@ -82,7 +86,7 @@ protected:
     };
     bool isQuiet() const { return m_quiet > 0; }
 
-    // Routes the field's key, focus and wheel events through eventFilter.
+    // Routes the control's key, focus, mouse and wheel events through eventFilter.
     // Its textEdited signal (line edits) marks it as changed by the user.
     void watchField(QWidget* field);
     // The same for the popup list of a grid-square box: its reports always
