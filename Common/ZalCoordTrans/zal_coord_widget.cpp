@@ -26,7 +26,6 @@ ZalCoordWidget::ZalCoordWidget(DisplayType dt, QWidget* parent)
     , m_displayType(dt)
     , m_inputWidgetHandler(nullptr)
 {
-    setFocusPolicy(Qt::StrongFocus);
     rebuildUi();
 }
 
@@ -200,9 +199,20 @@ void ZalCoordWidget::report(const QPointF& pos)
 
 void ZalCoordWidget::rebuildUi()
 {
-    // The new fields take the focus if one of the old ones had it.
+    // The new fields take the focus if one of the old ones had it, and the
+    // old fields' place in the window's tab chain: right after the last
+    // focusable widget before this one.
     const bool bHadFocus = isAncestorOf(QApplication::focusWidget());
+    QPointer<QWidget> before;
+    {
+        QWidget* w = previousInFocusChain();
+        while (w != this && (isAncestorOf(w) || w->focusPolicy() == Qt::NoFocus))
+            w = w->previousInFocusChain();
+        if (w != this)
+            before = w;
+    }
     if (m_inputWidgetHandler) {
+        setFocusProxy(nullptr);
         if (bHadFocus)
             setFocus(Qt::OtherFocusReason); // away from the fields that go now
         m_inputWidgetHandler->cleanup();
@@ -212,10 +222,11 @@ void ZalCoordWidget::rebuildUi()
     }
 
     m_inputWidgetHandler = createEditor(m_displayType, this);
-    if (!m_inputWidgetHandler) {
-        setFocusProxy(nullptr);
+    // Without fields (UTM) the widget would be a tab stop where typing goes
+    // nowhere.
+    setFocusPolicy(m_inputWidgetHandler ? Qt::StrongFocus : Qt::NoFocus);
+    if (!m_inputWidgetHandler)
         return;
-    }
 
     m_inputWidgetHandler->setSquaresEditable(m_bMgrsSquareEditable);
     QToolButton* reset = m_inputWidgetHandler->resetButton();
@@ -229,25 +240,30 @@ void ZalCoordWidget::rebuildUi()
     if (!m_defaultCoordinate.isNull())
         m_inputWidgetHandler->setCoordinate(m_defaultCoordinate);
 
-    // The fields stand in the window's tab chain where the widget stands, in
-    // the form's order, and the first one takes the focus given to the
-    // widget (Tab, setFocus, a label's mnemonic): the widget is no tab stop
-    // of its own.
-    QList<QWidget*> fields;
-    for (int i = 0; i < layout()->count(); ++i) {
-        QWidget* field = layout()->itemAt(i)->widget();
-        if (field && (field->focusPolicy() & Qt::TabFocus))
-            fields.append(field);
+    // The first field takes the focus given to the widget (Tab, setFocus, a
+    // label's mnemonic): the widget is no tab stop of its own. Setting the
+    // proxy puts the widget right before its first child in the chain, where
+    // the new fields follow in the form's order; the whole group then moves
+    // to the old fields' place.
+    QWidget* first = nullptr;
+    if (QLayout* form = layout()) {
+        for (int i = 0; i < form->count(); ++i) {
+            QWidget* field = form->itemAt(i)->widget();
+            if (!field)
+                continue;
+            // On a shown widget the layout shows new fields only from the
+            // event loop; until then they could take no focus.
+            if (isVisible() && !field->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                field->show();
+            if (!first && (field->focusPolicy() & Qt::TabFocus))
+                first = field;
+        }
     }
-    setFocusProxy(nullptr);
-    QWidget* previous = this;
-    for (QWidget* field : std::as_const(fields)) {
-        QWidget::setTabOrder(previous, field);
-        previous = field;
-    }
-    setFocusProxy(fields.value(0));
-    if (bHadFocus && !fields.isEmpty())
-        fields.first()->setFocus(Qt::OtherFocusReason);
+    setFocusProxy(first);
+    if (first && before && before->window() == window())
+        QWidget::setTabOrder(before, this);
+    if (bHadFocus && first)
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 void ZalCoordWidget::updateToolTip()

@@ -1,0 +1,296 @@
+// SPDX-License-Identifier: MIT
+// The reporting contract, through the public widget with its real forms:
+// reports come from user actions only (plus the announcement of a host
+// position), each user action reports once, and when a signal arrives the
+// fields already show what it says.
+
+#include "zal_coord_trans.h"
+#include "zal_coord_widget.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <cmath>
+#include <limits>
+
+using Widget = ZalCoordWidget::ZalCoordWidget;
+using DisplayType = Widget::DisplayType;
+
+namespace {
+
+QPointF deg(double latDeg, double lonDeg)
+{
+    return QPointF(lonDeg * ZalCoordTrans::deg2rad(), latDeg * ZalCoordTrans::deg2rad());
+}
+
+const QPointF kFrankfurt = deg(50.1109, 8.6821);
+const QPointF kSydney = deg(-33.8688, 151.2093);
+
+// Every report in order: "changed" or "invalid".
+struct Log
+{
+    QStringList entries;
+    QList<QPointF> positions;
+    explicit Log(Widget& w)
+    {
+        QObject::connect(&w, &Widget::coordinateChanged, &w, [this](const QPointF& p) {
+            entries << QStringLiteral("changed");
+            positions << p;
+        });
+        QObject::connect(&w, &Widget::invalidCoordinate, &w, [this] { entries << QStringLiteral("invalid"); });
+    }
+};
+
+bool showActive(QWidget& w)
+{
+    w.show();
+    w.activateWindow();
+    return QTest::qWaitForWindowActive(&w);
+}
+
+} // namespace
+
+class TestReporting : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Host calls other than setCoordinate report nothing, in every notation.
+    void hostCallsReportNothing_data()
+    {
+        QTest::addColumn<DisplayType>("type");
+        QTest::addColumn<QString>("call");
+        // clang-format off
+        for (const DisplayType dt : {DisplayType::MGRS5, DisplayType::MGRS7, DisplayType::WGS84}) {
+            const QByteArray name = QMetaEnum::fromType<DisplayType>().valueToKey(int(dt));
+            for (const char* call : {"clear", "setMgrsSquares", "setMgrsSquares outside", "surrounding", "editable", "setDisplayType"})
+                QTest::addRow("%s %s", name.constData(), call) << dt << QString::fromLatin1(call);
+        }
+        // clang-format on
+    }
+    void hostCallsReportNothing()
+    {
+        QFETCH(DisplayType, type);
+        QFETCH(QString, call);
+        Widget w(type, nullptr);
+        w.setCoordinate(kFrankfurt);
+        Log log(w);
+        if (call == QLatin1String("clear"))
+            w.clear();
+        else if (call == QLatin1String("setMgrsSquares"))
+            w.setMgrsSquares({ZalCoordTrans::UtmCoordinate::fromGeographic(kFrankfurt),
+                              ZalCoordTrans::UtmCoordinate::fromGeographic(kSydney)});
+        else if (call == QLatin1String("setMgrsSquares outside"))
+            w.setMgrsSquares({ZalCoordTrans::UtmCoordinate::fromGeographic(kSydney)});
+        else if (call == QLatin1String("surrounding"))
+            w.setWithSurroundingMgrsSquares(true);
+        else if (call == QLatin1String("editable"))
+            w.setMgrsSquareEditable(true);
+        else
+            w.setDisplayType(type == DisplayType::WGS84 ? DisplayType::MGRS5 : DisplayType::WGS84);
+        QCoreApplication::processEvents();
+        QCOMPARE(log.entries, QStringList());
+    }
+
+    // Values no notation can show are refused; longitudes are normalised.
+    void hostValues_data()
+    {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        const double pi = ZalCoordTrans::pi();
+        QTest::addColumn<QPointF>("pos");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QPointF>("announced");
+        // clang-format off
+        QTest::newRow("NaN longitude") << QPointF(nan, 0.5) << false << QPointF();
+        QTest::newRow("NaN latitude") << QPointF(0.5, nan) << false << QPointF();
+        QTest::newRow("infinite longitude") << QPointF(-inf, 0.5) << false << QPointF();
+        QTest::newRow("latitude beyond the pole") << QPointF(0.5, pi / 2 + 1e-9) << false << QPointF();
+        QTest::newRow("4 rad") << QPointF(4.0, 0.5) << true << QPointF(4.0 - 2 * pi, 0.5);
+        QTest::newRow("-7 rad") << QPointF(-7.0, 0.5) << true << QPointF(-7.0 + 2 * pi, 0.5);
+        QTest::newRow("-pi is pi") << QPointF(-pi, 0.5) << true << QPointF(pi, 0.5);
+        QTest::newRow("pi stays") << QPointF(pi, 0.5) << true << QPointF(pi, 0.5);
+        // clang-format on
+    }
+    void hostValues()
+    {
+        QFETCH(QPointF, pos);
+        QFETCH(bool, accepted);
+        QFETCH(QPointF, announced);
+        Widget w(DisplayType::WGS84, nullptr);
+        w.setWithResetButton(true);
+        w.setCoordinate(kFrankfurt);
+        const QPointF before = w.coordinate();
+        Log log(w);
+        w.setCoordinate(pos);
+        if (!accepted) {
+            QCOMPARE(log.entries, QStringList());
+            QCOMPARE(w.coordinate(), before);
+            // The default stays too.
+            w.findChild<QToolButton*>(QStringLiteral("tbReset"))->click();
+            QCOMPARE(w.coordinate(), before);
+            return;
+        }
+        QCOMPARE(log.entries, QStringList({"changed"}));
+        QCOMPARE(log.positions.first().x(), announced.x());
+        QCOMPARE(log.positions.first().y(), announced.y());
+        QVERIFY(std::abs(w.coordinate().x() - announced.x()) < 1e-10);
+    }
+
+    // Each user action reports once; leaving an untouched field reports nothing.
+    void eachUserActionReportsOnce_data()
+    {
+        QTest::addColumn<DisplayType>("type");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("finish"); // keys or "leave"
+        QTest::addColumn<QStringList>("expected");
+        const QStringList changed{"changed"};
+        const QStringList invalid{"invalid"};
+        // clang-format off
+        QTest::newRow("MGRS Return then leave") << DisplayType::MGRS5 << "leEast" << "123" << QStringList({"Return", "leave"}) << changed;
+        QTest::newRow("MGRS Return twice") << DisplayType::MGRS5 << "leEast" << "123" << QStringList({"Return", "Return"}) << changed;
+        QTest::newRow("MGRS Tab") << DisplayType::MGRS5 << "leEast" << "123" << QStringList({"Tab"}) << changed;
+        QTest::newRow("MGRS untouched, Tab and leave") << DisplayType::MGRS5 << "leEast" << "" << QStringList({"Tab", "leave"}) << QStringList();
+        QTest::newRow("MGRS emptied, leave") << DisplayType::MGRS5 << "leNorth" << "<empty>" << QStringList({"leave"}) << invalid;
+        QTest::newRow("WGS84 Return then Tab") << DisplayType::WGS84 << "leLat" << "12.5" << QStringList({"Return", "Tab"}) << changed;
+        QTest::newRow("WGS84 beyond pole, Return") << DisplayType::WGS84 << "leLat" << "95" << QStringList({"Return", "Return"}) << invalid;
+        QTest::newRow("WGS84 plus only, leave") << DisplayType::WGS84 << "leLon" << "+" << QStringList({"leave"}) << invalid;
+        QTest::newRow("WGS84 minus only, Tab") << DisplayType::WGS84 << "leLon" << "-" << QStringList({"Tab"}) << invalid;
+        // clang-format on
+    }
+    void eachUserActionReportsOnce()
+    {
+        QFETCH(DisplayType, type);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, finish);
+        QFETCH(QStringList, expected);
+        QWidget window;
+        auto* other = new QLineEdit(&window);
+        auto* w = new Widget(type, &window);
+        w->move(0, 40);
+        w->setCoordinate(kFrankfurt);
+        QVERIFY(showActive(window));
+        auto* le = w->findChild<QLineEdit*>(field);
+        le->setFocus();
+        Log log(*w);
+        if (typed == QLatin1String("<empty>")) {
+            le->selectAll();
+            QTest::keyClick(le, Qt::Key_Delete);
+        } else if (!typed.isEmpty()) {
+            le->selectAll();
+            QTest::keyClicks(le, typed);
+        }
+        for (const QString& step : finish) {
+            QWidget* focus = QApplication::focusWidget();
+            if (step == QLatin1String("leave"))
+                other->setFocus();
+            else
+                QTest::keyClick(focus, step == QLatin1String("Tab") ? Qt::Key_Tab : Qt::Key_Return);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(log.entries, expected);
+        if (expected == QStringList({"changed"}))
+            QCOMPARE(log.positions.first(), w->coordinate());
+        else if (!expected.isEmpty())
+            QVERIFY(w->coordinate().isNull());
+    }
+
+    // The reset reports the default it shows, or no position without one.
+    void resetReports_data()
+    {
+        QTest::addColumn<DisplayType>("type");
+        QTest::addColumn<bool>("withDefault");
+        // clang-format off
+        QTest::newRow("MGRS5") << DisplayType::MGRS5 << true;
+        QTest::newRow("MGRS7") << DisplayType::MGRS7 << true;
+        QTest::newRow("WGS84") << DisplayType::WGS84 << true;
+        QTest::newRow("MGRS5 without default") << DisplayType::MGRS5 << false;
+        QTest::newRow("WGS84 without default") << DisplayType::WGS84 << false;
+        // clang-format on
+    }
+    void resetReports()
+    {
+        QFETCH(DisplayType, type);
+        QFETCH(bool, withDefault);
+        Widget w(type, nullptr);
+        w.setWithResetButton(true);
+        if (withDefault)
+            w.setCoordinate(kFrankfurt);
+        w.setCoordinate(kSydney, false);
+        Log log(w);
+        w.findChild<QToolButton*>(QStringLiteral("tbReset"))->click();
+        if (!withDefault) {
+            QCOMPARE(log.entries, QStringList({"invalid"}));
+            QVERIFY(w.coordinate().isNull());
+            return;
+        }
+        QCOMPARE(log.entries, QStringList({"changed"}));
+        QCOMPARE(log.positions.first(), w.coordinate());
+        QVERIFY(std::abs(w.coordinate().x() - kFrankfurt.x()) < 1e-4);
+        QVERIFY(std::abs(w.coordinate().y() - kFrankfurt.y()) < 1e-4);
+    }
+
+    // A host call made from a handler takes effect, and every receiver's
+    // last report is the handler's position, also receivers connected after it.
+    void handlerCallTakesEffect_data()
+    {
+        QTest::addColumn<DisplayType>("type");
+        QTest::newRow("MGRS5") << DisplayType::MGRS5;
+        QTest::newRow("WGS84") << DisplayType::WGS84;
+    }
+    void handlerCallTakesEffect()
+    {
+        QFETCH(DisplayType, type);
+        Widget w(type, nullptr);
+        bool once = true;
+        connect(&w, &Widget::coordinateChanged, this, [&] {
+            if (std::exchange(once, false))
+                w.setCoordinate(kSydney, false);
+        });
+        Log later(w);
+        w.setCoordinate(kFrankfurt);
+        QCOMPARE(later.positions.last(), kSydney);
+        QVERIFY(std::abs(w.coordinate().x() - kSydney.x()) < 1e-4);
+        QVERIFY(std::abs(w.coordinate().y() - kSydney.y()) < 1e-4);
+    }
+
+    // A handler that clears the editable box never leaves one position's
+    // square with another's digits.
+    void handlerClearLeavesNoMix()
+    {
+        Widget w;
+        w.setMgrsSquareEditable(true);
+        QVERIFY(showActive(w));
+        w.setCoordinate(kFrankfurt);
+        connect(&w, &Widget::coordinateChanged, &w, &Widget::clear);
+        auto* box = w.findChild<QComboBox*>(QStringLiteral("cbxZone"));
+        box->setFocus();
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box, QStringLiteral("33U UP"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(w.findChild<QLineEdit*>(QStringLiteral("leEast"))->text().isEmpty());
+        QVERIFY(w.findChild<QLineEdit*>(QStringLiteral("leNorth"))->text().isEmpty());
+        QVERIFY(w.coordinate().isNull());
+    }
+
+    // The MGRS notation cannot show the polar regions: no report claims a position there.
+    void polarPositionInMgrsIsNoPosition()
+    {
+        Widget w;
+        Log log(w);
+        w.setCoordinate(deg(86.0, 10.0));
+        QCOMPARE(log.entries, QStringList({"invalid"}));
+        QVERIFY(w.coordinate().isNull());
+        w.setDisplayType(DisplayType::WGS84); // the default stays, and WGS84 shows it
+        QVERIFY(std::abs(w.coordinate().y() - deg(86.0, 10.0).y()) < 1e-10);
+    }
+};
+
+QTEST_MAIN(TestReporting)
+#include "tst_reporting.moc"
