@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -277,6 +278,42 @@ private Q_SLOTS:
         QVERIFY(w.findChild<QLineEdit*>(QStringLiteral("leEast"))->text().isEmpty());
         QVERIFY(w.findChild<QLineEdit*>(QStringLiteral("leNorth"))->text().isEmpty());
         QVERIFY(w.coordinate().isNull());
+    }
+
+    // Destroying the window while a changed field has the focus reports
+    // nothing, at once or from the event loop.
+    void nothingReportedWhileDestroyed_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("delete") << "delete";
+        QTest::newRow("deleteLater") << "deleteLater";
+    }
+    void nothingReportedWhileDestroyed()
+    {
+        QFETCH(QString, how);
+        auto* window = new QWidget;
+        auto* w = new Widget(DisplayType::WGS84, window);
+        w->setCoordinate(kFrankfurt);
+        QVERIFY(showActive(*window));
+        auto* le = w->findChild<QLineEdit*>(QStringLiteral("leLat"));
+        le->setFocus();
+        le->selectAll();
+        QTest::keyClicks(le, QStringLiteral("12"));
+        int reports = 0;
+        connect(w, &Widget::coordinateChanged, this, [&] { ++reports; });
+        connect(w, &Widget::invalidCoordinate, this, [&] { ++reports; });
+        const QPointer<QWidget> alive(window);
+        if (how == QLatin1String("delete")) {
+            delete window;
+        } else {
+            window->deleteLater();
+        }
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QVERIFY(alive.isNull());
+        QCOMPARE(reports, 0);
     }
 
     // The MGRS notation cannot show the polar regions: no report claims a position there.
