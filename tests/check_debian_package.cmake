@@ -1,8 +1,9 @@
 # Builds the Debian package of BUILD_DIR with CPACK in WORK_DIR and checks
 # what it holds: the libraries, the public headers (and not the private one),
 # the CMake package, the pkg-config files (which must work from where the
-# package puts them), the reset picture, the translations, the demo and, when
-# built, the Designer plugin (in PLUGINDIR); and that it depends on Qt's SVG icon engine.
+# package puts them), the reset picture, the translations and, when built
+# (WITH_DEMO, WITH_DESIGNER_PLUGIN), the demo and the Designer plugin (in
+# PLUGINDIR); and that it depends on Qt's SVG icon engine.
 set(LIB "usr/${LIBDIR}")  # LIBDIR: the libraries' directory below the prefix
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
@@ -39,8 +40,10 @@ set(expected
   "${LIB}/pkgconfig/zalcoordtrans\\.pc"
   "usr/share/ZalCoordWidget/icons/arrow_back\\.svg"
   "usr/share/ZalCoordWidget/translations/zalcoordwidget_de\\.qm"
-  "usr/share/ZalCoordWidget/translations/zalcoordwidget_fr\\.qm"
-  "usr/bin/zalcoorddemo")
+  "usr/share/ZalCoordWidget/translations/zalcoordwidget_fr\\.qm")
+if(WITH_DEMO)
+  list(APPEND expected "usr/bin/zalcoorddemo")
+endif()
 if(WITH_DESIGNER_PLUGIN)
   list(APPEND expected "usr/${PLUGINDIR}/libzalcoordwidgetplugin\\.so")
 endif()
