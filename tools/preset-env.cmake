@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Prints the environment of one test preset of CMakePresets.json as shell
 # "export NAME='value'" lines, with ${sourceDir} filled in, so that scripts
 # that run the programs themselves use the same settings as ctest:
