@@ -3,6 +3,7 @@
 // meta-type, and a cross-check against GeographicLib's GeoConvert tool.
 
 #include "zal_coord_trans.h"
+#include "zal_test_support.h"
 
 #include <GeographicLib/MGRS.hpp>
 
@@ -18,16 +19,12 @@
 #include <string>
 
 using namespace ZalCoordTrans;
+using ZalTest::degrees;
 
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
-
-QPointF degrees(double lonDeg, double latDeg)
-{
-    return QPointF(lonDeg * deg2rad(), latDeg * deg2rad());
-}
 
 // A record names a real square when its own position lies in that square
 // and a reference inside it converts back into the same square.

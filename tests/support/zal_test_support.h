@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+// Shared by the test programs, the fuzz targets and the benchmark program: the
+// helpers they all need and the oracles of the widget's documented reading
+// rules, each rule written here once.
+
+#pragma once
+
+#include "zal_coord_trans.h"
+
+#include <QPointF>
+
+namespace ZalTest {
+
+// A position given in degrees, as the library takes it: QPointF(lon, lat) in radians.
+inline QPointF degrees(double lonDeg, double latDeg)
+{
+    return QPointF(lonDeg * ZalCoordTrans::deg2rad(), latDeg * ZalCoordTrans::deg2rad());
+}
+
+} // namespace ZalTest
