@@ -13,6 +13,7 @@
 
 #include "zal_coord_trans.h"
 #include "zal_coord_widget.h"
+#include "zal_test_support.h"
 
 #include <GeographicLib/MGRS.hpp>
 #include <GeographicLib/UTMUPS.hpp>
@@ -24,7 +25,6 @@
 #include <QDir>
 #include <QDoubleValidator>
 #include <QHBoxLayout>
-#include <QHelpEvent>
 #include <QIcon>
 #include <QIntValidator>
 #include <QLabel>
@@ -53,6 +53,7 @@ using GeographicLib::UTMUPS;
 using ZalCoordTrans::UtmCoordinate;
 using Widget = ZalCoordWidget::ZalCoordWidget;
 using DisplayType = Widget::DisplayType;
+using ZalTest::requestToolTip;
 
 namespace {
 
@@ -85,15 +86,6 @@ T* child(const QWidget& w, const char* name)
     if (!c)
         qFatal("widget has no child %s", name);
     return c;
-}
-
-// Delivers the help event that a mouse rest on the widget sends, as QWidget
-// then shows the tip it holds; returns that tip.
-QString requestToolTip(QWidget& w)
-{
-    QHelpEvent ev(QEvent::ToolTip, QPoint(1, 1), w.mapToGlobal(QPoint(1, 1)));
-    QApplication::sendEvent(&w, &ev);
-    return w.toolTip();
 }
 
 // --- the least work, with GeographicLib directly ---------------------------

@@ -3,11 +3,11 @@
 // library's current texts, each translated with the same placeholders.
 
 #include "zal_coord_widget.h"
+#include "zal_test_support.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -20,6 +20,7 @@
 
 using Widget = ZalCoordWidget::ZalCoordWidget;
 using DisplayType = Widget::DisplayType;
+using ZalTest::requestToolTip;
 
 namespace {
 
@@ -69,13 +70,6 @@ QSet<QString> placeholders(const QString& text)
     for (auto it = re.globalMatch(text); it.hasNext();)
         found.insert(it.next().captured());
     return found;
-}
-
-QString requestToolTip(Widget& w)
-{
-    QHelpEvent ev(QEvent::ToolTip, QPoint(1, 1), w.mapToGlobal(QPoint(1, 1)));
-    QApplication::sendEvent(&w, &ev);
-    return w.toolTip();
 }
 
 QStringList tsFiles()

@@ -4,10 +4,10 @@
 
 #include "zal_coord_widget.h"
 #include "zal_coord_widget_p.h"
+#include "zal_test_support.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMetaEnum>
 #include <QMetaMethod>
@@ -20,6 +20,7 @@
 using ZalCoordWidget::ZalCoordInputWidgetHandler;
 using Widget = ZalCoordWidget::ZalCoordWidget;
 using DisplayType = Widget::DisplayType;
+using ZalTest::requestToolTip;
 
 namespace {
 
@@ -91,13 +92,6 @@ FakeEditor* editorOf(Widget& w)
 {
     const auto editors = w.findChildren<FakeEditor*>(Qt::FindDirectChildrenOnly);
     return editors.size() == 1 ? editors.first() : nullptr;
-}
-
-QString requestToolTip(Widget& w)
-{
-    QHelpEvent ev(QEvent::ToolTip, QPoint(1, 1), w.mapToGlobal(QPoint(1, 1)));
-    QApplication::sendEvent(&w, &ev);
-    return w.toolTip();
 }
 
 } // namespace
