@@ -93,15 +93,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lon");
         QTest::addColumn<QString>("mgrsLabel");
         QTest::addColumn<QString>("latLonLabel");
-        QTest::newRow("de") << "de"
-                            << "Ostwert"
-                            << "Nordwert"
-                            << "Breite:" << QString::fromUtf8("Länge:")
-                            << "MGRS: " << QString::fromUtf8("Breite/Länge: ");
-        QTest::newRow("fr") << "fr"
-                            << "Abscisse" << QString::fromUtf8("Ordonnée") << QString::fromUtf8("Lat.\u00a0:")
-                            << QString::fromUtf8("Long.\u00a0:") << QString::fromUtf8("MGRS\u00a0: ")
-                            << QString::fromUtf8("lat./long.\u00a0: ");
+        // clang-format off
+        QTest::newRow("de") << "de" << "Ostwert" << "Nordwert" << "Breite:" << QString::fromUtf8("Länge:") << "MGRS: " << QString::fromUtf8("Breite/Länge: ");
+        QTest::newRow("fr") << "fr" << "Abscisse" << QString::fromUtf8("Ordonnée") << QString::fromUtf8("Lat.\u00a0:") << QString::fromUtf8("Long.\u00a0:") << QString::fromUtf8("MGRS\u00a0: ") << QString::fromUtf8("lat./long.\u00a0: ");
+        // clang-format on
     }
 
     void newFormsShouldShowTranslatedTexts()

@@ -205,6 +205,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("useAsDefault");
         QTest::addColumn<bool>("announced");
         QTest::addColumn<QString>("afterReset"); // what the editor receives on reset
+        // clang-format off
         QTest::newRow("new default") << QPointF(0.3, 0.4) << true << true << "setCoordinate(0.3,0.4)";
         QTest::newRow("shown only") << QPointF(0.3, 0.4) << false << true << "setCoordinate(0.1,0.2)";
         QTest::newRow("null removes default") << QPointF() << true << false << "clear";
@@ -212,6 +213,7 @@ private Q_SLOTS:
         // Within 1e-12 of zero counts as the null point for the announcement,
         // but a default that is not exactly zero is still a default.
         QTest::newRow("tiny") << QPointF(1e-13, 0) << true << false << "setCoordinate(1e-13,0)";
+        // clang-format on
     }
     void setCoordinateDefault()
     {
@@ -247,12 +249,12 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("property");
         QTest::addColumn<QVariant>("changed");
         QTest::addColumn<QStringList>("expectedCalls");
-        QTest::newRow("displayType") << QByteArray("displayType") << QVariant::fromValue(DisplayType::WGS84)
-                                     << QStringList({"cleanup", "construct", "setSquaresEditable(0)"});
+        // clang-format off
+        QTest::newRow("displayType") << QByteArray("displayType") << QVariant::fromValue(DisplayType::WGS84) << QStringList({"cleanup", "construct", "setSquaresEditable(0)"});
         QTest::newRow("withResetButton") << QByteArray("withResetButton") << QVariant(true) << QStringList();
         QTest::newRow("showToolTip") << QByteArray("showToolTip") << QVariant(false) << QStringList();
-        QTest::newRow("mgrsSquareEditable")
-            << QByteArray("mgrsSquareEditable") << QVariant(true) << QStringList({"setSquaresEditable(1)"});
+        QTest::newRow("mgrsSquareEditable") << QByteArray("mgrsSquareEditable") << QVariant(true) << QStringList({"setSquaresEditable(1)"});
+        // clang-format on
     }
     void storedSettersShouldTestForChange()
     {
@@ -404,12 +406,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QPointF>("pos");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("north east") << QPointF(0.2, 0.8)
-                                    << "MGRS: 32T PR 90976 78836\nlat/lon: 45.8366236105/11.4591559026";
-        QTest::newRow("south west") << QPointF(-1.0, -0.5)
-                                    << "MGRS: 21J VJ 71093 30988\nlat/lon: -28.6478897565/-57.2957795131";
+        // clang-format off
+        QTest::newRow("north east") << QPointF(0.2, 0.8) << "MGRS: 32T PR 90976 78836\nlat/lon: 45.8366236105/11.4591559026";
+        QTest::newRow("south west") << QPointF(-1.0, -0.5) << "MGRS: 21J VJ 71093 30988\nlat/lon: -28.6478897565/-57.2957795131";
         QTest::newRow("polar: no reference") << QPointF(0.1, 1.5) << "MGRS: \nlat/lon: 85.9436692696/5.7295779513";
         QTest::newRow("null point") << QPointF() << "";
+        // clang-format on
     }
     void toolTipText()
     {
