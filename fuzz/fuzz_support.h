@@ -5,6 +5,7 @@
 #pragma once
 
 #include "zal_coord_trans.h"
+#include "zal_test_support.h"
 
 #include <QList>
 #include <QLocale>
@@ -34,19 +35,8 @@ namespace fuzz {
             ::fuzz::fail(__FILE__, __LINE__, #condition, (detail));                                                    \
     } while (false)
 
-// The default locales an input chooses from: the C locale, a full stop, a
-// comma and a narrow-blank group locale, and one with its own digits.
-inline const QList<QLocale>& locales()
-{
-    static const QList<QLocale> list = {
-        QLocale::c(),
-        QLocale(QLocale::English, QLocale::UnitedStates),
-        QLocale(QLocale::German, QLocale::Germany),
-        QLocale(QLocale::French, QLocale::France),
-        QLocale(QLocale::Arabic, QLocale::Egypt),
-    };
-    return list;
-}
+// The default locales an input chooses from (ZalTest::locales()).
+using ZalTest::locales;
 
 // A selector byte picks a locale; '0' to '4' pick them in the order above.
 inline int localeIndex(uint8_t selector)
@@ -63,18 +53,7 @@ inline bool inRange(const QPointF& p)
     return std::isfinite(p.x()) && std::isfinite(p.y()) && std::fabs(p.x()) <= lonLimit && std::fabs(p.y()) <= latLimit;
 }
 
-// Text for messages: printable ASCII as is, everything else as \uXXXX.
-inline QString quoted(const QString& text)
-{
-    QString out = QStringLiteral("\"");
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x20 && c.unicode() < 0x7f && c != QLatin1Char('\\'))
-            out += c;
-        else
-            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-    }
-    return out + QLatin1Char('"');
-}
+using ZalTest::quoted;
 
 inline QString describe(const QPointF& p)
 {

@@ -20,6 +20,7 @@
 
 #include "zal_coord_trans.h"
 #include "zal_coord_widget.h"
+#include "zal_test_support.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -38,6 +39,7 @@ using Widget = ZalCoordWidget::ZalCoordWidget;
 using DisplayType = Widget::DisplayType;
 using ZalCoordTrans::deg2rad;
 using ZalCoordTrans::rad2deg;
+using ZalTest::quoted;
 
 namespace {
 
@@ -59,18 +61,6 @@ Key textKey(const QString& text)
 const Key kBackspace {Qt::Key_Backspace, {}, "<BS>"};
 const Key kReturn {Qt::Key_Return, {}, "<RET>"};
 const Key kTab {Qt::Key_Tab, {}, "<TAB>"};
-
-QString quoted(const QString& text)
-{
-    QString out = QStringLiteral("\"");
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x20 && c.unicode() < 0x7f && c != QLatin1Char('"') && c != QLatin1Char('\\'))
-            out += c;
-        else
-            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-    }
-    return out + QLatin1Char('"');
-}
 
 // The keys of one locale.
 struct Keyboard
@@ -549,13 +539,7 @@ private Q_SLOTS:
         if (ok && !seeds.contains(extra))
             seeds << extra;
 
-        const QLocale locales[] = {
-            QLocale::c(),
-            QLocale(QLocale::English, QLocale::UnitedStates),
-            QLocale(QLocale::German, QLocale::Germany),
-            QLocale(QLocale::French, QLocale::France),
-            QLocale(QLocale::Arabic, QLocale::Egypt),
-        };
+        const QList<QLocale>& locales = ZalTest::locales();
         const struct
         {
             DisplayType type;

@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QList>
+#include <QLocale>
 #include <QPointF>
 #include <QString>
 #include <QWidget>
@@ -28,6 +30,34 @@ inline QString requestToolTip(QWidget& w)
     QHelpEvent ev(QEvent::ToolTip, QPoint(1, 1), w.mapToGlobal(QPoint(1, 1)));
     QApplication::sendEvent(&w, &ev);
     return w.toolTip();
+}
+
+// Text for messages, in double quotes: printable ASCII as is, everything else
+// (quotes and backslashes too) as \uXXXX.
+inline QString quoted(const QString& text)
+{
+    QString out = QStringLiteral("\"");
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7f && c != QLatin1Char('"') && c != QLatin1Char('\\'))
+            out += c;
+        else
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+    return out + QLatin1Char('"');
+}
+
+// The default locales the fields are tried in: the C locale, a full stop, a
+// comma and a narrow-blank group locale, and one with its own digits.
+inline const QList<QLocale>& locales()
+{
+    static const QList<QLocale> list = {
+        QLocale::c(),
+        QLocale(QLocale::English, QLocale::UnitedStates),
+        QLocale(QLocale::German, QLocale::Germany),
+        QLocale(QLocale::French, QLocale::France),
+        QLocale(QLocale::Arabic, QLocale::Egypt),
+    };
+    return list;
 }
 
 } // namespace ZalTest
