@@ -5,6 +5,7 @@
 #include "zal_coord_trans.h"
 #include "zal_coord_widget.h"
 #include "zal_coord_widget_p.h"
+#include "zal_test_support.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 
 using Widget = ZalCoordWidget::ZalCoordWidget;
 using DisplayType = Widget::DisplayType;
+using ZalTest::showActive;
 
 namespace {
 
@@ -92,14 +94,6 @@ struct Form
     QLineEdit* leNorth;
     QToolButton* tbReset;
 };
-
-// Shows the widget as the active window, so that focus changes end edits.
-bool showActive(QWidget& w)
-{
-    w.show();
-    w.activateWindow();
-    return QTest::qWaitForWindowActive(&w);
-}
 
 // Types text into a field as a user does, including characters beyond Latin-1.
 void typeInto(QLineEdit* le, const QString& text)

@@ -6,6 +6,7 @@
 #include "zal_coord_trans.h"
 #include "zal_coord_widget.h"
 #include "zal_coord_widget_p.h"
+#include "zal_test_support.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 
 using Widget = ZalCoordWidget::ZalCoordWidget;
 using DisplayType = Widget::DisplayType;
+using ZalTest::showActive;
 using ZalCoordTrans::deg2rad;
 using ZalCoordTrans::rad2deg;
 
@@ -48,13 +50,6 @@ struct Form
     QLineEdit* leLon;
     QToolButton* tbReset;
 };
-
-bool showActive(QWidget& w)
-{
-    w.show();
-    w.activateWindow();
-    return QTest::qWaitForWindowActive(&w);
-}
 
 // Types text into a field and ends the edit with Return.
 void enter(QLineEdit* le, const QString& text)

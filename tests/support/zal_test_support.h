@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QPointF>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 
 namespace ZalTest {
@@ -30,6 +31,14 @@ inline QString requestToolTip(QWidget& w)
     QHelpEvent ev(QEvent::ToolTip, QPoint(1, 1), w.mapToGlobal(QPoint(1, 1)));
     QApplication::sendEvent(&w, &ev);
     return w.toolTip();
+}
+
+// Shows the widget as the active window, so that focus changes end edits.
+inline bool showActive(QWidget& w)
+{
+    w.show();
+    w.activateWindow();
+    return QTest::qWaitForWindowActive(&w);
 }
 
 // Text for messages, in double quotes: printable ASCII as is, everything else
