@@ -797,15 +797,6 @@ void registerBenchmarks()
 
 } // namespace
 
-// The offscreen platform warns each time a tooltip window is raised; nothing
-// else is held back.
-void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& msg)
-{
-    if (msg == QLatin1String("This plugin does not support raise()"))
-        return;
-    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, msg)));
-}
-
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -828,7 +819,8 @@ int main(int argc, char** argv)
     int n = int(args.size());
     args.push_back(nullptr);
 
-    qInstallMessageHandler(quietMessages);
+    // The offscreen platform warns each time a tooltip window is raised.
+    ZalTest::filterMessages(ZalTest::Messages::AllButPlatformNotes);
     QApplication app(n, args.data());
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QDir::addSearchPath(QStringLiteral("icon"), QStringLiteral(":/style"));

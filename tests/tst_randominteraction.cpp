@@ -484,17 +484,8 @@ private:
     QMetaObject::Connection m_connections[2];
 };
 
-// The offscreen platform warns of what it cannot do (raise a window, grab the
-// keyboard) each time the square list's popup opens, and a run opens it again
-// and again; those warnings are dropped, everything else goes to Qt Test.
+// Qt Test's handler, while the platform's notes are held back.
 QtMessageHandler s_testHandler = nullptr;
-
-void dropPlatformWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support ")))
-        return;
-    s_testHandler(type, context, message);
-}
 
 } // namespace
 
@@ -507,7 +498,9 @@ private Q_SLOTS:
     {
         // The host serves no reset icon here; one warning per form would flood the log.
         QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
-        s_testHandler = qInstallMessageHandler(dropPlatformWarnings);
+        // The offscreen platform warns of what it cannot do each time the square
+        // list's popup opens, and a run opens it again and again.
+        s_testHandler = ZalTest::filterMessages(ZalTest::Messages::AllButPlatformNotes);
         const QByteArray extra = qgetenv("ZAL_RANDOM_SEED");
         bool ok = true;
         if (!extra.isEmpty())

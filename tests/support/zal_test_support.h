@@ -41,6 +41,40 @@ inline bool showActive(QWidget& w)
     return QTest::qWaitForWindowActive(&w);
 }
 
+// Which of Qt's messages a program lets through to the handler that was in
+// force before (Qt Test's, or Qt's default one that prints them).
+enum class Messages {
+    // All but the offscreen platform's notes of what it cannot do ("This plugin
+    // does not support raise()", ... grab the keyboard ...), which it gives each
+    // time a popup or tooltip window opens.
+    AllButPlatformNotes,
+    // Critical and fatal messages only.
+    ErrorsOnly,
+};
+
+namespace detail {
+inline QtMessageHandler s_forwardTo = nullptr;
+inline Messages s_kept = Messages::AllButPlatformNotes;
+
+inline void filterMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support ")))
+        return;
+    if (s_kept == Messages::ErrorsOnly && type != QtCriticalMsg && type != QtFatalMsg)
+        return;
+    s_forwardTo(type, context, message);
+}
+} // namespace detail
+
+// Puts the filter in front of the handler in force; returns that handler, for
+// qInstallMessageHandler to put back.
+inline QtMessageHandler filterMessages(Messages kept)
+{
+    detail::s_kept = kept;
+    detail::s_forwardTo = qInstallMessageHandler(detail::filterMessage);
+    return detail::s_forwardTo;
+}
+
 // Text for messages, in double quotes: printable ASCII as is, everything else
 // (quotes and backslashes too) as \uXXXX.
 inline QString quoted(const QString& text)
