@@ -12,8 +12,6 @@
 #include <QPointF>
 #include <QString>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -44,14 +42,8 @@ inline int localeIndex(uint8_t selector)
     return int((selector + 2) % locales().size());
 }
 
-// Finite, |longitude| <= pi, |latitude| <= pi/2 (the limits as the library
-// computes them from 180 and 90 degrees, never above pi and pi/2 by more).
-inline bool inRange(const QPointF& p)
-{
-    static const double lonLimit = std::max(ZalCoordTrans::pi(), 180.0 * ZalCoordTrans::deg2rad());
-    static const double latLimit = std::max(ZalCoordTrans::pi() / 2, 90.0 * ZalCoordTrans::deg2rad());
-    return std::isfinite(p.x()) && std::isfinite(p.y()) && std::fabs(p.x()) <= lonLimit && std::fabs(p.y()) <= latLimit;
-}
+// Finite and within +-pi, +-pi/2 (ZalTest::inRange).
+using ZalTest::inRange;
 
 using ZalTest::quoted;
 

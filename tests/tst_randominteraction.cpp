@@ -403,11 +403,11 @@ private:
 
     static QString rangeProblem(const QPointF& p)
     {
+        if (ZalTest::inRange(p))
+            return {};
         if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
             return QStringLiteral("position not finite");
-        if (std::fabs(p.x()) > ZalCoordTrans::pi() || std::fabs(p.y()) > ZalCoordTrans::pi() / 2)
-            return QStringLiteral("position out of range");
-        return {};
+        return QStringLiteral("position out of range");
     }
 
     QString checkMgrs(const QPointF& reported) const

@@ -16,6 +16,9 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace ZalTest {
 
 // A position given in degrees, as the library takes it: QPointF(lon, lat) in radians.
@@ -101,6 +104,18 @@ inline const QList<QLocale>& locales()
         QLocale(QLocale::Arabic, QLocale::Egypt),
     };
     return list;
+}
+
+// --- the documented reading rules -------------------------------------------
+
+// Every position the library gives is finite, with |longitude| <= pi and
+// |latitude| <= pi/2 (the limits as the library computes them from 180 and 90
+// degrees, never above pi and pi/2 by more).
+inline bool inRange(const QPointF& p)
+{
+    static const double lonLimit = std::max(ZalCoordTrans::pi(), 180.0 * ZalCoordTrans::deg2rad());
+    static const double latLimit = std::max(ZalCoordTrans::pi() / 2, 90.0 * ZalCoordTrans::deg2rad());
+    return std::isfinite(p.x()) && std::isfinite(p.y()) && std::fabs(p.x()) <= lonLimit && std::fabs(p.y()) <= latLimit;
 }
 
 } // namespace ZalTest
