@@ -440,22 +440,9 @@ private:
         return {};
     }
 
-    // The fields as numbers of the default locale, in degrees within the
-    // fields' range; the null point when they are none.
-    QPointF wgs84ShownDegrees() const
-    {
-        const QLocale locale;
-        bool lonOk = false, latOk = false;
-        const double lon = locale.toDouble(m_leLon->text(), &lonOk);
-        const double lat = locale.toDouble(m_leLat->text(), &latOk);
-        if (!lonOk || !latOk || !(std::fabs(lon) <= 180.0) || !(std::fabs(lat) <= 90.0))
-            return {};
-        return QPointF(lon, lat);
-    }
-
     QString checkWgs84(const QPointF& reported) const
     {
-        const QPointF shownDeg = wgs84ShownDegrees();
+        const QPointF shownDeg = ZalTest::wgs84FieldsDegrees(m_leLon->text(), m_leLat->text());
         if (reported.isNull()) {
             if (!shownDeg.isNull())
                 return QStringLiteral("the fields show %1").arg(describe(shownDeg * deg2rad()));

@@ -118,4 +118,19 @@ inline bool inRange(const QPointF& p)
     return std::isfinite(p.x()) && std::isfinite(p.y()) && std::fabs(p.x()) <= lonLimit && std::fabs(p.y()) <= latLimit;
 }
 
+// WGS84 fields are read as numbers of the default locale (QLocale()); texts
+// that are no number, and degrees beyond +-180 (longitude) or +-90
+// (latitude), give no position. The position the two texts show, in degrees,
+// QPointF(lon, lat); the null point when they show none.
+inline QPointF wgs84FieldsDegrees(const QString& lonText, const QString& latText)
+{
+    const QLocale locale;
+    bool lonOk = false, latOk = false;
+    const double lon = locale.toDouble(lonText, &lonOk);
+    const double lat = locale.toDouble(latText, &latOk);
+    if (!lonOk || !latOk || !(std::fabs(lon) <= 180.0) || !(std::fabs(lat) <= 90.0))
+        return {};
+    return QPointF(lon, lat);
+}
+
 } // namespace ZalTest
