@@ -39,6 +39,7 @@ using Widget = ZalCoordWidget::ZalCoordWidget;
 using DisplayType = Widget::DisplayType;
 using ZalCoordTrans::deg2rad;
 using ZalCoordTrans::rad2deg;
+using ZalTest::completedDigits;
 using ZalTest::quoted;
 
 namespace {
@@ -128,22 +129,6 @@ QString typeName(DisplayType dt)
 QString describe(const QPointF& p)
 {
     return QStringLiteral("lon %1 lat %2 deg").arg(p.x() * rad2deg(), 0, 'g', 17).arg(p.y() * rad2deg(), 0, 'g', 17);
-}
-
-// A digit field as the user reads it: ASCII digits, completed the way the
-// widget documents (zeros on the right, surplus leading zeros dropped).
-// Empty when the text is no plain digit string within the precision.
-QString completedDigits(const QString& text, int precision)
-{
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-    if (!digits.match(text).hasMatch())
-        return {};
-    QString d = text;
-    while (d.size() > precision && d.startsWith(QLatin1Char('0')))
-        d.remove(0, 1);
-    if (d.size() > precision)
-        return {};
-    return d.leftJustified(precision, QLatin1Char('0'));
 }
 
 // Zone, band and two square letters, blanks aside (as the conversion reads them).

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QLocale>
 #include <QPointF>
+#include <QRegularExpression>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -131,6 +132,31 @@ inline QPointF wgs84FieldsDegrees(const QString& lonText, const QString& latText
     if (!lonOk || !latOk || !(std::fabs(lon) <= 180.0) || !(std::fabs(lat) <= 90.0))
         return {};
     return QPointF(lon, lat);
+}
+
+// MGRS digit fields are read as they show: a shorter entry is the leading part
+// of the reference, completed with zeros on the right ("123" -> "12300"), and
+// surplus leading zeros are dropped ("0012345" -> "12345"). The digits a field
+// of plain ASCII digits stands for; empty when the text is no plain digit
+// string within the precision.
+inline QString completedDigits(const QString& text, int precision)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    if (!digits.match(text).hasMatch())
+        return {};
+    QString d = text;
+    while (d.size() > precision && d.startsWith(QLatin1Char('0')))
+        d.remove(0, 1);
+    if (d.size() > precision)
+        return {};
+    return d.leftJustified(precision, QLatin1Char('0'));
+}
+
+// A digit field as reading leaves it: exactly the digits of the reference,
+// precision plain ASCII digits.
+inline bool isCompletedField(const QString& text, int precision)
+{
+    return text.size() == precision && completedDigits(text, precision) == text;
 }
 
 } // namespace ZalTest
