@@ -30,7 +30,6 @@
 #include <QLoggingCategory>
 #include <QMetaEnum>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -40,6 +39,7 @@ using DisplayType = Widget::DisplayType;
 using ZalCoordTrans::deg2rad;
 using ZalCoordTrans::rad2deg;
 using ZalTest::completedDigits;
+using ZalTest::isPlainSquareName;
 using ZalTest::quoted;
 
 namespace {
@@ -129,20 +129,6 @@ QString typeName(DisplayType dt)
 QString describe(const QPointF& p)
 {
     return QStringLiteral("lon %1 lat %2 deg").arg(p.x() * rad2deg(), 0, 'g', 17).arg(p.y() * rad2deg(), 0, 'g', 17);
-}
-
-// Zone, band and two square letters, blanks aside (as the conversion reads them).
-bool isSquareNameIgnoringBlanks(const QString& text)
-{
-    static const QRegularExpression name(QStringLiteral("^[0-9]{1,2}[A-Za-z]{3}$"));
-    return name.match(QString(text).remove(QLatin1Char(' '))).hasMatch();
-}
-
-// A square name in its usual forms, upper or lower case: "32U MA", "32UMA".
-bool isPlainSquareName(const QString& text)
-{
-    static const QRegularExpression name(QStringLiteral("^[0-9]{1,2}[A-Za-z] ?[A-Za-z]{2}$"));
-    return name.match(text).hasMatch();
 }
 
 // What a run typed, for the failure message: clicks, text typed in a row
@@ -417,7 +403,7 @@ private:
         // they show now is the reference, in plain digits of the precision.
         if (completedDigits(east, m_precision) != east || completedDigits(north, m_precision) != north)
             return QStringLiteral("the digit fields are not completed");
-        if (!isSquareNameIgnoringBlanks(square))
+        if (!ZalTest::isSquareName(square))
             return QStringLiteral("the square shown is no square name");
         const QPointF shown = ZalCoordTrans::geographicFromMgrs(square + east + north);
         if (shown.x() != reported.x() || shown.y() != reported.y())
