@@ -121,8 +121,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<DisplayType>("type");
         QTest::addColumn<int>("top");
+        // clang-format off
         QTest::newRow("MGRS5") << DisplayType::MGRS5 << 99999;
         QTest::newRow("MGRS7") << DisplayType::MGRS7 << 9999999;
+        // clang-format on
     }
     void formShouldBeSetUpOnWidget()
     {
@@ -179,11 +181,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("precision");
         QTest::addColumn<int>("top");
+        // clang-format off
         QTest::newRow("-3") << -3 << 0;
         QTest::newRow("0") << 0 << 0;
         QTest::newRow("9") << 9 << 999999999;
         QTest::newRow("10") << 10 << INT_MAX;
         QTest::newRow("15") << 15 << INT_MAX;
+        // clang-format on
     }
     void precisionShouldBeClamped()
     {
@@ -220,10 +224,10 @@ private Q_SLOTS:
         QTest::addColumn<DisplayType>("type");
         QTest::addColumn<QString>("east");
         QTest::addColumn<QString>("north");
-        QTest::newRow("MGRS5") << DisplayType::MGRS5 << "12345"
-                               << "67890";
-        QTest::newRow("MGRS7") << DisplayType::MGRS7 << "1234567"
-                               << "6789012";
+        // clang-format off
+        QTest::newRow("MGRS5") << DisplayType::MGRS5 << "12345" << "67890";
+        QTest::newRow("MGRS7") << DisplayType::MGRS7 << "1234567" << "6789012";
+        // clang-format on
     }
     void setCoordinateInListedSquare()
     {
@@ -273,8 +277,10 @@ private Q_SLOTS:
     void setCoordinateWithoutReference_data()
     {
         QTest::addColumn<QPointF>("pos");
+        // clang-format off
         QTest::newRow("north polar") << QPointF(0.2, 1.5);
         QTest::newRow("south polar") << QPointF(0.2, -1.45);
+        // clang-format on
     }
     void setCoordinateWithoutReference()
     {
@@ -309,30 +315,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typedNorth");
         QTest::addColumn<QString>("shownEast");
         QTest::addColumn<QString>("shownNorth");
-        QTest::newRow("5: short east") << DisplayType::MGRS5 << "123"
-                                       << "45678"
-                                       << "12300"
-                                       << "45678";
-        QTest::newRow("5: full") << DisplayType::MGRS5 << "98765"
-                                 << "4"
-                                 << "98765"
-                                 << "40000";
-        QTest::newRow("7: short") << DisplayType::MGRS7 << "12"
-                                  << "345"
-                                  << "1200000"
-                                  << "3450000";
-        QTest::newRow("5: leading zeros kept") << DisplayType::MGRS5 << "007"
-                                               << "00012"
-                                               << "00700"
-                                               << "00012";
-        QTest::newRow("5: surplus leading zeros") << DisplayType::MGRS5 << "0012345"
-                                                  << "000000001"
-                                                  << "12345"
-                                                  << "00001";
-        QTest::newRow("7: surplus leading zeros") << DisplayType::MGRS7 << "0001234567"
-                                                  << "1"
-                                                  << "1234567"
-                                                  << "1000000";
+        // clang-format off
+        QTest::newRow("5: short east") << DisplayType::MGRS5 << "123" << "45678" << "12300" << "45678";
+        QTest::newRow("5: full") << DisplayType::MGRS5 << "98765" << "4" << "98765" << "40000";
+        QTest::newRow("7: short") << DisplayType::MGRS7 << "12" << "345" << "1200000" << "3450000";
+        QTest::newRow("5: leading zeros kept") << DisplayType::MGRS5 << "007" << "00012" << "00700" << "00012";
+        QTest::newRow("5: surplus leading zeros") << DisplayType::MGRS5 << "0012345" << "000000001" << "12345" << "00001";
+        QTest::newRow("7: surplus leading zeros") << DisplayType::MGRS7 << "0001234567" << "1" << "1234567" << "1000000";
+        // clang-format on
     }
     void typedDigitsShouldBeCompletedAndReported()
     {
@@ -373,18 +363,15 @@ private Q_SLOTS:
         const QLocale de(QLocale::German, QLocale::Germany);
         const QLocale fr(QLocale::French, QLocale::France);
         const QLocale ar(QLocale::Arabic, QLocale::Egypt);
-        QTest::newRow("en plus sign") << en << "+123"
-                                      << "12300";
-        QTest::newRow("en group separator") << en << "12,345"
-                                            << "12345";
-        QTest::newRow("en full stop refused") << en << "12.345"
-                                              << "";
-        QTest::newRow("de group separator") << de << "12.345"
-                                            << "12345";
-        QTest::newRow("fr blank group") << fr << "1 234"
-                                        << "12340";
+        // clang-format off
+        QTest::newRow("en plus sign") << en << "+123" << "12300";
+        QTest::newRow("en group separator") << en << "12,345" << "12345";
+        QTest::newRow("en full stop refused") << en << "12.345" << "";
+        QTest::newRow("de group separator") << de << "12.345" << "12345";
+        QTest::newRow("fr blank group") << fr << "1 234" << "12340";
         QTest::newRow("ar native digits") << ar << QString::fromUtf8("\u0661\u0662\u0663") << "12300";
         QTest::newRow("ar native group") << ar << QString::fromUtf8("\u0661\u0662\u066c\u0663\u0664\u0665") << "12345";
+        // clang-format on
     }
     void validatorAcceptedFormsAreReadAsSeen()
     {
@@ -579,16 +566,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("reference"); // empty: no position
-        QTest::newRow("name") << "33U VP"
-                              << "33UVP1234567890";
-        QTest::newRow("without blank") << "33UVP"
-                                       << "33UVP1234567890";
-        QTest::newRow("lower case") << "33u vp"
-                                    << "33UVP1234567890";
-        QTest::newRow("two digits after the name") << "32U MA12"
-                                                   << "";
-        QTest::newRow("digit group after the name") << "32U MA 1234"
-                                                    << "";
+        // clang-format off
+        QTest::newRow("name") << "33U VP" << "33UVP1234567890";
+        QTest::newRow("without blank") << "33UVP" << "33UVP1234567890";
+        QTest::newRow("lower case") << "33u vp" << "33UVP1234567890";
+        QTest::newRow("two digits after the name") << "32U MA12" << "";
+        QTest::newRow("digit group after the name") << "32U MA 1234" << "";
+        // clang-format on
     }
     void typedSquareMustBeSquareName()
     {

@@ -108,8 +108,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("field");
         QTest::addColumn<double>("bottom");
         QTest::addColumn<double>("top");
+        // clang-format off
         QTest::newRow("longitude") << "leLon" << -180.0 << 180.0;
         QTest::newRow("latitude") << "leLat" << -90.0 << 90.0;
+        // clang-format on
     }
     void validatorsShouldBeConfigured()
     {
@@ -146,6 +148,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("input");
         QTest::addColumn<QValidator::State>("expected");
         const auto I = QValidator::Invalid, M = QValidator::Intermediate, A = QValidator::Acceptable;
+        // clang-format off
         QTest::newRow("en empty") << kEnglish << "" << M;
         QTest::newRow("en minus") << kEnglish << "-" << M;
         QTest::newRow("en 12.5") << kEnglish << "12.5" << A;
@@ -161,6 +164,7 @@ private Q_SLOTS:
         QTest::newRow("de grouped acceptable") << kGerman << "0.100" << I;
         QTest::newRow("de full stop intermediate") << kGerman << "12.5" << M;
         QTest::newRow("de minus") << kGerman << "-" << M;
+        // clang-format on
     }
     void validatorTable()
     {
@@ -201,26 +205,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lon");
         QTest::addColumn<QString>("lat");
         QTest::addColumn<bool>("inRange"); // false: shown, but read as no position
-        QTest::newRow("en") << kEnglish << QPointF(1.0, 0.5) << "57.295779513"
-                            << "28.647889757" << true;
-        QTest::newRow("de") << kGerman << QPointF(1.0, 0.5) << "57,295779513"
-                            << "28,647889757" << true;
-        QTest::newRow("en negative") << kEnglish << QPointF(-1.0, -0.5) << "-57.295779513"
-                                     << "-28.647889757" << true;
-        QTest::newRow("en null point") << kEnglish << QPointF() << "0.000000000"
-                                       << "0.000000000" << true;
-        QTest::newRow("en grouped") << kEnglish << QPointF(20.0, 0.5) << "1,145.915590262"
-                                    << "28.647889757" << false;
-        QTest::newRow("de grouped") << kGerman << QPointF(20.0, 0.5) << "1.145,915590262"
-                                    << "28,647889757" << false;
-        QTest::newRow("en latitude beyond pole") << kEnglish << QPointF(0.5, 2.0) << "28.647889757"
-                                                 << "114.591559026" << false;
+        // clang-format off
+        QTest::newRow("en") << kEnglish << QPointF(1.0, 0.5) << "57.295779513" << "28.647889757" << true;
+        QTest::newRow("de") << kGerman << QPointF(1.0, 0.5) << "57,295779513" << "28,647889757" << true;
+        QTest::newRow("en negative") << kEnglish << QPointF(-1.0, -0.5) << "-57.295779513" << "-28.647889757" << true;
+        QTest::newRow("en null point") << kEnglish << QPointF() << "0.000000000" << "0.000000000" << true;
+        QTest::newRow("en grouped") << kEnglish << QPointF(20.0, 0.5) << "1,145.915590262" << "28.647889757" << false;
+        QTest::newRow("de grouped") << kGerman << QPointF(20.0, 0.5) << "1.145,915590262" << "28,647889757" << false;
+        QTest::newRow("en latitude beyond pole") << kEnglish << QPointF(0.5, 2.0) << "28.647889757" << "114.591559026" << false;
         // Arabic digits and decimal separator; the minus sign without the
         // direction mark that Qt puts before it, which Qt cannot read back.
-        QTest::newRow("ar negative")
-            << kArabic << QPointF(-1.0, -0.5)
-            << QString::fromUtf8("-\u0665\u0667\u066b\u0662\u0669\u0665\u0667\u0667\u0669\u0665\u0661\u0663")
-            << QString::fromUtf8("-\u0662\u0668\u066b\u0666\u0664\u0667\u0668\u0668\u0669\u0667\u0665\u0667") << true;
+        QTest::newRow("ar negative") << kArabic << QPointF(-1.0, -0.5) << QString::fromUtf8("-\u0665\u0667\u066b\u0662\u0669\u0665\u0667\u0667\u0669\u0665\u0661\u0663") << QString::fromUtf8("-\u0662\u0668\u066b\u0666\u0664\u0667\u0668\u0668\u0669\u0667\u0665\u0667") << true;
+        // clang-format on
     }
     void fieldTexts()
     {
@@ -253,8 +249,10 @@ private Q_SLOTS:
     void roundTrip_data()
     {
         QTest::addColumn<QLocale>("locale");
+        // clang-format off
         QTest::newRow("en") << kEnglish;
         QTest::newRow("de") << kGerman;
+        // clang-format on
     }
     void roundTrip()
     {
@@ -279,53 +277,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lat");
         QTest::addColumn<QString>("lon"); // typed last, finished with Return
         QTest::addColumn<QString>("report"); // "" nothing, "invalid", or "lon/lat" in degrees
-        QTest::newRow("en position") << kEnglish << "47.25"
-                                     << "7.5"
-                                     << "7.5/47.25";
-        QTest::newRow("de position") << kGerman << "47,25"
-                                     << "7,5"
-                                     << "7.5/47.25";
-        QTest::newRow("en negative") << kEnglish << "-33.8568"
-                                     << "151.2153"
-                                     << "151.2153/-33.8568";
-        QTest::newRow("en latitude empty") << kEnglish << ""
-                                           << "5"
-                                           << "invalid";
-        QTest::newRow("en zero zero") << kEnglish << "0"
-                                      << "0"
-                                      << "invalid";
-        QTest::newRow("en latitude minus only") << kEnglish << "-"
-                                                << "5"
-                                                << "invalid";
-        QTest::newRow("en latitude point only") << kEnglish << "."
-                                                << "5"
-                                                << "invalid";
-        QTest::newRow("en latitude minus point") << kEnglish << "-."
-                                                 << "5"
-                                                 << "invalid";
-        QTest::newRow("de latitude comma only") << kGerman << ","
-                                                << "5"
-                                                << "invalid";
+        // clang-format off
+        QTest::newRow("en position") << kEnglish << "47.25" << "7.5" << "7.5/47.25";
+        QTest::newRow("de position") << kGerman << "47,25" << "7,5" << "7.5/47.25";
+        QTest::newRow("en negative") << kEnglish << "-33.8568" << "151.2153" << "151.2153/-33.8568";
+        QTest::newRow("en latitude empty") << kEnglish << "" << "5" << "invalid";
+        QTest::newRow("en zero zero") << kEnglish << "0" << "0" << "invalid";
+        QTest::newRow("en latitude minus only") << kEnglish << "-" << "5" << "invalid";
+        QTest::newRow("en latitude point only") << kEnglish << "." << "5" << "invalid";
+        QTest::newRow("en latitude minus point") << kEnglish << "-." << "5" << "invalid";
+        QTest::newRow("de latitude comma only") << kGerman << "," << "5" << "invalid";
         // Left on screen as typed (not acceptable, so never finished itself),
         // it must not be read with the separator dropped (125, 125).
-        QTest::newRow("en latitude misplaced group") << kEnglish << "12,5"
-                                                     << "5"
-                                                     << "invalid";
-        QTest::newRow("en latitude beyond pole") << kEnglish << "95"
-                                                 << "5"
-                                                 << "invalid";
-        QTest::newRow("de latitude misplaced group") << kGerman << "12.5"
-                                                     << "5"
-                                                     << "invalid";
-        QTest::newRow("en longitude out of range") << kEnglish << "10"
-                                                   << "200"
-                                                   << "";
-        QTest::newRow("en longitude minus only") << kEnglish << "10"
-                                                 << "-"
-                                                 << "";
-        QTest::newRow("en longitude emptied") << kEnglish << "10"
-                                              << ""
-                                              << "";
+        QTest::newRow("en latitude misplaced group") << kEnglish << "12,5" << "5" << "invalid";
+        QTest::newRow("en latitude beyond pole") << kEnglish << "95" << "5" << "invalid";
+        QTest::newRow("de latitude misplaced group") << kGerman << "12.5" << "5" << "invalid";
+        QTest::newRow("en longitude out of range") << kEnglish << "10" << "200" << "";
+        QTest::newRow("en longitude minus only") << kEnglish << "10" << "-" << "";
+        QTest::newRow("en longitude emptied") << kEnglish << "10" << "" << "";
+        // clang-format on
     }
     void typedEntries()
     {
@@ -363,21 +333,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("fourth integer digit") << "leLon"
-                                              << "1000"
-                                              << "100";
-        QTest::newRow("tenth fraction digit lon") << "leLon"
-                                                  << "1.1234567891"
-                                                  << "1.123456789";
-        QTest::newRow("tenth fraction digit lat") << "leLat"
-                                                  << "-1.1234567891"
-                                                  << "-1.123456789";
-        QTest::newRow("latitude beyond pole") << "leLat"
-                                              << "100"
-                                              << "10";
-        QTest::newRow("letters") << "leLat"
-                                 << "4x5"
-                                 << "45";
+        // clang-format off
+        QTest::newRow("fourth integer digit") << "leLon" << "1000" << "100";
+        QTest::newRow("tenth fraction digit lon") << "leLon" << "1.1234567891" << "1.123456789";
+        QTest::newRow("tenth fraction digit lat") << "leLat" << "-1.1234567891" << "-1.123456789";
+        QTest::newRow("latitude beyond pole") << "leLat" << "100" << "10";
+        QTest::newRow("letters") << "leLat" << "4x5" << "45";
+        // clang-format on
     }
     void refusedKeystrokes()
     {
