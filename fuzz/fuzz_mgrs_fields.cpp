@@ -174,8 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!p.isNull()) {
         FUZZ_CHECK(e.cbxZone->currentIndex() >= 0, what);
         // Blanks do not count: the reference is read without them.
-        FUZZ_CHECK(ZalTest::isSquareName(square),
-                   what + QStringLiteral(": square text is no square name"));
+        FUZZ_CHECK(ZalTest::isSquareName(square), what + QStringLiteral(": square text is no square name"));
         checkCompletion(e.leEast, texts[0], east, precision, what);
         checkCompletion(e.leNorth, texts[1], north, precision, what);
     }

@@ -23,9 +23,9 @@
 
 using Widget = ZalCoordWidget::ZalCoordWidget;
 using DisplayType = Widget::DisplayType;
-using ZalTest::showActive;
 using ZalCoordTrans::deg2rad;
 using ZalCoordTrans::rad2deg;
+using ZalTest::showActive;
 
 namespace {
 
@@ -394,7 +394,7 @@ private Q_SLOTS:
 
         editor.setCoordinate(QPointF(0.1, 0.2));
         editor.setSquaresEditable(true);
-        editor.setWithSurroundingSquare(true);
+        editor.setWithSurroundingSquares(true);
         editor.setMgrsSquares({ZalCoordTrans::UtmCoordinate(32, 450000, 5550000, true)});
         QCOMPARE(f.leLon->text(), QStringLiteral("5.729577951"));
         QCOMPARE(f.leLat->text(), QStringLiteral("11.459155903"));

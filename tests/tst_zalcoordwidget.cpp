@@ -62,7 +62,10 @@ public:
         pos = QPointF();
     }
     void setSquaresEditable(bool b) override { g_calls << QStringLiteral("setSquaresEditable(%1)").arg(b); }
-    void setWithSurroundingSquare(bool b) override { g_calls << QStringLiteral("setWithSurroundingSquare(%1)").arg(b); }
+    void setWithSurroundingSquares(bool b) override
+    {
+        g_calls << QStringLiteral("setWithSurroundingSquares(%1)").arg(b);
+    }
     void setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>& l) override
     {
         g_calls << QStringLiteral("setMgrsSquares(%1)").arg(l.size());
@@ -293,9 +296,9 @@ private Q_SLOTS:
         w.setWithSurroundingMgrsSquares(true); // no change test: forwarded twice
         w.setMgrsSquares({ZalCoordTrans::UtmCoordinate(32, 450000, 5550000, true)});
         w.clear();
-        QCOMPARE(
-            g_calls.mid(2),
-            QStringList({"setWithSurroundingSquare(1)", "setWithSurroundingSquare(1)", "setMgrsSquares(1)", "clear"}));
+        QCOMPARE(g_calls.mid(2),
+                 QStringList(
+                     {"setWithSurroundingSquares(1)", "setWithSurroundingSquares(1)", "setMgrsSquares(1)", "clear"}));
         // Not remembered over a rebuild.
         g_calls.clear();
         w.setDisplayType(DisplayType::MGRS7);

@@ -121,7 +121,7 @@ void ZalCoordWidget::setMgrsSquareEditable(bool bEditable)
 void ZalCoordWidget::setWithSurroundingMgrsSquares(bool bEnable)
 {
     if (m_inputWidgetHandler)
-        m_inputWidgetHandler->setWithSurroundingSquare(bEnable);
+        m_inputWidgetHandler->setWithSurroundingSquares(bEnable);
 }
 
 void ZalCoordWidget::setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>& geoCoords)

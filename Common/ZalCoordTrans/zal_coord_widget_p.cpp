@@ -176,7 +176,7 @@ QString preferedMgrsSquare()
 MgrsEdit::MgrsEdit(int precision, QWidget* widget)
     : ZalCoordInputWidgetHandler(widget)
     , m_precision(precision)
-    , m_withMgrsSquareOffset(false)
+    , m_bWithSurroundingSquares(false)
     , m_ui(new Ui::Mgrs)
 {
     m_ui->setupUi(widget);
@@ -264,9 +264,9 @@ void MgrsEdit::setSquaresEditable(bool bEditable)
     m_ui->cbxZone->setEditable(bEditable);
 }
 
-void MgrsEdit::setWithSurroundingSquare(bool bEnabled)
+void MgrsEdit::setWithSurroundingSquares(bool bEnabled)
 {
-    m_withMgrsSquareOffset = bEnabled;
+    m_bWithSurroundingSquares = bEnabled;
 }
 
 void MgrsEdit::setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>& geoCoords)
@@ -298,7 +298,7 @@ void MgrsEdit::addMgrsSquare(const QString& newMgrsSquare)
     // is listed once.
     if (!names.contains(newMgrsSquare))
         names.append(newMgrsSquare);
-    if (m_withMgrsSquareOffset) {
+    if (m_bWithSurroundingSquares) {
         for (const QString& name : utmCoordsToList(ZalCoordTrans::defaultMgrsSquareWithOffsets())) {
             if (!names.contains(name))
                 names.append(name);
@@ -392,7 +392,7 @@ void Wgs84Edit::setSquaresEditable(bool)
 {
 }
 
-void Wgs84Edit::setWithSurroundingSquare(bool)
+void Wgs84Edit::setWithSurroundingSquares(bool)
 {
 }
 

@@ -49,7 +49,7 @@ public:
     virtual void clear() = 0;
     // Grid-square operations; editors without grid squares ignore them.
     virtual void setSquaresEditable(bool bEditable) = 0;
-    virtual void setWithSurroundingSquare(bool bEnabled) = 0;
+    virtual void setWithSurroundingSquares(bool bEnabled) = 0;
     virtual void setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>& geoCoords) = 0;
 
 Q_SIGNALS:
@@ -81,7 +81,7 @@ public:
     void cleanup() override;
     void clear() override;
     void setSquaresEditable(bool bEditable) override;
-    void setWithSurroundingSquare(bool bEnabled) override;
+    void setWithSurroundingSquares(bool bEnabled) override;
     void setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>& geoCoords) override;
 
 private:
@@ -94,7 +94,7 @@ private:
     void addMgrsSquare(const QString& newMgrsSquare);
 
     int m_precision;
-    bool m_withMgrsSquareOffset;
+    bool m_bWithSurroundingSquares;
     Ui::Mgrs* m_ui;
 };
 
@@ -114,7 +114,7 @@ public:
     void cleanup() override;
     void clear() override;
     void setSquaresEditable(bool bEditable) override;
-    void setWithSurroundingSquare(bool bEnabled) override;
+    void setWithSurroundingSquares(bool bEnabled) override;
     void setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>& geoCoords) override;
 
 private:
