@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHelpEvent>
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QLocale>
@@ -22,6 +21,7 @@
 
 using Widget = ZalCoordWidget::ZalCoordWidget;
 using DisplayType = Widget::DisplayType;
+using ZalTest::requestToolTip;
 using ZalTest::showActive;
 
 namespace {
@@ -622,10 +622,9 @@ private Q_SLOTS:
         Form f(w);
         f.leEast->setText(QStringLiteral("123"));
         f.leNorth->setText(QStringLiteral("4"));
-        QHelpEvent ev(QEvent::ToolTip, QPoint(1, 1), QPoint(1, 1));
-        QApplication::sendEvent(&w, &ev);
+        const QString tip = requestToolTip(w);
         QCOMPARE(f.leEast->text(), QStringLiteral("1230000"));
-        QVERIFY(w.toolTip().startsWith(QLatin1String("MGRS: 32U MA 12300 40000\nlat/lon: ")));
+        QVERIFY(tip.startsWith(QLatin1String("MGRS: 32U MA 12300 40000\nlat/lon: ")));
     }
 
     // A complete field is read as it is: a tooltip request while the user's
@@ -640,9 +639,8 @@ private Q_SLOTS:
         f.leEast->del();
         f.leEast->insert(QStringLiteral("9"));
         QCOMPARE(f.leEast->text(), QStringLiteral("12945"));
-        QHelpEvent ev(QEvent::ToolTip, QPoint(1, 1), QPoint(1, 1));
-        QApplication::sendEvent(&w, &ev);
-        QVERIFY(w.toolTip().startsWith(QLatin1String("MGRS: 32U MA 12945 67890\nlat/lon: ")));
+        const QString tip = requestToolTip(w);
+        QVERIFY(tip.startsWith(QLatin1String("MGRS: 32U MA 12945 67890\nlat/lon: ")));
         QCOMPARE(f.leEast->cursorPosition(), 3);
         QVERIFY(f.leEast->isUndoAvailable());
     }

@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QDoubleValidator>
 #include <QHBoxLayout>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -25,6 +24,7 @@ using Widget = ZalCoordWidget::ZalCoordWidget;
 using DisplayType = Widget::DisplayType;
 using ZalCoordTrans::deg2rad;
 using ZalCoordTrans::rad2deg;
+using ZalTest::requestToolTip;
 using ZalTest::showActive;
 
 namespace {
@@ -416,9 +416,8 @@ private Q_SLOTS:
         QLocale::setDefault(kGerman);
         Widget w(DisplayType::WGS84, nullptr);
         w.setCoordinate(QPointF(0.2, 0.8));
-        QHelpEvent ev(QEvent::ToolTip, QPoint(1, 1), QPoint(1, 1));
-        QApplication::sendEvent(&w, &ev);
-        QCOMPARE(w.toolTip(), QStringLiteral("MGRS: 32T PR 90976 78836\nlat/lon: 45.8366236100/11.4591559030"));
+        const QString tip = requestToolTip(w);
+        QCOMPARE(tip, QStringLiteral("MGRS: 32T PR 90976 78836\nlat/lon: 45.8366236100/11.4591559030"));
     }
 
     void switchingNotations()
