@@ -541,9 +541,7 @@ private Q_SLOTS:
                      localeName(locale), start);
         Run run(w, type, seed, config);
         QVERIFY(run.hasForm());
-        w.show();
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(ZalTest::showActive(w));
 
         run.connectChecks();
         run.type(rng, Keyboard(locale, run.squareNames()));
