@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the coordinate widget costs per user-facing action, measured next to a
 // "floor": the least work that any implementation of the same behaviour has to
 // do, written here with bare Qt widgets and GeographicLib called directly. Both

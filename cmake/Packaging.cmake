@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # pkg-config files for both libraries and the Debian package (cpack -G DEB).
 
 # --- pkg-config ---------------------------------------------------------------

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The offscreen application of the widget fuzz targets.
 
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The MGRS editor's digit path: the integer validator of the digit fields,
 // the completion of each field when the editor reads it (MgrsEdit::coordinate)
 // and the conversion of the joined reference.

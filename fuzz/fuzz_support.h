@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared by the fuzz targets: the locales the inputs choose from, the range
 // of a position, input decoding and the check that turns a broken invariant
 // into a finding.

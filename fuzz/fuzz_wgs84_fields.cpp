@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The WGS84 editor's field path: DoubleValidator::validate on the field texts
 // and Wgs84Edit::coordinate() reading them, in the default locales of
 // fuzz_support.h.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Builds the Debian package of BUILD_DIR with CPACK in WORK_DIR and checks
 # what it holds: the libraries, the public headers (and not the private one),
 # the CMake package, the pkg-config files (which must work from where the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the MGRS notation: the form on the widget, the digit fields and
 // their completion, the grid-square list and the signals that each operation
 // reports, through the public widget and the form's children.

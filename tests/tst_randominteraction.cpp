@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Randomised interaction test: seeded random key sequences typed into the
 // widget's fields, in every notation and in several default locales, the way
 // a user types: keys go to the focused control (or to the open square list),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Soak test: many display-type switches and many host square-list
 // replacements and clears on one widget. Under the asan preset LeakSanitizer
 // checks at exit that nothing was lost; here the widget must keep the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the library's translations: the compiled catalogues reach the texts
 // that new forms and the tooltip show, and the .ts sources hold exactly the
 // library's current texts, each translated with the same placeholders.

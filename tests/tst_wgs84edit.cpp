@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the WGS84 notation: the form on the widget, the decimal validator,
 // the locale-aware field texts, typed entries and their reports, and the
 // switch between notations. Locale-dependent cases run in an English and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the coordinate-transformation library: MGRS text layout, reverse
 // conversion, failure values, UTM records, the default square lists, the list
 // meta-type, and a cross-check against GeographicLib's GeoConvert tool.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the coordinate widget itself: meta-object, settings, setCoordinate,
 // editor replacement and wiring, reset and tooltip. The widget is driven
 // through FakeEditor, an editor of the test's own that records every call.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets with clang (preset "fuzz", in build/fuzz),
 # replays every committed corpus input once, then fuzzes all targets side by
 # side for a bounded time, each seeded from its committed corpus.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "zal_coord_trans.h"
 
 #include <GeographicLib/MGRS.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "zal_coord_widget.h"
 #include "zal_coord_widget_p.h"
 

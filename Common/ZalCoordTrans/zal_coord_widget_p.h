@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Internal to libzalCoordWidget: not part of the public API, not installed.
 //
 // The input editors that the coordinate widget builds on itself, and the

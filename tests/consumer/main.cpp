@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Builds and runs against the installed package: a widget is created through
 // the public header and a position goes through the transformation library.
 // The build says where the host finds the reset picture (ZAL_RESET_PICTURE)
