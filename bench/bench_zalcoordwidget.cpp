@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the coordinate widget costs per user-facing action, measured next to a
 // "floor": the least work that any implementation of the same behaviour has to
 // do, written here with bare Qt widgets and GeographicLib called directly. Both
@@ -13,6 +14,7 @@
 
 #include "zal_coord_trans.h"
 #include "zal_coord_widget.h"
+#include "zal_test_support.h"
 
 #include <GeographicLib/MGRS.hpp>
 #include <GeographicLib/UTMUPS.hpp>
@@ -24,7 +26,6 @@
 #include <QDir>
 #include <QDoubleValidator>
 #include <QHBoxLayout>
-#include <QHelpEvent>
 #include <QIcon>
 #include <QIntValidator>
 #include <QLabel>
@@ -53,6 +54,7 @@ using GeographicLib::UTMUPS;
 using ZalCoordTrans::UtmCoordinate;
 using Widget = ZalCoordWidget::ZalCoordWidget;
 using DisplayType = Widget::DisplayType;
+using ZalTest::requestToolTip;
 
 namespace {
 
@@ -85,15 +87,6 @@ T* child(const QWidget& w, const char* name)
     if (!c)
         qFatal("widget has no child %s", name);
     return c;
-}
-
-// Delivers the help event that a mouse rest on the widget sends, as QWidget
-// then shows the tip it holds; returns that tip.
-QString requestToolTip(QWidget& w)
-{
-    QHelpEvent ev(QEvent::ToolTip, QPoint(1, 1), w.mapToGlobal(QPoint(1, 1)));
-    QApplication::sendEvent(&w, &ev);
-    return w.toolTip();
 }
 
 // --- the least work, with GeographicLib directly ---------------------------
@@ -805,15 +798,6 @@ void registerBenchmarks()
 
 } // namespace
 
-// The offscreen platform warns each time a tooltip window is raised; nothing
-// else is held back.
-void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& msg)
-{
-    if (msg == QLatin1String("This plugin does not support raise()"))
-        return;
-    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, msg)));
-}
-
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -836,7 +820,8 @@ int main(int argc, char** argv)
     int n = int(args.size());
     args.push_back(nullptr);
 
-    qInstallMessageHandler(quietMessages);
+    // The offscreen platform warns each time a tooltip window is raised.
+    ZalTest::filterMessages(ZalTest::Messages::AllButPlatformNotes);
     QApplication app(n, args.data());
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QDir::addSearchPath(QStringLiteral("icon"), QStringLiteral(":/style"));

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Finds GeographicLib and provides the imported target GeographicLib::GeographicLib.
 #
 # Debian's libgeographiclib-dev ships neither a package config nor an imported

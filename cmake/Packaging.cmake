@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # pkg-config files for both libraries and the Debian package (cpack -G DEB).
 
 # --- pkg-config ---------------------------------------------------------------
@@ -43,4 +44,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The reset picture is an SVG: Qt's SVG icon engine must be there to show it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 set(CPACK_GENERATOR "DEB")
+# The licence, where Debian packages keep it.
+install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/${CPACK_PACKAGE_NAME}"
+  RENAME copyright)
+set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 include(CPack)

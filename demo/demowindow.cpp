@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "demowindow.h"
 
 #include "zal_coord_trans.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The demo's main window: one coordinate widget, a control for each setting
 // that a host can make, and a log of everything the widget reports.
 

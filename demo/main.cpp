@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zalcoorddemo: shows the coordinate widget the way a host application uses it.
 //
 //   zalcoorddemo [--display-type MGRS5|MGRS7|WGS84|UTM] [--lang CODE] [--screenshot FILE]

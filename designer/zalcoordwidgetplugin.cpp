@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "zalcoordwidgetplugin.h"
 
 #include "zal_coord_widget.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Qt Designer plugin: puts ZalCoordWidget::ZalCoordWidget into Designer's
 // widget box. Designer edits the widget's four properties (displayType,
 // withResetButton, showToolTip, mgrsSquareEditable) through its meta-object.

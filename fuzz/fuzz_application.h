@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // The offscreen application of the widget fuzz targets.
 
 #pragma once
 
-#include <QApplication>
+#include "zal_test_support.h"
 
-#include <cstdio>
+#include <QApplication>
 
 namespace fuzz {
 
@@ -14,10 +15,7 @@ namespace fuzz {
 inline void startApplication()
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
-        if (type == QtFatalMsg || type == QtCriticalMsg)
-            std::fprintf(stderr, "Qt: %s\n", qUtf8Printable(msg));
-    });
+    ZalTest::filterMessages(ZalTest::Messages::ErrorsOnly);
     static int argc = 1;
     static char name[] = "fuzz";
     static char* argv[] = {name, nullptr};

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The MGRS editor's digit path: the integer validator of the digit fields,
 // the completion of each field when the editor reads it (MgrsEdit::coordinate)
 // and the conversion of the joined reference.
@@ -26,7 +27,6 @@
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QMetaObject>
-#include <QRegularExpression>
 #include <QWidget>
 
 #include <array>
@@ -115,8 +115,7 @@ void checkValidator(const QLineEdit* le, const QString& text)
 void checkCompletion(const QLineEdit* le, const QString& typed, const QString& shown, int precision,
                      const QString& what)
 {
-    static const QRegularExpression ascii(QStringLiteral("^[0-9]*$"));
-    FUZZ_CHECK(shown.size() == precision && ascii.match(shown).hasMatch(),
+    FUZZ_CHECK(ZalTest::isCompletedField(shown, precision),
                what + QStringLiteral(": field shows ") + fuzz::quoted(shown));
     bool ok = false;
     const qlonglong value = le->validator()->locale().toLongLong(typed, &ok);
@@ -176,19 +175,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!p.isNull()) {
         FUZZ_CHECK(e.cbxZone->currentIndex() >= 0, what);
         // Blanks do not count: the reference is read without them.
-        static const QRegularExpression name(QStringLiteral("^[0-9]{1,2}[A-Za-z]{3}$"));
-        FUZZ_CHECK(name.match(QString(square).remove(QLatin1Char(' '))).hasMatch(),
-                   what + QStringLiteral(": square text is no square name"));
+        FUZZ_CHECK(ZalTest::isSquareName(square), what + QStringLiteral(": square text is no square name"));
         checkCompletion(e.leEast, texts[0], east, precision, what);
         checkCompletion(e.leNorth, texts[1], north, precision, what);
     }
     // A field that reading rewrote now shows plain digits of the precision.
-    static const QRegularExpression plain(QStringLiteral("^[0-9]*$"));
     if (east != texts[0])
-        FUZZ_CHECK(east.size() == precision && plain.match(east).hasMatch(),
+        FUZZ_CHECK(ZalTest::isCompletedField(east, precision),
                    what + QStringLiteral(" east became ") + fuzz::quoted(east));
     if (north != texts[1])
-        FUZZ_CHECK(north.size() == precision && plain.match(north).hasMatch(),
+        FUZZ_CHECK(ZalTest::isCompletedField(north, precision),
                    what + QStringLiteral(" north became ") + fuzz::quoted(north));
 
     // Completion is done once: reading again gives the same position and texts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // mgrsFromGeographic and the UTM record on arbitrary doubles and precisions,
 // and the round trip of every reference produced.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // geographicFromMgrs and UtmCoordinate::fromMgrs on arbitrary text.
 //
 // Input: one mode byte, then the text. Mode % 3: 0 UTF-8, 1 raw UTF-16 (lone

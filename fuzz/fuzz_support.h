@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared by the fuzz targets: the locales the inputs choose from, the range
 // of a position, input decoding and the check that turns a broken invariant
 // into a finding.
@@ -5,14 +6,13 @@
 #pragma once
 
 #include "zal_coord_trans.h"
+#include "zal_test_support.h"
 
 #include <QList>
 #include <QLocale>
 #include <QPointF>
 #include <QString>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -34,19 +34,8 @@ namespace fuzz {
             ::fuzz::fail(__FILE__, __LINE__, #condition, (detail));                                                    \
     } while (false)
 
-// The default locales an input chooses from: the C locale, a full stop, a
-// comma and a narrow-blank group locale, and one with its own digits.
-inline const QList<QLocale>& locales()
-{
-    static const QList<QLocale> list = {
-        QLocale::c(),
-        QLocale(QLocale::English, QLocale::UnitedStates),
-        QLocale(QLocale::German, QLocale::Germany),
-        QLocale(QLocale::French, QLocale::France),
-        QLocale(QLocale::Arabic, QLocale::Egypt),
-    };
-    return list;
-}
+// The default locales an input chooses from (ZalTest::locales()).
+using ZalTest::locales;
 
 // A selector byte picks a locale; '0' to '4' pick them in the order above.
 inline int localeIndex(uint8_t selector)
@@ -54,27 +43,10 @@ inline int localeIndex(uint8_t selector)
     return int((selector + 2) % locales().size());
 }
 
-// Finite, |longitude| <= pi, |latitude| <= pi/2 (the limits as the library
-// computes them from 180 and 90 degrees, never above pi and pi/2 by more).
-inline bool inRange(const QPointF& p)
-{
-    static const double lonLimit = std::max(ZalCoordTrans::pi(), 180.0 * ZalCoordTrans::deg2rad());
-    static const double latLimit = std::max(ZalCoordTrans::pi() / 2, 90.0 * ZalCoordTrans::deg2rad());
-    return std::isfinite(p.x()) && std::isfinite(p.y()) && std::fabs(p.x()) <= lonLimit && std::fabs(p.y()) <= latLimit;
-}
+// Finite and within +-pi, +-pi/2 (ZalTest::inRange).
+using ZalTest::inRange;
 
-// Text for messages: printable ASCII as is, everything else as \uXXXX.
-inline QString quoted(const QString& text)
-{
-    QString out = QStringLiteral("\"");
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x20 && c.unicode() < 0x7f && c != QLatin1Char('\\'))
-            out += c;
-        else
-            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-    }
-    return out + QLatin1Char('"');
-}
+using ZalTest::quoted;
 
 inline QString describe(const QPointF& p)
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The WGS84 editor's field path: DoubleValidator::validate on the field texts
 // and Wgs84Edit::coordinate() reading them, in the default locales of
 // fuzz_support.h.
@@ -74,21 +75,10 @@ Editor& editorFor(int localeIndex)
     return *slot;
 }
 
-// What a field text means in the default locale: its value in degrees, or
-// nothing when it is no number or beyond limit.
-bool readDegrees(const QString& text, double limit, double& value)
-{
-    bool ok = false;
-    value = QLocale().toDouble(text, &ok);
-    return ok && std::isfinite(value) && std::fabs(value) <= limit;
-}
-
+// The position the field texts show, in radians (the null point for none).
 QPointF expectedPosition(const QString& lonText, const QString& latText)
 {
-    double lon = 0, lat = 0;
-    if (!readDegrees(lonText, 180.0, lon) || !readDegrees(latText, 90.0, lat))
-        return {};
-    return QPointF(lon * deg2rad(), lat * deg2rad());
+    return ZalTest::wgs84FieldsDegrees(lonText, latText) * deg2rad();
 }
 
 bool samePoint(const QPointF& a, const QPointF& b)

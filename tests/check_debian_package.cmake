@@ -1,8 +1,10 @@
+# SPDX-License-Identifier: MIT
 # Builds the Debian package of BUILD_DIR with CPACK in WORK_DIR and checks
 # what it holds: the libraries, the public headers (and not the private one),
 # the CMake package, the pkg-config files (which must work from where the
-# package puts them), the reset picture, the translations, the demo and, when
-# built, the Designer plugin (in PLUGINDIR); and that it depends on Qt's SVG icon engine.
+# package puts them), the reset picture, the translations, the licence and, when built
+# (WITH_DEMO, WITH_DESIGNER_PLUGIN), the demo and the Designer plugin (in
+# PLUGINDIR); and that it depends on Qt's SVG icon engine.
 set(LIB "usr/${LIBDIR}")  # LIBDIR: the libraries' directory below the prefix
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
@@ -40,7 +42,10 @@ set(expected
   "usr/share/ZalCoordWidget/icons/arrow_back\\.svg"
   "usr/share/ZalCoordWidget/translations/zalcoordwidget_de\\.qm"
   "usr/share/ZalCoordWidget/translations/zalcoordwidget_fr\\.qm"
-  "usr/bin/zalcoorddemo")
+  "usr/share/doc/libzalcoordwidget/copyright")
+if(WITH_DEMO)
+  list(APPEND expected "usr/bin/zalcoorddemo")
+endif()
 if(WITH_DESIGNER_PLUGIN)
   list(APPEND expected "usr/${PLUGINDIR}/libzalcoordwidgetplugin\\.so")
 endif()
@@ -67,4 +72,11 @@ execute_process(COMMAND pkg-config --variable=icondir zalcoordwidget OUTPUT_VARI
   OUTPUT_STRIP_TRAILING_WHITESPACE)
 if(NOT rc EQUAL 0 OR NOT EXISTS "${includedir}/zal_coord_widget.h" OR NOT EXISTS "${icondir}/arrow_back.svg")
   message(SEND_ERROR "pkg-config in the unpacked package: includedir '${includedir}', icondir '${icondir}'")
+endif()
+
+# The licence, unchanged.
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${LICENSE}" "${WORK_DIR}/root/usr/share/doc/libzalcoordwidget/copyright"
+  RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(SEND_ERROR "usr/share/doc/libzalcoordwidget/copyright is not the project's LICENSE")
 endif()

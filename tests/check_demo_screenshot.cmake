@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs DEMO --screenshot for each notation with no display and no platform
 # chosen by the caller; each run must exit 0, print the file's path and leave
 # a PNG image in OUT_DIR.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Fails unless every dynamic symbol that LIBRARY defines belongs to the class
 # ZalCoordWidget::ZalCoordWidget (members, meta-object, vtable, typeinfo).
 find_program(NM nm REQUIRED)

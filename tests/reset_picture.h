@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared by the reset-button rendering tests: finds the reset button of a
 // coordinate widget and counts the pixels that show the reset picture's
 // colour (the blue stroke of icons/arrow_back.svg), which no part of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the Qt Designer plugin: it loads as Designer loads it, describes the
 // widget the way uic needs it, and creates a working coordinate widget whose
 // four properties can be edited through the property system.

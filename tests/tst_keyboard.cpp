@@ -4,6 +4,7 @@
 
 #include "zal_coord_trans.h"
 #include "zal_coord_widget.h"
+#include "zal_test_support.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -37,7 +38,7 @@ struct Dialog
         name->setObjectName(QStringLiteral("name"));
         widget = new Widget(dt, &dialog);
         widget->setWithResetButton(true);
-        widget->setCoordinate(QPointF(8.6821 * ZalCoordTrans::deg2rad(), 50.1109 * ZalCoordTrans::deg2rad()));
+        widget->setCoordinate(ZalTest::degrees(8.6821, 50.1109));
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
         ok = buttons->button(QDialogButtonBox::Ok);
         ok->setObjectName(QStringLiteral("ok"));
@@ -51,12 +52,7 @@ struct Dialog
         form->addRow(buttons);
     }
 
-    bool showActive()
-    {
-        dialog.show();
-        dialog.activateWindow();
-        return QTest::qWaitForWindowActive(&dialog);
-    }
+    bool showActive() { return ZalTest::showActive(dialog); }
 
     // Object names of the focus widgets that Tab visits from the name field.
     QStringList tabChain()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the MGRS notation: the form on the widget, the digit fields and
 // their completion, the grid-square list and the signals that each operation
 // reports, through the public widget and the form's children.
@@ -5,11 +6,11 @@
 #include "zal_coord_trans.h"
 #include "zal_coord_widget.h"
 #include "zal_coord_widget_p.h"
+#include "zal_test_support.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHelpEvent>
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QLocale>
@@ -21,6 +22,8 @@
 
 using Widget = ZalCoordWidget::ZalCoordWidget;
 using DisplayType = Widget::DisplayType;
+using ZalTest::requestToolTip;
+using ZalTest::showActive;
 
 namespace {
 
@@ -93,14 +96,6 @@ struct Form
     QToolButton* tbReset;
 };
 
-// Shows the widget as the active window, so that focus changes end edits.
-bool showActive(QWidget& w)
-{
-    w.show();
-    w.activateWindow();
-    return QTest::qWaitForWindowActive(&w);
-}
-
 // Types text into a field as a user does, including characters beyond Latin-1.
 void typeInto(QLineEdit* le, const QString& text)
 {
@@ -127,8 +122,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<DisplayType>("type");
         QTest::addColumn<int>("top");
+        // clang-format off
         QTest::newRow("MGRS5") << DisplayType::MGRS5 << 99999;
         QTest::newRow("MGRS7") << DisplayType::MGRS7 << 9999999;
+        // clang-format on
     }
     void formShouldBeSetUpOnWidget()
     {
@@ -185,11 +182,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("precision");
         QTest::addColumn<int>("top");
+        // clang-format off
         QTest::newRow("-3") << -3 << 0;
         QTest::newRow("0") << 0 << 0;
         QTest::newRow("9") << 9 << 999999999;
         QTest::newRow("10") << 10 << INT_MAX;
         QTest::newRow("15") << 15 << INT_MAX;
+        // clang-format on
     }
     void precisionShouldBeClamped()
     {
@@ -226,10 +225,10 @@ private Q_SLOTS:
         QTest::addColumn<DisplayType>("type");
         QTest::addColumn<QString>("east");
         QTest::addColumn<QString>("north");
-        QTest::newRow("MGRS5") << DisplayType::MGRS5 << "12345"
-                               << "67890";
-        QTest::newRow("MGRS7") << DisplayType::MGRS7 << "1234567"
-                               << "6789012";
+        // clang-format off
+        QTest::newRow("MGRS5") << DisplayType::MGRS5 << "12345" << "67890";
+        QTest::newRow("MGRS7") << DisplayType::MGRS7 << "1234567" << "6789012";
+        // clang-format on
     }
     void setCoordinateInListedSquare()
     {
@@ -283,8 +282,10 @@ private Q_SLOTS:
     void setCoordinateWithoutReference_data()
     {
         QTest::addColumn<QPointF>("pos");
+        // clang-format off
         QTest::newRow("north polar") << QPointF(0.2, 1.5);
         QTest::newRow("south polar") << QPointF(0.2, -1.45);
+        // clang-format on
     }
     void setCoordinateWithoutReference()
     {
@@ -322,30 +323,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typedNorth");
         QTest::addColumn<QString>("shownEast");
         QTest::addColumn<QString>("shownNorth");
-        QTest::newRow("5: short east") << DisplayType::MGRS5 << "123"
-                                       << "45678"
-                                       << "12300"
-                                       << "45678";
-        QTest::newRow("5: full") << DisplayType::MGRS5 << "98765"
-                                 << "4"
-                                 << "98765"
-                                 << "40000";
-        QTest::newRow("7: short") << DisplayType::MGRS7 << "12"
-                                  << "345"
-                                  << "1200000"
-                                  << "3450000";
-        QTest::newRow("5: leading zeros kept") << DisplayType::MGRS5 << "007"
-                                               << "00012"
-                                               << "00700"
-                                               << "00012";
-        QTest::newRow("5: surplus leading zeros") << DisplayType::MGRS5 << "0012345"
-                                                  << "000000001"
-                                                  << "12345"
-                                                  << "00001";
-        QTest::newRow("7: surplus leading zeros") << DisplayType::MGRS7 << "0001234567"
-                                                  << "1"
-                                                  << "1234567"
-                                                  << "1000000";
+        // clang-format off
+        QTest::newRow("5: short east") << DisplayType::MGRS5 << "123" << "45678" << "12300" << "45678";
+        QTest::newRow("5: full") << DisplayType::MGRS5 << "98765" << "4" << "98765" << "40000";
+        QTest::newRow("7: short") << DisplayType::MGRS7 << "12" << "345" << "1200000" << "3450000";
+        QTest::newRow("5: leading zeros kept") << DisplayType::MGRS5 << "007" << "00012" << "00700" << "00012";
+        QTest::newRow("5: surplus leading zeros") << DisplayType::MGRS5 << "0012345" << "000000001" << "12345" << "00001";
+        QTest::newRow("7: surplus leading zeros") << DisplayType::MGRS7 << "0001234567" << "1" << "1234567" << "1000000";
+        // clang-format on
     }
     void typedDigitsShouldBeCompletedAndReported()
     {
@@ -387,18 +372,15 @@ private Q_SLOTS:
         const QLocale de(QLocale::German, QLocale::Germany);
         const QLocale fr(QLocale::French, QLocale::France);
         const QLocale ar(QLocale::Arabic, QLocale::Egypt);
-        QTest::newRow("en plus sign") << en << "+123"
-                                      << "12300";
-        QTest::newRow("en group separator") << en << "12,345"
-                                            << "12345";
-        QTest::newRow("en full stop refused") << en << "12.345"
-                                              << "";
-        QTest::newRow("de group separator") << de << "12.345"
-                                            << "12345";
-        QTest::newRow("fr blank group") << fr << "1 234"
-                                        << "12340";
+        // clang-format off
+        QTest::newRow("en plus sign") << en << "+123" << "12300";
+        QTest::newRow("en group separator") << en << "12,345" << "12345";
+        QTest::newRow("en full stop refused") << en << "12.345" << "";
+        QTest::newRow("de group separator") << de << "12.345" << "12345";
+        QTest::newRow("fr blank group") << fr << "1 234" << "12340";
         QTest::newRow("ar native digits") << ar << QString::fromUtf8("\u0661\u0662\u0663") << "12300";
         QTest::newRow("ar native group") << ar << QString::fromUtf8("\u0661\u0662\u066c\u0663\u0664\u0665") << "12345";
+        // clang-format on
     }
     void validatorAcceptedFormsAreReadAsSeen()
     {
@@ -681,10 +663,9 @@ private Q_SLOTS:
         Form f(w);
         f.leEast->setText(QStringLiteral("123"));
         f.leNorth->setText(QStringLiteral("4"));
-        QHelpEvent ev(QEvent::ToolTip, QPoint(1, 1), QPoint(1, 1));
-        QApplication::sendEvent(&w, &ev);
+        const QString tip = requestToolTip(w);
         QCOMPARE(f.leEast->text(), QStringLiteral("1230000"));
-        QVERIFY(w.toolTip().startsWith(QLatin1String("MGRS: 32U MA 12300 40000\nlat/lon: ")));
+        QVERIFY(tip.startsWith(QLatin1String("MGRS: 32U MA 12300 40000\nlat/lon: ")));
     }
 
     // A complete field is read as it is: a tooltip request while the user's
@@ -699,9 +680,8 @@ private Q_SLOTS:
         f.leEast->del();
         f.leEast->insert(QStringLiteral("9"));
         QCOMPARE(f.leEast->text(), QStringLiteral("12945"));
-        QHelpEvent ev(QEvent::ToolTip, QPoint(1, 1), QPoint(1, 1));
-        QApplication::sendEvent(&w, &ev);
-        QVERIFY(w.toolTip().startsWith(QLatin1String("MGRS: 32U MA 12945 67890\nlat/lon: ")));
+        const QString tip = requestToolTip(w);
+        QVERIFY(tip.startsWith(QLatin1String("MGRS: 32U MA 12945 67890\nlat/lon: ")));
         QCOMPARE(f.leEast->cursorPosition(), 3);
         QVERIFY(f.leEast->isUndoAvailable());
     }

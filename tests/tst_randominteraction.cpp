@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Randomised interaction test: seeded random key sequences typed into the
 // widget's fields, in every notation and in several default locales, the way
 // a user types: keys go to the focused control (or to the open square list),
@@ -20,6 +21,7 @@
 
 #include "zal_coord_trans.h"
 #include "zal_coord_widget.h"
+#include "zal_test_support.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,7 +31,6 @@
 #include <QLoggingCategory>
 #include <QMetaEnum>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -38,6 +39,9 @@ using Widget = ZalCoordWidget::ZalCoordWidget;
 using DisplayType = Widget::DisplayType;
 using ZalCoordTrans::deg2rad;
 using ZalCoordTrans::rad2deg;
+using ZalTest::completedDigits;
+using ZalTest::isPlainSquareName;
+using ZalTest::quoted;
 
 namespace {
 
@@ -59,18 +63,6 @@ Key textKey(const QString& text)
 const Key kBackspace {Qt::Key_Backspace, {}, "<BS>"};
 const Key kReturn {Qt::Key_Return, {}, "<RET>"};
 const Key kTab {Qt::Key_Tab, {}, "<TAB>"};
-
-QString quoted(const QString& text)
-{
-    QString out = QStringLiteral("\"");
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x20 && c.unicode() < 0x7f && c != QLatin1Char('"') && c != QLatin1Char('\\'))
-            out += c;
-        else
-            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-    }
-    return out + QLatin1Char('"');
-}
 
 // The keys of one locale.
 struct Keyboard
@@ -138,36 +130,6 @@ QString typeName(DisplayType dt)
 QString describe(const QPointF& p)
 {
     return QStringLiteral("lon %1 lat %2 deg").arg(p.x() * rad2deg(), 0, 'g', 17).arg(p.y() * rad2deg(), 0, 'g', 17);
-}
-
-// A digit field as the user reads it: ASCII digits, completed the way the
-// widget documents (zeros on the right, surplus leading zeros dropped).
-// Empty when the text is no plain digit string within the precision.
-QString completedDigits(const QString& text, int precision)
-{
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-    if (!digits.match(text).hasMatch())
-        return {};
-    QString d = text;
-    while (d.size() > precision && d.startsWith(QLatin1Char('0')))
-        d.remove(0, 1);
-    if (d.size() > precision)
-        return {};
-    return d.leftJustified(precision, QLatin1Char('0'));
-}
-
-// Zone, band and two square letters, blanks aside (as the conversion reads them).
-bool isSquareNameIgnoringBlanks(const QString& text)
-{
-    static const QRegularExpression name(QStringLiteral("^[0-9]{1,2}[A-Za-z]{3}$"));
-    return name.match(QString(text).remove(QLatin1Char(' '))).hasMatch();
-}
-
-// A square name in its usual forms, upper or lower case: "32U MA", "32UMA".
-bool isPlainSquareName(const QString& text)
-{
-    static const QRegularExpression name(QStringLiteral("^[0-9]{1,2}[A-Za-z] ?[A-Za-z]{2}$"));
-    return name.match(text).hasMatch();
 }
 
 // What a run typed, for the failure message: clicks, text typed in a row
@@ -413,11 +375,11 @@ private:
 
     static QString rangeProblem(const QPointF& p)
     {
+        if (ZalTest::inRange(p))
+            return {};
         if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
             return QStringLiteral("position not finite");
-        if (std::fabs(p.x()) > ZalCoordTrans::pi() || std::fabs(p.y()) > ZalCoordTrans::pi() / 2)
-            return QStringLiteral("position out of range");
-        return {};
+        return QStringLiteral("position out of range");
     }
 
     QString checkMgrs(const QPointF& reported) const
@@ -442,7 +404,7 @@ private:
         // they show now is the reference, in plain digits of the precision.
         if (completedDigits(east, m_precision) != east || completedDigits(north, m_precision) != north)
             return QStringLiteral("the digit fields are not completed");
-        if (!isSquareNameIgnoringBlanks(square))
+        if (!ZalTest::isSquareName(square))
             return QStringLiteral("the square shown is no square name");
         const QPointF shown = ZalCoordTrans::geographicFromMgrs(square + east + north);
         if (shown.x() != reported.x() || shown.y() != reported.y())
@@ -450,22 +412,9 @@ private:
         return {};
     }
 
-    // The fields as numbers of the default locale, in degrees within the
-    // fields' range; the null point when they are none.
-    QPointF wgs84ShownDegrees() const
-    {
-        const QLocale locale;
-        bool lonOk = false, latOk = false;
-        const double lon = locale.toDouble(m_leLon->text(), &lonOk);
-        const double lat = locale.toDouble(m_leLat->text(), &latOk);
-        if (!lonOk || !latOk || !(std::fabs(lon) <= 180.0) || !(std::fabs(lat) <= 90.0))
-            return {};
-        return QPointF(lon, lat);
-    }
-
     QString checkWgs84(const QPointF& reported) const
     {
-        const QPointF shownDeg = wgs84ShownDegrees();
+        const QPointF shownDeg = ZalTest::wgs84FieldsDegrees(m_leLon->text(), m_leLat->text());
         if (reported.isNull()) {
             if (!shownDeg.isNull())
                 return QStringLiteral("the fields show %1").arg(describe(shownDeg * deg2rad()));
@@ -494,17 +443,8 @@ private:
     QMetaObject::Connection m_connections[2];
 };
 
-// The offscreen platform warns of what it cannot do (raise a window, grab the
-// keyboard) each time the square list's popup opens, and a run opens it again
-// and again; those warnings are dropped, everything else goes to Qt Test.
+// Qt Test's handler, while the platform's notes are held back.
 QtMessageHandler s_testHandler = nullptr;
-
-void dropPlatformWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support ")))
-        return;
-    s_testHandler(type, context, message);
-}
 
 } // namespace
 
@@ -517,7 +457,9 @@ private Q_SLOTS:
     {
         // The host serves no reset icon here; one warning per form would flood the log.
         QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
-        s_testHandler = qInstallMessageHandler(dropPlatformWarnings);
+        // The offscreen platform warns of what it cannot do each time the square
+        // list's popup opens, and a run opens it again and again.
+        s_testHandler = ZalTest::filterMessages(ZalTest::Messages::AllButPlatformNotes);
         const QByteArray extra = qgetenv("ZAL_RANDOM_SEED");
         bool ok = true;
         if (!extra.isEmpty())
@@ -549,13 +491,7 @@ private Q_SLOTS:
         if (ok && !seeds.contains(extra))
             seeds << extra;
 
-        const QLocale locales[] = {
-            QLocale::c(),
-            QLocale(QLocale::English, QLocale::UnitedStates),
-            QLocale(QLocale::German, QLocale::Germany),
-            QLocale(QLocale::French, QLocale::France),
-            QLocale(QLocale::Arabic, QLocale::Egypt),
-        };
+        const QList<QLocale>& locales = ZalTest::locales();
         const struct
         {
             DisplayType type;
@@ -606,9 +542,7 @@ private Q_SLOTS:
                      localeName(locale), start);
         Run run(w, type, seed, config);
         QVERIFY(run.hasForm());
-        w.show();
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(ZalTest::showActive(w));
 
         run.connectChecks();
         run.type(rng, Keyboard(locale, run.squareNames()));

@@ -12,6 +12,7 @@
 
 #include "zal_coord_trans.h"
 #include "zal_coord_widget.h"
+#include "zal_test_support.h"
 
 #include <QAbstractItemView>
 #include <QMetaEnum>
@@ -52,13 +53,9 @@ const char* const kActions[] = {
 };
 // clang-format on
 
-QPointF deg(double latDeg, double lonDeg)
-{
-    return QPointF(lonDeg * ZalCoordTrans::deg2rad(), latDeg * ZalCoordTrans::deg2rad());
-}
 
-const QPointF kStart = deg(50.1109, 8.6821);   // Frankfurt, square 32U MA
-const QPointF kHandler = deg(48.1371, 11.5754); // Munich, square 32U PU
+const QPointF kStart = ZalTest::degrees(8.6821, 50.1109);   // Frankfurt, square 32U MA
+const QPointF kHandler = ZalTest::degrees(11.5754, 48.1371); // Munich, square 32U PU
 
 // One host dialog: a name field, the coordinate widget, OK and Cancel.
 struct Host
@@ -125,7 +122,7 @@ void act(const QString& action, Host& host)
         w->clear();
     } else if (action == QLatin1String("setMgrsSquares")) {
         w->setMgrsSquares({ZalCoordTrans::UtmCoordinate::fromGeographic(kHandler),
-                           ZalCoordTrans::UtmCoordinate::fromGeographic(deg(52.52, 13.405))});
+                           ZalCoordTrans::UtmCoordinate::fromGeographic(ZalTest::degrees(13.405, 52.52))});
     } else if (action == QLatin1String("surrounding")) {
         w->setWithSurroundingMgrsSquares(true);
     } else if (action == QLatin1String("editable")) {
@@ -236,7 +233,7 @@ QString runRow(const QString& how, const QString& action)
 
     // The reset goes back from elsewhere to the default.
     if (how == QLatin1String("reset"))
-        host.widget->setCoordinate(deg(-33.87, 151.21), false);
+        host.widget->setCoordinate(ZalTest::degrees(151.21, -33.87), false);
 
     int reports = 0;
     bool acting = false;

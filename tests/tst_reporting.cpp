@@ -6,6 +6,7 @@
 
 #include "zal_coord_trans.h"
 #include "zal_coord_widget.h"
+#include "zal_test_support.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,13 +24,9 @@ using DisplayType = Widget::DisplayType;
 
 namespace {
 
-QPointF deg(double latDeg, double lonDeg)
-{
-    return QPointF(lonDeg * ZalCoordTrans::deg2rad(), latDeg * ZalCoordTrans::deg2rad());
-}
 
-const QPointF kFrankfurt = deg(50.1109, 8.6821);
-const QPointF kSydney = deg(-33.8688, 151.2093);
+const QPointF kFrankfurt = ZalTest::degrees(8.6821, 50.1109);
+const QPointF kSydney = ZalTest::degrees(151.2093, -33.8688);
 
 // Every report in order: "changed" or "invalid".
 struct Log
@@ -46,12 +43,6 @@ struct Log
     }
 };
 
-bool showActive(QWidget& w)
-{
-    w.show();
-    w.activateWindow();
-    return QTest::qWaitForWindowActive(&w);
-}
 
 } // namespace
 
@@ -176,7 +167,7 @@ private Q_SLOTS:
         auto* w = new Widget(type, &window);
         w->move(0, 40);
         w->setCoordinate(kFrankfurt);
-        QVERIFY(showActive(window));
+        QVERIFY(ZalTest::showActive(window));
         auto* le = w->findChild<QLineEdit*>(field);
         le->setFocus();
         Log log(*w);
@@ -267,7 +258,7 @@ private Q_SLOTS:
     {
         Widget w;
         w.setMgrsSquareEditable(true);
-        QVERIFY(showActive(w));
+        QVERIFY(ZalTest::showActive(w));
         w.setCoordinate(kFrankfurt);
         connect(&w, &Widget::coordinateChanged, &w, &Widget::clear);
         auto* box = w.findChild<QComboBox*>(QStringLiteral("cbxZone"));
@@ -294,7 +285,7 @@ private Q_SLOTS:
         auto* window = new QWidget;
         auto* w = new Widget(DisplayType::WGS84, window);
         w->setCoordinate(kFrankfurt);
-        QVERIFY(showActive(*window));
+        QVERIFY(ZalTest::showActive(*window));
         auto* le = w->findChild<QLineEdit*>(QStringLiteral("leLat"));
         le->setFocus();
         le->selectAll();
@@ -321,11 +312,11 @@ private Q_SLOTS:
     {
         Widget w;
         Log log(w);
-        w.setCoordinate(deg(86.0, 10.0));
+        w.setCoordinate(ZalTest::degrees(10.0, 86.0));
         QCOMPARE(log.entries, QStringList({"invalid"}));
         QVERIFY(w.coordinate().isNull());
         w.setDisplayType(DisplayType::WGS84); // the default stays, and WGS84 shows it
-        QVERIFY(std::abs(w.coordinate().y() - deg(86.0, 10.0).y()) < 1e-10);
+        QVERIFY(std::abs(w.coordinate().y() - ZalTest::degrees(10.0, 86.0).y()) < 1e-10);
     }
 };
 

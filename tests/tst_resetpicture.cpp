@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reset button shows the picture that the host provides: the MGRS form
 // takes it from the resource ":/style/arrow_back.svg" (compiled into this
 // program), the WGS84 form from "icon:arrow_back.svg" (here the directory of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Without a picture from the host (no resource ":/style/arrow_back.svg", no
 // "icon" search path), the reset button is shown blank: no icon, no text.
 // A program of its own, because a compiled-in resource cannot be removed.

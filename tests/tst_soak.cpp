@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Soak test: many display-type switches and many host square-list
 // replacements and clears on one widget. Under the asan preset LeakSanitizer
 // checks at exit that nothing was lost; here the widget must keep the same
@@ -6,6 +7,7 @@
 
 #include "zal_coord_trans.h"
 #include "zal_coord_widget.h"
+#include "zal_test_support.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -14,6 +16,7 @@
 
 using Widget = ZalCoordWidget::ZalCoordWidget;
 using DisplayType = Widget::DisplayType;
+using ZalTest::degrees;
 
 namespace {
 
@@ -23,11 +26,6 @@ constexpr int kReplacements = 10000;
 int childCount(const QObject& o)
 {
     return int(o.findChildren<QObject*>().size());
-}
-
-QPointF degrees(double lonDeg, double latDeg)
-{
-    return QPointF(lonDeg * ZalCoordTrans::deg2rad(), latDeg * ZalCoordTrans::deg2rad());
 }
 
 } // namespace

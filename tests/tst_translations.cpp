@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: MIT
 // Tests of the library's translations: the compiled catalogues reach the texts
 // that new forms and the tooltip show, and the .ts sources hold exactly the
 // library's current texts, each translated with the same placeholders.
 
 #include "zal_coord_widget.h"
+#include "zal_test_support.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -20,6 +21,7 @@
 
 using Widget = ZalCoordWidget::ZalCoordWidget;
 using DisplayType = Widget::DisplayType;
+using ZalTest::requestToolTip;
 
 namespace {
 
@@ -71,13 +73,6 @@ QSet<QString> placeholders(const QString& text)
     return found;
 }
 
-QString requestToolTip(Widget& w)
-{
-    QHelpEvent ev(QEvent::ToolTip, QPoint(1, 1), w.mapToGlobal(QPoint(1, 1)));
-    QApplication::sendEvent(&w, &ev);
-    return w.toolTip();
-}
-
 QStringList tsFiles()
 {
     return QDir(QStringLiteral(ZAL_TS_DIR)).entryList({QStringLiteral("zalcoordwidget_*.ts")}, QDir::Files);
@@ -99,15 +94,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lon");
         QTest::addColumn<QString>("mgrsLabel");
         QTest::addColumn<QString>("latLonLabel");
-        QTest::newRow("de") << "de"
-                            << "Ostwert"
-                            << "Nordwert"
-                            << "Breite:" << QString::fromUtf8("Länge:")
-                            << "MGRS: " << QString::fromUtf8("Breite/Länge: ");
-        QTest::newRow("fr") << "fr"
-                            << "Abscisse" << QString::fromUtf8("Ordonnée") << QString::fromUtf8("Lat.\u00a0:")
-                            << QString::fromUtf8("Long.\u00a0:") << QString::fromUtf8("MGRS\u00a0: ")
-                            << QString::fromUtf8("lat./long.\u00a0: ");
+        // clang-format off
+        QTest::newRow("de") << "de" << "Ostwert" << "Nordwert" << "Breite:" << QString::fromUtf8("Länge:") << "MGRS: " << QString::fromUtf8("Breite/Länge: ");
+        QTest::newRow("fr") << "fr" << "Abscisse" << QString::fromUtf8("Ordonnée") << QString::fromUtf8("Lat.\u00a0:") << QString::fromUtf8("Long.\u00a0:") << QString::fromUtf8("MGRS\u00a0: ") << QString::fromUtf8("lat./long.\u00a0: ");
+        // clang-format on
     }
 
     void newFormsShouldShowTranslatedTexts()

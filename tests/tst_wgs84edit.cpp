@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the WGS84 notation: the form on the widget, the decimal validator,
 // the locale-aware field texts, typed entries and their reports, and the
 // switch between notations. Locale-dependent cases run in an English and a
@@ -6,6 +7,7 @@
 #include "zal_coord_trans.h"
 #include "zal_coord_widget.h"
 #include "zal_coord_widget_p.h"
+#include "zal_test_support.h"
 
 #include <cmath>
 
@@ -14,7 +16,6 @@
 #include <QComboBox>
 #include <QDoubleValidator>
 #include <QHBoxLayout>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -27,6 +28,8 @@ using Widget = ZalCoordWidget::ZalCoordWidget;
 using DisplayType = Widget::DisplayType;
 using ZalCoordTrans::deg2rad;
 using ZalCoordTrans::rad2deg;
+using ZalTest::requestToolTip;
+using ZalTest::showActive;
 
 namespace {
 
@@ -51,13 +54,6 @@ struct Form
     QLineEdit* leLon;
     QToolButton* tbReset;
 };
-
-bool showActive(QWidget& w)
-{
-    w.show();
-    w.activateWindow();
-    return QTest::qWaitForWindowActive(&w);
-}
 
 // Types text into a field and ends the edit with Return.
 void enter(QLineEdit* le, const QString& text)
@@ -116,8 +112,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("field");
         QTest::addColumn<double>("bottom");
         QTest::addColumn<double>("top");
+        // clang-format off
         QTest::newRow("longitude") << "leLon" << -180.0 << 180.0;
         QTest::newRow("latitude") << "leLat" << -90.0 << 90.0;
+        // clang-format on
     }
     void validatorsShouldBeConfigured()
     {
@@ -154,6 +152,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("input");
         QTest::addColumn<QValidator::State>("expected");
         const auto I = QValidator::Invalid, M = QValidator::Intermediate, A = QValidator::Acceptable;
+        // clang-format off
         QTest::newRow("en empty") << kEnglish << "" << M;
         QTest::newRow("en minus") << kEnglish << "-" << M;
         QTest::newRow("en 12.5") << kEnglish << "12.5" << A;
@@ -169,6 +168,7 @@ private Q_SLOTS:
         QTest::newRow("de grouped acceptable") << kGerman << "0.100" << I;
         QTest::newRow("de full stop intermediate") << kGerman << "12.5" << M;
         QTest::newRow("de minus") << kGerman << "-" << M;
+        // clang-format on
     }
     void validatorTable()
     {
@@ -209,28 +209,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lon");
         QTest::addColumn<QString>("lat");
         QTest::addColumn<bool>("inRange"); // false: shown, but read as no position
-        QTest::newRow("en") << kEnglish << QPointF(1.0, 0.5) << "57.295779513"
-                            << "28.647889757" << true;
-        QTest::newRow("de") << kGerman << QPointF(1.0, 0.5) << "57,295779513"
-                            << "28,647889757" << true;
-        QTest::newRow("en negative") << kEnglish << QPointF(-1.0, -0.5) << "-57.295779513"
-                                     << "-28.647889757" << true;
+        // clang-format off
+        QTest::newRow("en") << kEnglish << QPointF(1.0, 0.5) << "57.295779513" << "28.647889757" << true;
+        QTest::newRow("de") << kGerman << QPointF(1.0, 0.5) << "57,295779513" << "28,647889757" << true;
+        QTest::newRow("en negative") << kEnglish << QPointF(-1.0, -0.5) << "-57.295779513" << "-28.647889757" << true;
         // The null point is no position; a longitude beyond +-pi is the place
         // of its normalised value; a latitude beyond a pole is refused.
-        QTest::newRow("en null point") << kEnglish << QPointF() << ""
-                                       << "" << false;
-        QTest::newRow("en longitude beyond 180") << kEnglish << QPointF(20.0, 0.5) << "65.915590262"
-                                                 << "28.647889757" << true;
-        QTest::newRow("de longitude beyond 180") << kGerman << QPointF(20.0, 0.5) << "65,915590262"
-                                                 << "28,647889757" << true;
-        QTest::newRow("en latitude beyond pole") << kEnglish << QPointF(0.5, 2.0) << ""
-                                                 << "" << false;
+        QTest::newRow("en null point") << kEnglish << QPointF() << "" << "" << false;
+        QTest::newRow("en longitude beyond 180") << kEnglish << QPointF(20.0, 0.5) << "65.915590262" << "28.647889757" << true;
+        QTest::newRow("de longitude beyond 180") << kGerman << QPointF(20.0, 0.5) << "65,915590262" << "28,647889757" << true;
+        QTest::newRow("en latitude beyond pole") << kEnglish << QPointF(0.5, 2.0) << "" << "" << false;
         // Arabic digits and decimal separator; the minus sign without the
         // direction mark that Qt puts before it, which Qt cannot read back.
-        QTest::newRow("ar negative")
-            << kArabic << QPointF(-1.0, -0.5)
-            << QString::fromUtf8("-\u0665\u0667\u066b\u0662\u0669\u0665\u0667\u0667\u0669\u0665\u0661\u0663")
-            << QString::fromUtf8("-\u0662\u0668\u066b\u0666\u0664\u0667\u0668\u0668\u0669\u0667\u0665\u0667") << true;
+        QTest::newRow("ar negative") << kArabic << QPointF(-1.0, -0.5) << QString::fromUtf8("-\u0665\u0667\u066b\u0662\u0669\u0665\u0667\u0667\u0669\u0665\u0661\u0663") << QString::fromUtf8("-\u0662\u0668\u066b\u0666\u0664\u0667\u0668\u0668\u0669\u0667\u0665\u0667") << true;
+        // clang-format on
     }
     void fieldTexts()
     {
@@ -263,8 +255,10 @@ private Q_SLOTS:
     void roundTrip_data()
     {
         QTest::addColumn<QLocale>("locale");
+        // clang-format off
         QTest::newRow("en") << kEnglish;
         QTest::newRow("de") << kGerman;
+        // clang-format on
     }
     void roundTrip()
     {
@@ -289,54 +283,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lat");
         QTest::addColumn<QString>("lon"); // typed last, finished with Return
         QTest::addColumn<QString>("report"); // "" nothing, "invalid", or "lon/lat" in degrees
-        QTest::newRow("en position") << kEnglish << "47.25"
-                                     << "7.5"
-                                     << "7.5/47.25";
-        QTest::newRow("de position") << kGerman << "47,25"
-                                     << "7,5"
-                                     << "7.5/47.25";
-        QTest::newRow("en negative") << kEnglish << "-33.8568"
-                                     << "151.2153"
-                                     << "151.2153/-33.8568";
-        QTest::newRow("en latitude empty") << kEnglish << ""
-                                           << "5"
-                                           << "invalid";
-        QTest::newRow("en zero zero") << kEnglish << "0"
-                                      << "0"
-                                      << "invalid";
-        QTest::newRow("en latitude minus only") << kEnglish << "-"
-                                                << "5"
-                                                << "invalid";
-        QTest::newRow("en latitude point only") << kEnglish << "."
-                                                << "5"
-                                                << "invalid";
-        QTest::newRow("en latitude minus point") << kEnglish << "-."
-                                                 << "5"
-                                                 << "invalid";
-        QTest::newRow("de latitude comma only") << kGerman << ","
-                                                << "5"
-                                                << "invalid";
+        // clang-format off
+        QTest::newRow("en position") << kEnglish << "47.25" << "7.5" << "7.5/47.25";
+        QTest::newRow("de position") << kGerman << "47,25" << "7,5" << "7.5/47.25";
+        QTest::newRow("en negative") << kEnglish << "-33.8568" << "151.2153" << "151.2153/-33.8568";
+        QTest::newRow("en latitude empty") << kEnglish << "" << "5" << "invalid";
+        QTest::newRow("en zero zero") << kEnglish << "0" << "0" << "invalid";
+        QTest::newRow("en latitude minus only") << kEnglish << "-" << "5" << "invalid";
+        QTest::newRow("en latitude point only") << kEnglish << "." << "5" << "invalid";
+        QTest::newRow("en latitude minus point") << kEnglish << "-." << "5" << "invalid";
+        QTest::newRow("de latitude comma only") << kGerman << "," << "5" << "invalid";
         // Left on screen as typed (not acceptable, so never finished itself),
         // it must not be read with the separator dropped (125, 125).
-        QTest::newRow("en latitude misplaced group") << kEnglish << "12,5"
-                                                     << "5"
-                                                     << "invalid";
-        QTest::newRow("en latitude beyond pole") << kEnglish << "95"
-                                                 << "5"
-                                                 << "invalid";
-        QTest::newRow("de latitude misplaced group") << kGerman << "12.5"
-                                                     << "5"
-                                                     << "invalid";
+        QTest::newRow("en latitude misplaced group") << kEnglish << "12,5" << "5" << "invalid";
+        QTest::newRow("en latitude beyond pole") << kEnglish << "95" << "5" << "invalid";
+        QTest::newRow("de latitude misplaced group") << kGerman << "12.5" << "5" << "invalid";
         // Text the validator does not accept finishes no position either.
-        QTest::newRow("en longitude out of range") << kEnglish << "10"
-                                                   << "200"
-                                                   << "invalid";
-        QTest::newRow("en longitude minus only") << kEnglish << "10"
-                                                 << "-"
-                                                 << "invalid";
-        QTest::newRow("en longitude emptied") << kEnglish << "10"
-                                              << ""
-                                              << "invalid";
+        QTest::newRow("en longitude out of range") << kEnglish << "10" << "200" << "invalid";
+        QTest::newRow("en longitude minus only") << kEnglish << "10" << "-" << "invalid";
+        QTest::newRow("en longitude emptied") << kEnglish << "10" << "" << "invalid";
+        // clang-format on
     }
     void typedEntries()
     {
@@ -374,21 +340,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("fourth integer digit") << "leLon"
-                                              << "1000"
-                                              << "100";
-        QTest::newRow("tenth fraction digit lon") << "leLon"
-                                                  << "1.1234567891"
-                                                  << "1.123456789";
-        QTest::newRow("tenth fraction digit lat") << "leLat"
-                                                  << "-1.1234567891"
-                                                  << "-1.123456789";
-        QTest::newRow("latitude beyond pole") << "leLat"
-                                              << "100"
-                                              << "10";
-        QTest::newRow("letters") << "leLat"
-                                 << "4x5"
-                                 << "45";
+        // clang-format off
+        QTest::newRow("fourth integer digit") << "leLon" << "1000" << "100";
+        QTest::newRow("tenth fraction digit lon") << "leLon" << "1.1234567891" << "1.123456789";
+        QTest::newRow("tenth fraction digit lat") << "leLat" << "-1.1234567891" << "-1.123456789";
+        QTest::newRow("latitude beyond pole") << "leLat" << "100" << "10";
+        QTest::newRow("letters") << "leLat" << "4x5" << "45";
+        // clang-format on
     }
     void refusedKeystrokes()
     {
@@ -460,7 +418,7 @@ private Q_SLOTS:
 
         editor.setCoordinate(QPointF(0.1, 0.2));
         editor.setSquaresEditable(true);
-        editor.setWithSurroundingSquare(true);
+        editor.setWithSurroundingSquares(true);
         editor.setMgrsSquares({ZalCoordTrans::UtmCoordinate(32, 450000, 5550000, true)});
         QCOMPARE(f.leLon->text(), QStringLiteral("5.729577951"));
         QCOMPARE(f.leLat->text(), QStringLiteral("11.459155903"));
@@ -482,9 +440,8 @@ private Q_SLOTS:
         QLocale::setDefault(kGerman);
         Widget w(DisplayType::WGS84, nullptr);
         w.setCoordinate(QPointF(0.2, 0.8));
-        QHelpEvent ev(QEvent::ToolTip, QPoint(1, 1), QPoint(1, 1));
-        QApplication::sendEvent(&w, &ev);
-        QCOMPARE(w.toolTip(), QStringLiteral("MGRS: 32T PR 90976 78836\nlat/lon: 45.8366236100/11.4591559030"));
+        const QString tip = requestToolTip(w);
+        QCOMPARE(tip, QStringLiteral("MGRS: 32T PR 90976 78836\nlat/lon: 45.8366236100/11.4591559030"));
     }
 
     void switchingNotations()

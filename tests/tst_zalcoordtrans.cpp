@@ -1,9 +1,14 @@
+// SPDX-License-Identifier: MIT
 // Tests of the coordinate-transformation library: MGRS text layout, reverse
 // conversion, failure values, UTM records, the default square lists, the list
 // meta-type, and a cross-check against GeographicLib's GeoConvert tool.
 
 #include "zal_coord_trans.h"
+#include "zal_test_support.h"
 
+#include <GeographicLib/MGRS.hpp>
+
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -12,18 +17,15 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 using namespace ZalCoordTrans;
+using ZalTest::degrees;
 
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
-
-QPointF degrees(double lonDeg, double latDeg)
-{
-    return QPointF(lonDeg * deg2rad(), latDeg * deg2rad());
-}
 
 // A record names a real square when its own position lies in that square
 // and a reference inside it converts back into the same square.
@@ -61,6 +63,15 @@ QStringList runGeoConvert(const QStringList& args, const QStringList& lines)
     return QString::fromLatin1(proc.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+// The messages of the category zal.coordtrans that reach the handler.
+QStringList s_coordTransMessages;
+
+void collectCoordTransMessage(QtMsgType, const QMessageLogContext& context, const QString& message)
+{
+    if (qstrcmp(context.category, "zal.coordtrans") == 0)
+        s_coordTransMessages << message;
+}
+
 } // namespace
 
 class TestZalCoordTrans : public QObject
@@ -85,16 +96,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("compact");
         QTest::addColumn<QString>("blanks");
         // Expected texts as GeoConvert prints them.
-        QTest::newRow("frankfurt 7") << 8.6821 << 50.1109 << 7 << "32UMA77269505100957"
-                                     << "32U MA 7726950 5100957";
-        QTest::newRow("one-digit zone is padded") << -157.85 << 21.3 << 5 << "04QFJ1928355784"
-                                                  << "04Q FJ 19283 55784";
-        QTest::newRow("southern hemisphere") << 151.2153 << -33.8568 << 5 << "56HLH3490052288"
-                                             << "56H LH 34900 52288";
-        QTest::newRow("square only") << 8.6821 << 50.1109 << 0 << "32UMA"
-                                     << "32U MA";
-        QTest::newRow("one digit") << 8.6821 << 50.1109 << 1 << "32UMA75"
-                                   << "32U MA 7 5";
+        // clang-format off
+        QTest::newRow("frankfurt 7") << 8.6821 << 50.1109 << 7 << "32UMA77269505100957" << "32U MA 7726950 5100957";
+        QTest::newRow("one-digit zone is padded") << -157.85 << 21.3 << 5 << "04QFJ1928355784" << "04Q FJ 19283 55784";
+        QTest::newRow("southern hemisphere") << 151.2153 << -33.8568 << 5 << "56HLH3490052288" << "56H LH 34900 52288";
+        QTest::newRow("square only") << 8.6821 << 50.1109 << 0 << "32UMA" << "32U MA";
+        QTest::newRow("one digit") << 8.6821 << 50.1109 << 1 << "32UMA75" << "32U MA 7 5";
+        // clang-format on
     }
     void mgrsLayout()
     {
@@ -122,6 +130,7 @@ private Q_SLOTS:
         QTest::addColumn<double>("lon");
         QTest::addColumn<double>("lat");
         QTest::addColumn<int>("prec");
+        // clang-format off
         QTest::newRow("north polar") << 10 * deg2rad() << 84.0 * deg2rad() << 5;
         QTest::newRow("south polar") << 10 * deg2rad() << -80.5 * deg2rad() << 5;
         QTest::newRow("beyond pole") << 0.1 << 1.6 << 5;
@@ -132,6 +141,7 @@ private Q_SLOTS:
         QTest::newRow("huge lat") << 0.1 << 1e300 << 5;
         QTest::newRow("negative prec") << 0.1 << 0.5 << -1;
         QTest::newRow("prec 12") << 0.1 << 0.5 << 12;
+        // clang-format on
     }
     void mgrsEmptyWithoutReference()
     {
@@ -151,10 +161,12 @@ private Q_SLOTS:
     void reverseAcceptedForms_data()
     {
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("compact") << "32UMV1234567890";
         QTest::newRow("square name and digits") << "32U MV1234567890";
         QTest::newRow("all blanks") << "32U MV 12345 67890";
         QTest::newRow("lower case") << "32umv1234567890";
+        // clang-format on
     }
     void reverseAcceptedForms()
     {
@@ -168,6 +180,7 @@ private Q_SLOTS:
     void reverseNullForBadText_data()
     {
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("empty") << "";
         QTest::newRow("blanks only") << "   ";
         QTest::newRow("odd digits") << "32UMV123456789";
@@ -178,15 +191,48 @@ private Q_SLOTS:
         QTest::newRow("zone 61") << "61UMV1234567890";
         QTest::newRow("polar ups") << "ZAB9645452981";
         QTest::newRow("non-ascii digits") << QString::fromUtf8("32UMV\u0661\u0662\u0663\u0664");
-        QTest::newRow("embedded nul") << QString::fromLatin1("32UMV12\0"
-                                                             "34",
-                                                             10);
+        QTest::newRow("embedded nul") << QString::fromLatin1("32UMV12\0" "34", 10);
         QTest::newRow("garbage") << "hello world";
+        // clang-format on
     }
     void reverseNullForBadText()
     {
         QFETCH(QString, text);
         QVERIFY(geographicFromMgrs(text).isNull());
+    }
+
+    // GeographicLib's reason for a refusal is logged to zal.coordtrans, whose
+    // debug messages are off unless enabled; the result stays the null point.
+    void refusalLoggedWhenEnabled()
+    {
+        const QString text = QStringLiteral("32UMV123456789"); // odd number of digits
+        std::string reason;
+        try {
+            int zone = 0, prec = 0;
+            bool northp = true;
+            double x = 0, y = 0;
+            GeographicLib::MGRS::Reverse(text.toStdString(), zone, northp, x, y, prec, true);
+        } catch (const std::exception& e) {
+            reason = e.what();
+        }
+        QVERIFY(!reason.empty());
+
+        s_coordTransMessages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(collectCoordTransMessage);
+        const bool bNullWhileOff = geographicFromMgrs(text).isNull();
+        QLoggingCategory::setFilterRules(QStringLiteral("zal.coordtrans.debug=true"));
+        const bool bNullWhileOn = geographicFromMgrs(text).isNull();
+        const bool bNorthingRefused = UtmCoordinate(32, 500000.0, 1e9, true).geographic().isNull();
+        QLoggingCategory::setFilterRules(QString());
+        qInstallMessageHandler(previous);
+
+        QVERIFY(bNullWhileOff);
+        QVERIFY(bNullWhileOn);
+        QVERIFY(bNorthingRefused);
+        QCOMPARE(s_coordTransMessages.size(), 2);
+        QVERIFY2(s_coordTransMessages[0].contains(text), qPrintable(s_coordTransMessages[0]));
+        QVERIFY2(s_coordTransMessages[0].endsWith(QString::fromStdString(reason)), qPrintable(s_coordTransMessages[0]));
+        QVERIFY2(s_coordTransMessages[1].contains(QLatin1String("orthing")), qPrintable(s_coordTransMessages[1]));
     }
 
     void utmRecord()
@@ -227,6 +273,7 @@ private Q_SLOTS:
     void defaultSquares_data()
     {
         QTest::addColumn<QPointF>("home");
+        // clang-format off
         QTest::newRow("built-in") << QPointF();
         QTest::newRow("zone border 6E") << degrees(6.02, 50.0);
         QTest::newRow("norway exception") << degrees(3.5, 60.0);
@@ -234,6 +281,7 @@ private Q_SLOTS:
         QTest::newRow("equator") << degrees(-60.0, 0.3);
         QTest::newRow("south limit") << degrees(20.0, -79.8);
         QTest::newRow("antimeridian") << degrees(179.9, -17.0);
+        // clang-format on
     }
     void defaultSquares()
     {
@@ -299,8 +347,10 @@ private Q_SLOTS:
     void crossCheckWithGeoConvert_data()
     {
         QTest::addColumn<int>("prec");
+        // clang-format off
         QTest::newRow("5 digits") << 5;
         QTest::newRow("7 digits") << 7;
+        // clang-format on
     }
     void crossCheckWithGeoConvert()
     {

@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: MIT
 // Tests of the coordinate widget itself: meta-object, settings, setCoordinate,
 // editor replacement and wiring, reset and tooltip. The widget is driven
 // through FakeEditor, an editor of the test's own that records every call.
 
 #include "zal_coord_widget.h"
 #include "zal_coord_widget_p.h"
+#include "zal_test_support.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMetaEnum>
 #include <QMetaMethod>
@@ -20,6 +21,7 @@
 using ZalCoordWidget::ZalCoordInputWidgetHandler;
 using Widget = ZalCoordWidget::ZalCoordWidget;
 using DisplayType = Widget::DisplayType;
+using ZalTest::requestToolTip;
 
 namespace {
 
@@ -61,7 +63,10 @@ public:
         pos = QPointF();
     }
     void setSquaresEditable(bool b) override { g_calls << QStringLiteral("setSquaresEditable(%1)").arg(b); }
-    void setWithSurroundingSquare(bool b) override { g_calls << QStringLiteral("setWithSurroundingSquare(%1)").arg(b); }
+    void setWithSurroundingSquares(bool b) override
+    {
+        g_calls << QStringLiteral("setWithSurroundingSquares(%1)").arg(b);
+    }
     void setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>& l) override
     {
         g_calls << QStringLiteral("setMgrsSquares(%1)").arg(l.size());
@@ -91,13 +96,6 @@ FakeEditor* editorOf(Widget& w)
 {
     const auto editors = w.findChildren<FakeEditor*>(Qt::FindDirectChildrenOnly);
     return editors.size() == 1 ? editors.first() : nullptr;
-}
-
-QString requestToolTip(Widget& w)
-{
-    QHelpEvent ev(QEvent::ToolTip, QPoint(1, 1), w.mapToGlobal(QPoint(1, 1)));
-    QApplication::sendEvent(&w, &ev);
-    return w.toolTip();
 }
 
 } // namespace
@@ -211,6 +209,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("useAsDefault");
         QTest::addColumn<bool>("announced");
         QTest::addColumn<QString>("afterReset"); // what the editor receives on reset
+        // clang-format off
         QTest::newRow("new default") << QPointF(0.3, 0.4) << true << true << "setCoordinate(0.3,0.4)";
         QTest::newRow("shown only") << QPointF(0.3, 0.4) << false << true << "setCoordinate(0.1,0.2)";
         QTest::newRow("null removes default") << QPointF() << true << false << "clear";
@@ -218,6 +217,7 @@ private Q_SLOTS:
         // Within 1e-12 of zero counts as the null point for the announcement,
         // but a default that is not exactly zero is still a default.
         QTest::newRow("tiny") << QPointF(1e-13, 0) << true << false << "setCoordinate(1e-13,0)";
+        // clang-format on
     }
     void setCoordinateDefault()
     {
@@ -258,12 +258,12 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("property");
         QTest::addColumn<QVariant>("changed");
         QTest::addColumn<QStringList>("expectedCalls");
-        QTest::newRow("displayType") << QByteArray("displayType") << QVariant::fromValue(DisplayType::WGS84)
-                                     << QStringList({"cleanup", "construct", "setSquaresEditable(0)"});
+        // clang-format off
+        QTest::newRow("displayType") << QByteArray("displayType") << QVariant::fromValue(DisplayType::WGS84) << QStringList({"cleanup", "construct", "setSquaresEditable(0)"});
         QTest::newRow("withResetButton") << QByteArray("withResetButton") << QVariant(true) << QStringList();
         QTest::newRow("showToolTip") << QByteArray("showToolTip") << QVariant(false) << QStringList();
-        QTest::newRow("mgrsSquareEditable")
-            << QByteArray("mgrsSquareEditable") << QVariant(true) << QStringList({"setSquaresEditable(1)"});
+        QTest::newRow("mgrsSquareEditable") << QByteArray("mgrsSquareEditable") << QVariant(true) << QStringList({"setSquaresEditable(1)"});
+        // clang-format on
     }
     void storedSettersShouldTestForChange()
     {
@@ -302,9 +302,9 @@ private Q_SLOTS:
         w.setWithSurroundingMgrsSquares(true); // no change test: forwarded twice
         w.setMgrsSquares({ZalCoordTrans::UtmCoordinate(32, 450000, 5550000, true)});
         w.clear();
-        QCOMPARE(
-            g_calls.mid(2),
-            QStringList({"setWithSurroundingSquare(1)", "setWithSurroundingSquare(1)", "setMgrsSquares(1)", "clear"}));
+        QCOMPARE(g_calls.mid(2),
+                 QStringList(
+                     {"setWithSurroundingSquares(1)", "setWithSurroundingSquares(1)", "setMgrsSquares(1)", "clear"}));
         // Not remembered over a rebuild.
         g_calls.clear();
         w.setDisplayType(DisplayType::MGRS7);
@@ -415,12 +415,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QPointF>("pos");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("north east") << QPointF(0.2, 0.8)
-                                    << "MGRS: 32T PR 90976 78836\nlat/lon: 45.8366236105/11.4591559026";
-        QTest::newRow("south west") << QPointF(-1.0, -0.5)
-                                    << "MGRS: 21J VJ 71093 30988\nlat/lon: -28.6478897565/-57.2957795131";
+        // clang-format off
+        QTest::newRow("north east") << QPointF(0.2, 0.8) << "MGRS: 32T PR 90976 78836\nlat/lon: 45.8366236105/11.4591559026";
+        QTest::newRow("south west") << QPointF(-1.0, -0.5) << "MGRS: 21J VJ 71093 30988\nlat/lon: -28.6478897565/-57.2957795131";
         QTest::newRow("polar: no reference") << QPointF(0.1, 1.5) << "MGRS: \nlat/lon: 85.9436692696/5.7295779513";
         QTest::newRow("null point") << QPointF() << "";
+        // clang-format on
     }
     void toolTipText()
     {

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian 12 packages that building, testing and running the
 # project need; packages already present are left alone.
 set -euo pipefail
@@ -7,10 +8,13 @@ packages=(
   build-essential cmake pkg-config git
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  libqt6opengl6-dev           # Qt6OpenGL's CMake config: qt6-tools-dev's Designer config needs it
+  designer-qt6                # /usr/lib/qt6/bin/designer, to try the Designer plugin
   libqt6svg6 qt6-svg-dev      # SVG icon engine: shows the reset picture (also at run time)
-  libgeographiclib-dev geographiclib-tools
-  libbenchmark-dev
-  clang libclang-rt-14-dev
+  libgeographiclib-dev geographiclib-tools   # GeoConvert: the test oracle
+  libbenchmark-dev            # the benchmark program
+  clang libclang-rt-14-dev    # the fuzz targets (libFuzzer)
+  valgrind                    # memory checks of the test programs
   xvfb xauth
   fonts-dejavu-core           # text in offscreen screenshots of the demo
   valgrind                    # memcheck runs the re-entrancy table over Qt's own heap

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds a Release tree in build/bench and runs the benchmark program offscreen.
 #   tools/run-benchmarks.sh              all benchmarks (3 repetitions each, the
 #                                        summary takes the medians), the heap check

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds the demo application and starts it.
 #   tools/run-demo.sh [--display-type MGRS5|MGRS7|WGS84|UTM] [--lang de|fr|...]
 # Without a display (neither DISPLAY nor WAYLAND_DISPLAY set) the window is

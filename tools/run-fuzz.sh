@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets with clang (preset "fuzz", in build/fuzz),
 # replays every committed corpus input once, then fuzzes all targets side by
 # side for a bounded time, each seeded from its committed corpus.
@@ -17,9 +18,8 @@ ctest --preset fuzz
 root="$PWD"
 build="$root/build/fuzz"
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1
-export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The sanitizers' options as the test presets give them (CMakePresets.json).
+eval "$(cmake -DPRESET=sanitizer-environment -P tools/preset-env.cmake)"
 
 rm -rf "$build/findings" "$build/logs"
 mkdir -p "$build/findings" "$build/logs"

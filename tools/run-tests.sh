@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, configures, builds and runs the whole test suite.
 #   tools/run-tests.sh          normal build (warnings are errors)
 #   tools/run-tests.sh asan     AddressSanitizer + UndefinedBehaviorSanitizer build

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Renders the README's screenshots of the demo, one per notation, into docs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include "zal_coord_trans.h"
 
 #include <GeographicLib/MGRS.hpp>
 #include <GeographicLib/UTMUPS.hpp>
 
+#include <QLoggingCategory>
 #include <QSet>
 
 #include <cmath>
@@ -15,6 +17,11 @@ using GeographicLib::UTMUPS;
 namespace ZalCoordTrans {
 
 namespace {
+
+// Why GeographicLib refused a conversion; the functions still only return
+// their null or empty results. Debug messages, off unless enabled, e.g. with
+// QT_LOGGING_RULES="zal.coordtrans.debug=true".
+Q_LOGGING_CATEGORY(lcCoordTrans, "zal.coordtrans", QtWarningMsg)
 
 // Registered when the library is loaded, so that queued connections and
 // invocation by name know the list type under its full name.
@@ -63,7 +70,8 @@ QString mgrsOfUtm(int zone, bool northp, double x, double y, double latDeg, int 
         else
             MGRS::Forward(zone, northp, x, y, latDeg, prec, compact);
         return formatMgrs(compact, prec, bWithBlanks);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        qCDebug(lcCoordTrans, "MGRS of UTM zone %d %c %.3f %.3f: %s", zone, northp ? 'N' : 'S', x, y, e.what());
         return {};
     }
 }
@@ -81,7 +89,8 @@ UtmCoordinate utmFromDegrees(double lonDeg, double latDeg, int setZone)
         if (!isUtmZone(zone))
             return {};
         return UtmCoordinate(zone, x, y, northp);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        qCDebug(lcCoordTrans, "UTM of %.9f %.9f (zone %d): %s", latDeg, lonDeg, setZone, e.what());
         return {};
     }
 }
@@ -162,7 +171,9 @@ QPointF UtmCoordinate::geographic(double dx, double dy) const
         double lat = 0, lon = 0;
         UTMUPS::Reverse(zone, northp, x + dx, y + dy, lat, lon);
         return QPointF(lon * deg2rad(), lat * deg2rad());
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        qCDebug(lcCoordTrans, "position of UTM zone %d %c %.3f %.3f: %s", zone, northp ? 'N' : 'S', x + dx, y + dy,
+                e.what());
         return {};
     }
 }
@@ -181,7 +192,8 @@ UtmCoordinate UtmCoordinate::relativeTo(const UtmCoordinate& other) const
         double x_ = 0, y_ = 0;
         UTMUPS::Transfer(zone, northp, x, y, other.zone, other.northp, x_, y_, zone_);
         return UtmCoordinate(zone_, x_, y_, other.northp);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        qCDebug(lcCoordTrans, "UTM zone %d %.3f %.3f in zone %d: %s", zone, x, y, other.zone, e.what());
         return {};
     }
 }
@@ -239,7 +251,8 @@ QPointF geographicFromMgrs(const QString& mgrs)
         if (!std::isfinite(lat) || !std::isfinite(lon))
             return {};
         return QPointF(lon * deg2rad(), lat * deg2rad());
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        qCDebug(lcCoordTrans, "position of MGRS \"%s\": %s", compact.c_str(), e.what());
         return {};
     }
 }

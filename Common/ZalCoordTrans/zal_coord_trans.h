@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Coordinate transformations for the coordinate widget: MGRS texts from and
 // to geographic positions, UTM records and the grid squares offered by default.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "zal_coord_widget.h"
 #include "zal_coord_widget_p.h"
 
@@ -143,7 +144,7 @@ void ZalCoordWidget::setMgrsSquareEditable(bool bEditable)
 void ZalCoordWidget::setWithSurroundingMgrsSquares(bool bEnable)
 {
     if (m_inputWidgetHandler)
-        m_inputWidgetHandler->setWithSurroundingSquare(bEnable);
+        m_inputWidgetHandler->setWithSurroundingSquares(bEnable);
 }
 
 void ZalCoordWidget::setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>& geoCoords)

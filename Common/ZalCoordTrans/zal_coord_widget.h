@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZalCoordWidget::ZalCoordWidget: entry, editing and display of one
 // geographic position, as an MGRS grid reference or as WGS84 degrees.
 //

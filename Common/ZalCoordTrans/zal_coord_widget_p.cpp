@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "zal_coord_widget_p.h"
 
 #include "ui_zal_coord_widget_mgrs.h"
@@ -180,7 +181,7 @@ QString preferedMgrsSquare()
 MgrsEdit::MgrsEdit(int precision, QWidget* widget)
     : ZalCoordInputWidgetHandler(widget)
     , m_precision(precision)
-    , m_withMgrsSquareOffset(false)
+    , m_bWithSurroundingSquares(false)
     , m_ui(new Ui::Mgrs)
 {
     m_ui->setupUi(widget);
@@ -331,9 +332,9 @@ bool MgrsEdit::acceptsText(QWidget* field) const
     return ZalCoordInputWidgetHandler::acceptsText(field);
 }
 
-void MgrsEdit::setWithSurroundingSquare(bool bEnabled)
+void MgrsEdit::setWithSurroundingSquares(bool bEnabled)
 {
-    m_withMgrsSquareOffset = bEnabled;
+    m_bWithSurroundingSquares = bEnabled;
 }
 
 void MgrsEdit::setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>& geoCoords)
@@ -366,7 +367,7 @@ void MgrsEdit::addMgrsSquare(const QString& newMgrsSquare)
     // is listed once.
     if (!names.contains(newMgrsSquare))
         names.append(newMgrsSquare);
-    if (m_withMgrsSquareOffset) {
+    if (m_bWithSurroundingSquares) {
         for (const QString& name : utmCoordsToList(ZalCoordTrans::defaultMgrsSquareWithOffsets())) {
             if (!names.contains(name))
                 names.append(name);
@@ -471,7 +472,7 @@ void Wgs84Edit::setSquaresEditable(bool)
 {
 }
 
-void Wgs84Edit::setWithSurroundingSquare(bool)
+void Wgs84Edit::setWithSurroundingSquares(bool)
 {
 }
 

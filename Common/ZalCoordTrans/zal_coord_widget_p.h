@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Internal to libzalCoordWidget: not part of the public API, not installed.
 //
 // The input editors that the coordinate widget builds on itself, and the
@@ -52,7 +53,7 @@ public:
     virtual void clear() = 0;
     // Grid-square operations; editors without grid squares ignore them.
     virtual void setSquaresEditable(bool bEditable) = 0;
-    virtual void setWithSurroundingSquare(bool bEnabled) = 0;
+    virtual void setWithSurroundingSquares(bool bEnabled) = 0;
     virtual void setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>& geoCoords) = 0;
 
     // Reports the fields as a finished edit of the user's (the reset button);
@@ -142,7 +143,7 @@ public:
     void cleanup() override;
     void clear() override;
     void setSquaresEditable(bool bEditable) override;
-    void setWithSurroundingSquare(bool bEnabled) override;
+    void setWithSurroundingSquares(bool bEnabled) override;
     void setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>& geoCoords) override;
 
 private:
@@ -160,7 +161,7 @@ private:
     bool acceptsText(QWidget* field) const override;
 
     int m_precision;
-    bool m_withMgrsSquareOffset;
+    bool m_bWithSurroundingSquares;
     Ui::Mgrs* m_ui;
 };
 
@@ -180,7 +181,7 @@ public:
     void cleanup() override;
     void clear() override;
     void setSquaresEditable(bool bEditable) override;
-    void setWithSurroundingSquare(bool bEnabled) override;
+    void setWithSurroundingSquares(bool bEnabled) override;
     void setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>& geoCoords) override;
 
 private:

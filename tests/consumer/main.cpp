@@ -1,13 +1,27 @@
+// SPDX-License-Identifier: MIT
 // Builds and runs against the installed package: a widget is created through
 // the public header and a position goes through the transformation library.
+// The build says where the host finds the reset picture (ZAL_RESET_PICTURE)
+// and the translations (ZAL_TRANSLATIONS_DIR).
 #include "zal_coord_trans.h"
 #include "zal_coord_widget.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    if (!QFile::exists(QStringLiteral(ZAL_RESET_PICTURE)))
+        return 2;
+    QTranslator translator;
+    if (!translator.load(QLocale(QLocale::German), QStringLiteral("zalcoordwidget"), QStringLiteral("_"),
+                         QStringLiteral(ZAL_TRANSLATIONS_DIR))
+        || translator.isEmpty())
+        return 3;
+
     ZalCoordWidget::ZalCoordWidget widget;
     QPointF received;
     QObject::connect(&widget, &ZalCoordWidget::ZalCoordWidget::coordinateChanged,
