@@ -95,6 +95,29 @@
     </message>
 </context>
 <context>
+    <name>ZalCoordWidget::PositionText</name>
+    <message>
+        <source>The MGRS fields cannot show this position: it lies in a polar region.</source>
+        <translation>Die MGRS-Felder können diese Position nicht zeigen: sie liegt in einem Polargebiet.</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Copy position as MGRS</source>
+        <translation>Position als MGRS kopieren</translation>
+    </message>
+    <message>
+        <source>Copy position as decimal degrees</source>
+        <translation>Position in Dezimalgrad kopieren</translation>
+    </message>
+    <message>
+        <source>Copy position as degrees, minutes, seconds</source>
+        <translation>Position in Grad, Minuten, Sekunden kopieren</translation>
+    </message>
+</context>
+<context>
     <name>ZalCoordWidget::ZalCoordWidget</name>
     <message>
         <source>MGRS: %1

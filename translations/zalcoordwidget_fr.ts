@@ -95,6 +95,29 @@
     </message>
 </context>
 <context>
+    <name>ZalCoordWidget::PositionText</name>
+    <message>
+        <source>The MGRS fields cannot show this position: it lies in a polar region.</source>
+        <translation>Les champs MGRS ne peuvent pas afficher cette position : elle se trouve dans une région polaire.</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Copy position as MGRS</source>
+        <translation>Copier la position en MGRS</translation>
+    </message>
+    <message>
+        <source>Copy position as decimal degrees</source>
+        <translation>Copier la position en degrés décimaux</translation>
+    </message>
+    <message>
+        <source>Copy position as degrees, minutes, seconds</source>
+        <translation>Copier la position en degrés, minutes, secondes</translation>
+    </message>
+</context>
+<context>
     <name>ZalCoordWidget::ZalCoordWidget</name>
     <message>
         <source>MGRS: %1

@@ -377,6 +377,13 @@ bool readUtm(QStringView t, Reading& out)
     if (!parseNumber(words[words.size() - 2], x) || !parseNumber(words[words.size() - 1], y)
         || words[words.size() - 2].startsWith(QLatin1Char('-')) || words[words.size() - 1].startsWith(QLatin1Char('-')))
         return false;
+    // The point itself, moved by a tenth of a micrometre (below the finest
+    // MGRS digit) north and east: converted to degrees and back, a whole metre
+    // would otherwise often come out a hair short of it, and MGRS, which
+    // truncates, would show the metre before ("5551009" as "51008").
+    constexpr double kNudge = 1e-7;
+    x += kNudge;
+    y += kNudge;
     const int zone = zoneText.toInt();
     if (zone < UTMUPS::MINUTMZONE || zone > UTMUPS::MAXUTMZONE) {
         out = refused(kUtmInvalid);

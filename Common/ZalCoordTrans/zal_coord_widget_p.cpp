@@ -1,10 +1,13 @@
 #include "zal_coord_widget_p.h"
 
+#include "zal_coord_paste_p.h"
+
 #include "ui_zal_coord_widget_mgrs.h"
 #include "ui_zal_coord_widget_wgs84.h"
 
 #include <QIntValidator>
 #include <QLocale>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <climits>
@@ -185,6 +188,10 @@ MgrsEdit::MgrsEdit(int precision, QWidget* widget)
     const int top = m_precision >= 10 ? INT_MAX : int(std::pow(10.0, m_precision) - 1.0);
     m_ui->leEast->setValidator(new QIntValidator(0, top, m_ui->leEast));
     m_ui->leNorth->setValidator(new QIntValidator(0, top, m_ui->leNorth));
+    auto* text = new PositionText(this, ZalCoordTrans::TextNotation::MGRS, m_precision);
+    text->watch(m_ui->leEast);
+    text->watch(m_ui->leNorth);
+    text->watch(m_ui->cbxZone);
     setDefaultMgrsSquares();
     connect(m_ui->cbxZone, &QComboBox::currentIndexChanged, this, &MgrsEdit::onCoordinateDataChanged);
     connect(m_ui->leEast, &QLineEdit::editingFinished, this, &MgrsEdit::onCoordinateDataChanged);
@@ -262,6 +269,9 @@ void MgrsEdit::clear()
 void MgrsEdit::setSquaresEditable(bool bEditable)
 {
     m_ui->cbxZone->setEditable(bEditable);
+    // The box's line edit comes and goes with the setting.
+    if (auto* text = findChild<PositionText*>(QString(), Qt::FindDirectChildrenOnly))
+        text->watch(m_ui->cbxZone);
 }
 
 void MgrsEdit::setWithSurroundingSquare(bool bEnabled)
@@ -322,6 +332,9 @@ Wgs84Edit::Wgs84Edit(QWidget* parent)
     auto* latValidator = new DoubleValidator(-kMaxLatDeg, kMaxLatDeg, 9, m_ui->leLat);
     latValidator->setNotation(QDoubleValidator::StandardNotation);
     m_ui->leLat->setValidator(latValidator);
+    auto* text = new PositionText(this, ZalCoordTrans::TextNotation::DecimalDegrees, 9);
+    text->watch(m_ui->leLon);
+    text->watch(m_ui->leLat);
     connect(m_ui->leLon, &QLineEdit::editingFinished, this, &Wgs84Edit::onCoordinateDataChanged);
     connect(m_ui->leLat, &QLineEdit::editingFinished, this, &Wgs84Edit::onCoordinateDataChanged);
 }
@@ -432,6 +445,15 @@ void ZalCoordInputWidgetHandler::onCoordinateDataChanged()
         Q_EMIT invalidCoordinate();
     else
         Q_EMIT coordinateChanged(pos);
+}
+
+void ZalCoordInputWidgetHandler::showPastedCoordinate(const QPointF& geoCoord)
+{
+    {
+        const QSignalBlocker blocker(this);
+        setCoordinate(geoCoord);
+    }
+    onCoordinateDataChanged();
 }
 
 ZalCoordInputWidgetHandler* createEditor(ZalCoordWidget::DisplayType dt, QWidget* host)

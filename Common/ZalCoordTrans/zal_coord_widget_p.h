@@ -52,6 +52,10 @@ public:
     virtual void setWithSurroundingSquare(bool bEnabled) = 0;
     virtual void setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>& geoCoords) = 0;
 
+    // Shows a position pasted or dropped as text and reports it as one
+    // finished edit (the position the fields then describe).
+    void showPastedCoordinate(const QPointF& geoCoord);
+
 Q_SIGNALS:
     void coordinateChanged(const QPointF& newGeoCoord);
     void invalidCoordinate();
