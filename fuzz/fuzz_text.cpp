@@ -44,7 +44,8 @@ void check(const QString& text)
     QString reason = QStringLiteral("stale");
     const QPointF p = geographicFromText(text, &reason);
     if (p.isNull()) {
-        FUZZ_CHECK(!reason.isEmpty() && reason != QStringLiteral("stale"), fuzz::quoted(text) + " refused without reason");
+        FUZZ_CHECK(!reason.isEmpty() && reason != QStringLiteral("stale"),
+                   fuzz::quoted(text) + " refused without reason");
         return;
     }
     FUZZ_CHECK(fuzz::inRange(p), fuzz::quoted(text) + QStringLiteral(" -> ") + fuzz::describe(p));

@@ -141,8 +141,10 @@ private Q_SLOTS:
         QVERIFY2(!p.isNull(), qPrintable(reason));
         QVERIFY2(reason.isEmpty(), qPrintable(reason));
         const double tolRad = tolDeg * deg2rad() + 1e-15;
-        QVERIFY2(std::fabs(p.y() - latDeg * deg2rad()) <= tolRad, qPrintable(QString::number(p.y() * rad2deg(), 'f', 12)));
-        QVERIFY2(std::fabs(p.x() - lonDeg * deg2rad()) <= tolRad, qPrintable(QString::number(p.x() * rad2deg(), 'f', 12)));
+        QVERIFY2(std::fabs(p.y() - latDeg * deg2rad()) <= tolRad,
+                 qPrintable(QString::number(p.y() * rad2deg(), 'f', 12)));
+        QVERIFY2(std::fabs(p.x() - lonDeg * deg2rad()) <= tolRad,
+                 qPrintable(QString::number(p.x() * rad2deg(), 'f', 12)));
         // The reason is optional; reading without it gives the same place.
         QCOMPARE(geographicFromText(text), p);
     }

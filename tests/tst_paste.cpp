@@ -23,8 +23,6 @@ using Widget = ZalCoordWidget::ZalCoordWidget;
 using DisplayType = Widget::DisplayType;
 using ZalCoordTrans::TextNotation;
 
-
-
 namespace {
 
 enum class Way { CtrlV, ShiftInsert, ContextMenu, Drop };
@@ -370,7 +368,9 @@ private Q_SLOTS:
         QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
         Widget w(dt, nullptr);
         w.setMgrsSquareEditable(editableSquare);
-        const QPointF pos = dt == DisplayType::WGS84 ? degrees(50.1109, 8.6821) : ZalCoordTrans::geographicFromMgrs(QStringLiteral("32UMA7726951009"));
+        const QPointF pos = dt == DisplayType::WGS84
+            ? degrees(50.1109, 8.6821)
+            : ZalCoordTrans::geographicFromMgrs(QStringLiteral("32UMA7726951009"));
         w.setCoordinate(pos, true);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -383,8 +383,10 @@ private Q_SLOTS:
             QString copied;
         } entries[] = {
             {"copyAsMgrs", QStringLiteral("32U MA 77269 51009")},
-            {"copyAsDecimalDegrees", ZalCoordTrans::textFromGeographic(pos.x(), pos.y(), TextNotation::DecimalDegrees, 9)},
-            {"copyAsDegreesMinutesSeconds", ZalCoordTrans::textFromGeographic(pos.x(), pos.y(), TextNotation::DegreesMinutesSeconds, 3)},
+            {"copyAsDecimalDegrees",
+             ZalCoordTrans::textFromGeographic(pos.x(), pos.y(), TextNotation::DecimalDegrees, 9)},
+            {"copyAsDegreesMinutesSeconds",
+             ZalCoordTrans::textFromGeographic(pos.x(), pos.y(), TextNotation::DegreesMinutesSeconds, 3)},
         };
         for (const auto& entry : entries) {
             QMenu* menu = openContextMenu(target);

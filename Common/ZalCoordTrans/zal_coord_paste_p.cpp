@@ -69,8 +69,8 @@ bool fieldTakes(const QLineEdit* le, const QString& piece)
     if (piece.size() > kSquareNameLength)
         return false;
     for (const QChar c : piece) {
-        const bool ascii = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+        const bool ascii = (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
         if (!ascii && c != QLatin1Char(' '))
             return false;
     }
@@ -240,8 +240,8 @@ void PositionText::showContextMenu(QWidget* field, QContextMenuEvent* event)
         menu = le->createStandardContextMenu();
         // The line edit's own Paste entry takes the same way as Ctrl+V. It is
         // the one that shows the paste shortcut, in any language.
-        const QString pasteKey
-            = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        const QString pasteKey =
+            QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
         for (QAction* action : menu->actions()) {
             if (!action->text().endsWith(pasteKey))
                 continue;
@@ -279,8 +279,9 @@ void PositionText::showContextMenu(QWidget* field, QContextMenuEvent* event)
     for (const auto& entry : entries) {
         QAction* action = menu->addAction(entry.label);
         action->setObjectName(QLatin1String(entry.name));
-        const QString text
-            = pos.isNull() ? QString() : ZalCoordTrans::textFromGeographic(pos.x(), pos.y(), entry.notation, entry.precision);
+        const QString text = pos.isNull()
+            ? QString()
+            : ZalCoordTrans::textFromGeographic(pos.x(), pos.y(), entry.notation, entry.precision);
         action->setEnabled(!text.isEmpty());
         connect(action, &QAction::triggered, this, [text] { QGuiApplication::clipboard()->setText(text); });
     }

@@ -40,33 +40,32 @@ constexpr int kMaxDecimals = 12;
 // Reasons, translated in the context "ZalCoordTrans" when they are handed out.
 const char* const kEmpty = QT_TRANSLATE_NOOP("ZalCoordTrans", "The text is empty.");
 const char* const kUnknown = QT_TRANSLATE_NOOP("ZalCoordTrans", "The text is no position in any notation known here.");
-const char* const kSingle
-    = QT_TRANSLATE_NOOP("ZalCoordTrans", "A single number or coordinate is no position: latitude and longitude are both needed.");
-const char* const kSplit
-    = QT_TRANSLATE_NOOP("ZalCoordTrans", "It is not clear where the latitude ends and the longitude begins.");
-const char* const kSameAxis
-    = QT_TRANSLATE_NOOP("ZalCoordTrans", "The text gives two latitudes or two longitudes.");
+const char* const kSingle = QT_TRANSLATE_NOOP(
+    "ZalCoordTrans", "A single number or coordinate is no position: latitude and longitude are both needed.");
+const char* const kSplit =
+    QT_TRANSLATE_NOOP("ZalCoordTrans", "It is not clear where the latitude ends and the longitude begins.");
+const char* const kSameAxis = QT_TRANSLATE_NOOP("ZalCoordTrans", "The text gives two latitudes or two longitudes.");
 const char* const kLatRange = QT_TRANSLATE_NOOP("ZalCoordTrans", "The latitude lies beyond 90°.");
 const char* const kLonRange = QT_TRANSLATE_NOOP("ZalCoordTrans", "The longitude lies beyond 180°.");
 const char* const kMinSec = QT_TRANSLATE_NOOP("ZalCoordTrans", "Minutes and seconds must be less than 60.");
-const char* const kSignAndLetter
-    = QT_TRANSLATE_NOOP("ZalCoordTrans", "A number has both a sign and a hemisphere letter.");
-const char* const kComma
-    = QT_TRANSLATE_NOOP("ZalCoordTrans", "The comma could be a decimal comma or separate two numbers.");
+const char* const kSignAndLetter =
+    QT_TRANSLATE_NOOP("ZalCoordTrans", "A number has both a sign and a hemisphere letter.");
+const char* const kComma =
+    QT_TRANSLATE_NOOP("ZalCoordTrans", "The comma could be a decimal comma or separate two numbers.");
 const char* const kMgrsDigits = QT_TRANSLATE_NOOP(
     "ZalCoordTrans", "The easting and the northing of the MGRS reference have different numbers of digits.");
-const char* const kMgrsSquare
-    = QT_TRANSLATE_NOOP("ZalCoordTrans", "The MGRS reference names a grid square, not a position: its digits are missing.");
+const char* const kMgrsSquare = QT_TRANSLATE_NOOP(
+    "ZalCoordTrans", "The MGRS reference names a grid square, not a position: its digits are missing.");
 const char* const kMgrsInvalid = QT_TRANSLATE_NOOP("ZalCoordTrans", "The MGRS reference names no place.");
-const char* const kUtmInvalid
-    = QT_TRANSLATE_NOOP("ZalCoordTrans", "The UTM easting or northing lies outside its zone or latitude band.");
+const char* const kUtmInvalid =
+    QT_TRANSLATE_NOOP("ZalCoordTrans", "The UTM easting or northing lies outside its zone or latitude band.");
 const char* const kUtmAmbiguous = QT_TRANSLATE_NOOP(
     "ZalCoordTrans",
     "S can be the latitude band S or the southern hemisphere, and the northing fits both: the two places lie "
     "about 10 000 km apart. Write \"north\" or \"south\" instead.");
 const char* const kLink = QT_TRANSLATE_NOOP("ZalCoordTrans", "The link names no position.");
-const char* const kNullPoint
-    = QT_TRANSLATE_NOOP("ZalCoordTrans", "0° latitude, 0° longitude cannot be told apart from no position.");
+const char* const kNullPoint =
+    QT_TRANSLATE_NOOP("ZalCoordTrans", "0° latitude, 0° longitude cannot be told apart from no position.");
 
 // Outcome of one reading: degrees, or the untranslated reason.
 struct Reading
@@ -530,8 +529,8 @@ const char* tokenize(QStringView t, QList<Token>& tokens)
             tokens << tok;
             continue;
         }
-        if (u == 0x00b0 || u == 0x00ba || ((u == 'd' || u == 'D') && !tokens.isEmpty()
-                                            && tokens.last().kind == Kind::Number)) {
+        if (u == 0x00b0 || u == 0x00ba
+            || ((u == 'd' || u == 'D') && !tokens.isEmpty() && tokens.last().kind == Kind::Number)) {
             tokens << Token {Kind::Unit, {}, {}, 0, 0};
             ++i;
             continue;
@@ -616,8 +615,8 @@ const char* coordinateText(const QList<Token>& toks, std::string& dms, char& let
     QStringList parts;
     QList<int> ranks;
     const Token& first = *numbers.first();
-    const qsizetype intDigits = first.text.indexOf(QLatin1Char('.')) < 0 ? first.text.size()
-                                                                         : first.text.indexOf(QLatin1Char('.'));
+    const qsizetype intDigits =
+        first.text.indexOf(QLatin1Char('.')) < 0 ? first.text.size() : first.text.indexOf(QLatin1Char('.'));
     if (numbers.size() == 1 && units.first() < 0 && letter && intDigits >= 4) {
         // Aviation: DDMM[SS] for latitudes, DDDMM[SS] for longitudes.
         const qsizetype degDigits = isLatLetter(letter) ? 2 : 3;
