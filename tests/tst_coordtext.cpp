@@ -117,6 +117,7 @@ private Q_SLOTS:
         QTest::newRow("dms south west") << QString::fromUtf8("33°57'46.1\"S 18°24'14\"W") << -dms(33, 57, 46.1) << -dms(18, 24, 14) << 1e-12;
         QTest::newRow("dm") << QString::fromUtf8("50°06.5'N 8°40'E") << dms(50, 6.5, 0) << dms(8, 40, 0) << 1e-12;
         QTest::newRow("blanks only") << "50 06 39.2 N 8 40 55.6 E" << kDmsLat << kDmsLon << 1e-12;
+        QTest::newRow("blanks only degrees minutes") << "50 N 8 30" << 50.0 << 8.5 << 1e-12;
         QTest::newRow("blanks only letters first") << "N 50 06 39.2 E 8 40 55.6" << kDmsLat << kDmsLon << 1e-12;
         QTest::newRow("aviation seconds") << "500639N 0084056E" << dms(50, 6, 39) << dms(8, 40, 56) << 1e-12;
         QTest::newRow("aviation minutes") << "5006S 00840W" << -dms(50, 6, 0) << -dms(8, 40, 0) << 1e-12;
@@ -192,7 +193,8 @@ private Q_SLOTS:
         QTest::newRow("utm s band or south") << "33 s 500000 4000000" << "southern hemisphere";
         QTest::newRow("utm wrong band") << "32T 477269 5551009" << "outside";
         QTest::newRow("utm zone 0") << "0U 477269 5551009" << "outside";
-        QTest::newRow("utm easting out") << "32 north 4772690 5551009" << "outside";
+        QTest::newRow("utm easting out") << "32 north 977269 5551009" << "outside";
+        QTest::newRow("utm southern northing out") << "33 south 500000 500000" << "outside";
         QTest::newRow("geo one number") << "geo:50.1109" << "link";
         QTest::newRow("geo words") << "geo:north,east" << "link";
         QTest::newRow("other link") << "https://example.com/?q=50.1109,8.6821" << "link";

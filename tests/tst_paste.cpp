@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -92,8 +93,10 @@ void pasteInto(QWidget* target, const QString& text, Way way)
         QAction* paste = menuAction(menu, qobject_cast<QLineEdit*>(target) ? QLineEdit::tr("&Paste") : "&Paste");
         QVERIFY(paste);
         QVERIFY(paste->isEnabled());
+        const QPointer<QMenu> guard(menu);
         paste->trigger();
-        menu->close();
+        if (guard)
+            guard->close();
         break;
     }
     case Way::Drop: {
@@ -413,6 +416,40 @@ private Q_SLOTS:
         for (const auto& entry : entries)
             QVERIFY(!menuAction(menu, QLatin1String(entry.name))->isEnabled());
         menu->close();
+    }
+
+    // A host that switches the notation when it hears of the pasted position
+    // deletes the fields the paste came through.
+    void hostRebuildingOnReportShouldBeSafe_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::addColumn<QString>("field");
+        // clang-format off
+        QTest::newRow("ctrl+v") << int(Way::CtrlV) << "leEast";
+        QTest::newRow("context menu") << int(Way::ContextMenu) << "leNorth";
+        QTest::newRow("context menu square box") << int(Way::ContextMenu) << "cbxZone";
+        QTest::newRow("drop") << int(Way::Drop) << "leEast";
+        // clang-format on
+    }
+
+    void hostRebuildingOnReportShouldBeSafe()
+    {
+        QFETCH(int, way);
+        QFETCH(QString, field);
+        Widget w(DisplayType::MGRS5, nullptr);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QPointF heard;
+        connect(&w, &Widget::coordinateChanged, &w, [&w, &heard](const QPointF& p) {
+            heard = p;
+            w.setDisplayType(DisplayType::WGS84);
+        });
+        QWidget* target = eventTarget(w, field);
+        QVERIFY(target);
+        pasteInto(target, QStringLiteral("50.1109, 8.6821"), Way(way));
+        QCOMPARE(w.displayType(), DisplayType::WGS84);
+        QCOMPARE(ZalCoordTrans::textFromGeographic(heard.x(), heard.y(), TextNotation::MGRS, 5),
+                 QStringLiteral("32U MA 77269 51009"));
     }
 
     // The typed square box gets its line edit after the editor is built, and

@@ -174,13 +174,15 @@ bool PositionText::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::Drop: {
         auto* de = static_cast<QDropEvent*>(event);
+        // The host's slot may rebuild the fields while the position is reported.
+        const QPointer<QLineEdit> guard(le);
         if (!de->mimeData()->hasText() || !takeText(field, de->mimeData()->text()))
             return false;
         de->acceptProposedAction();
-        if (le) {
+        if (guard) {
             // The line edit still shows where the drop would have gone.
             QDragLeaveEvent leave;
-            QCoreApplication::sendEvent(le, &leave);
+            QCoreApplication::sendEvent(guard, &leave);
         }
         return true;
     }

@@ -323,12 +323,13 @@ bool readMgrs(QStringView t, Reading& out)
 // --- UTM ---------------------------------------------------------------------
 
 // Latitude (degrees) from UTM, or NaN where the easting or northing lies
-// outside what the zone and hemisphere allow.
+// outside what the zone and hemisphere allow (easting 100 to 900 km, the
+// northings of the MGRS range).
 double utmLatLon(int zone, bool northp, double x, double y, double& lonDeg)
 {
     try {
         double lat = 0;
-        UTMUPS::Reverse(zone, northp, x, y, lat, lonDeg);
+        UTMUPS::Reverse(zone, northp, x, y, lat, lonDeg, true);
         return lat;
     } catch (const std::exception&) {
         return std::nan("");
@@ -372,6 +373,12 @@ bool readUtm(QStringView t, Reading& out)
     for (const QChar c : letters)
         if (!isLetter(c))
             return false;
+    // Eastings have six digits before any decimals. Shorter numbers are
+    // degrees and minutes written with blanks ("50 N 8 30").
+    const QStringView eastText = words[words.size() - 2];
+    const qsizetype eastPoint = eastText.indexOf(QLatin1Char('.'));
+    if ((eastPoint < 0 ? eastText.size() : eastPoint) != 6)
+        return false;
     double x = 0, y = 0;
     if (!parseNumber(words[words.size() - 2], x) || !parseNumber(words[words.size() - 1], y)
         || words[words.size() - 2].startsWith(QLatin1Char('-')) || words[words.size() - 1].startsWith(QLatin1Char('-')))
