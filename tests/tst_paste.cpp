@@ -215,6 +215,7 @@ private Q_SLOTS:
         QTest::newRow("digits") << DisplayType::MGRS5 << "leEast" << "C" << "123" << "123";
         QTest::newRow("digits line break") << DisplayType::MGRS5 << "leNorth" << "C" << "50953\n" << "50953";
         QTest::newRow("digits too many") << DisplayType::MGRS5 << "leEast" << "C" << "1234567" << "";
+        QTest::newRow("digits of both fields") << DisplayType::MGRS5 << "leEast" << "C" << "77269 50953" << "";
         QTest::newRow("square name") << DisplayType::MGRS5 << "cbxZone" << "C" << "32U MB" << "32U MB";
         QTest::newRow("degrees") << DisplayType::WGS84 << "leLat" << "C" << "50.1109" << "50.1109";
         QTest::newRow("degrees line break") << DisplayType::WGS84 << "leLat" << "C" << "50.1109\n" << "50.1109";

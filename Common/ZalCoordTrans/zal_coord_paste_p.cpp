@@ -99,6 +99,16 @@ bool isOneNumber(const QString& piece)
     return digits;
 }
 
+// Digits and blanks only: in the MGRS form the digits of the fields
+// ("77269 50953"), never a position of their own.
+bool isDigitGroups(const QString& piece)
+{
+    for (const QChar c : piece)
+        if (!c.isDigit() && c != QLatin1Char(' '))
+            return false;
+    return true;
+}
+
 } // namespace
 
 PositionText::PositionText(ZalCoordInputWidgetHandler* editor, ZalCoordTrans::TextNotation notation, int precision)
@@ -209,7 +219,9 @@ bool PositionText::takeText(QWidget* field, const QString& text)
     if (piece.isEmpty())
         return true;
     auto* le = qobject_cast<QLineEdit*>(field);
-    if (le && (fieldTakes(le, piece) || isOneNumber(piece))) {
+    if (le
+        && (fieldTakes(le, piece) || isOneNumber(piece)
+            || (m_notation == TextNotation::MGRS && isDigitGroups(piece)))) {
         clearReason();
         if (piece == text)
             return false;

@@ -30,8 +30,9 @@ class ZalCoordInputWidgetHandler;
 //    reported once; the field itself takes nothing;
 //  - a part of the field: a text the field takes at the cursor (its validator
 //    does not refuse it; for the typed grid square: letters, digits and
-//    blanks no longer than a square name), or one lone number: left to the
-//    line edit as before, only without surrounding blanks and line breaks;
+//    blanks no longer than a square name), one lone number, or in the MGRS
+//    form digits and blanks only: left to the line edit as before, only
+//    without surrounding blanks and line breaks;
 //  - anything else looks like a position that cannot be read: nothing
 //    changes, nothing is reported, and the reason is shown at the field and
 //    becomes its accessible description.
