@@ -188,14 +188,15 @@ MgrsEdit::MgrsEdit(int precision, QWidget* widget)
     const int top = m_precision >= 10 ? INT_MAX : int(std::pow(10.0, m_precision) - 1.0);
     m_ui->leEast->setValidator(new QIntValidator(0, top, m_ui->leEast));
     m_ui->leNorth->setValidator(new QIntValidator(0, top, m_ui->leNorth));
-    auto* text = new PositionText(this, ZalCoordTrans::TextNotation::MGRS, m_precision);
-    text->watch(m_ui->leEast);
-    text->watch(m_ui->leNorth);
-    text->watch(m_ui->cbxZone);
     setDefaultMgrsSquares();
     connect(m_ui->cbxZone, &QComboBox::currentIndexChanged, this, &MgrsEdit::onCoordinateDataChanged);
     connect(m_ui->leEast, &QLineEdit::editingFinished, this, &MgrsEdit::onCoordinateDataChanged);
     connect(m_ui->leNorth, &QLineEdit::editingFinished, this, &MgrsEdit::onCoordinateDataChanged);
+    // Last, so that its filter sees pasted and dropped text before any other.
+    auto* text = new PositionText(this, ZalCoordTrans::TextNotation::MGRS, m_precision);
+    text->watch(m_ui->leEast);
+    text->watch(m_ui->leNorth);
+    text->watch(m_ui->cbxZone);
 }
 
 MgrsEdit::~MgrsEdit()
@@ -332,11 +333,12 @@ Wgs84Edit::Wgs84Edit(QWidget* parent)
     auto* latValidator = new DoubleValidator(-kMaxLatDeg, kMaxLatDeg, 9, m_ui->leLat);
     latValidator->setNotation(QDoubleValidator::StandardNotation);
     m_ui->leLat->setValidator(latValidator);
+    connect(m_ui->leLon, &QLineEdit::editingFinished, this, &Wgs84Edit::onCoordinateDataChanged);
+    connect(m_ui->leLat, &QLineEdit::editingFinished, this, &Wgs84Edit::onCoordinateDataChanged);
+    // Last, so that its filter sees pasted and dropped text before any other.
     auto* text = new PositionText(this, ZalCoordTrans::TextNotation::DecimalDegrees, 9);
     text->watch(m_ui->leLon);
     text->watch(m_ui->leLat);
-    connect(m_ui->leLon, &QLineEdit::editingFinished, this, &Wgs84Edit::onCoordinateDataChanged);
-    connect(m_ui->leLat, &QLineEdit::editingFinished, this, &Wgs84Edit::onCoordinateDataChanged);
 }
 
 Wgs84Edit::~Wgs84Edit()
