@@ -118,7 +118,7 @@ enum class TextNotation { MGRS, DecimalDegrees, DegreesMinutesSeconds };
 // A position as text, independent of the locale. lon, lat: radians.
 // precision: MGRS digits per axis (0..11), as mgrsFromGeographic(lon, lat,
 // precision, true) writes them; decimals of degrees ("50.1109, 8.6821",
-// latitude first, 0..12); decimals of seconds ("50°06'39.2\"N 8°40'55.6\"E",
+// latitude first, 0..12); decimals of seconds (50°06'39.2"N 8°40'55.6"E,
 // 0..12), rounded with the carry into minutes and degrees. Empty for a
 // position that the notation cannot write and for precision out of range.
 ZALCOORDTRANS_EXPORT QString textFromGeographic(double lon, double lat, TextNotation notation, int precision);
