@@ -4,12 +4,15 @@
 #include "zal_coord_trans.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -144,6 +147,7 @@ DemoWindow::DemoWindow(DisplayType dt, QWidget* parent)
     top->addWidget(widgetBox);
     top->addWidget(settingsBox);
     top->addWidget(positionBox);
+    top->addWidget(createPasteBox());
     top->addWidget(new QLabel(QStringLiteral("Reports of the widget:")));
     top->addWidget(m_log, 1);
     resize(qMax(640, sizeHint().width()), sizeHint().height());
@@ -209,4 +213,39 @@ void DemoWindow::readCoordinate()
 {
     const QPointF p = m_coord->coordinate();
     log(QStringLiteral("> coordinate(): %1").arg(p.isNull() ? QStringLiteral("no position") : describe(p)));
+}
+
+QWidget* DemoWindow::createPasteBox()
+{
+    auto* box = new QGroupBox(QStringLiteral("Paste position"));
+    auto* examples = new QListWidget;
+    examples->addItems({
+        QStringLiteral("32U MA 77269 50953"),
+        QStringLiteral("32U 477269 5551009"),
+        QStringLiteral("50°06'39.2\"N 8°40'55.6\"E"),
+        QStringLiteral("geo:48.8584,2.2945"),
+        QStringLiteral("33S 500000 3873043"),
+    });
+    examples->setCurrentRow(0);
+    examples->setMaximumHeight(5 * examples->sizeHintForRow(0) + 2 * examples->frameWidth());
+    auto* copyButton = new QPushButton(QStringLiteral("Copy"));
+    copyButton->setToolTip(QStringLiteral("Copy the example, then paste it into any field (Ctrl+V, the context "
+                                          "menu, a middle click or a drop). Ctrl+Shift+C copies the shown position."));
+    // The log says how the library reads the text that a paste will bring.
+    const auto copyExample = [this, examples] {
+        const QListWidgetItem* item = examples->currentItem();
+        if (!item)
+            return;
+        QGuiApplication::clipboard()->setText(item->text());
+        QString reason;
+        const QPointF p = ZalCoordTrans::geographicFromText(item->text(), &reason);
+        log(QStringLiteral("> copied \"%1\": %2")
+                .arg(item->text(), p.isNull() ? QStringLiteral("refused, ") + reason : describe(p)));
+    };
+    connect(copyButton, &QPushButton::clicked, this, copyExample);
+    connect(examples, &QListWidget::itemDoubleClicked, this, copyExample);
+    auto* row = new QHBoxLayout(box);
+    row->addWidget(examples, 1);
+    row->addWidget(copyButton, 0, Qt::AlignTop);
+    return box;
 }

@@ -45,6 +45,8 @@ private:
     void onDisplayTypeChosen();
     void setHostSquares();
     void readCoordinate();
+    // Example texts to copy and paste into the fields.
+    QWidget* createPasteBox();
     QString describe(const QPointF& geoCoord) const;
 
     ZalCoordWidget::ZalCoordWidget* m_coord;

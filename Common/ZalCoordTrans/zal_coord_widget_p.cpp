@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "zal_coord_widget_p.h"
 
+#include "zal_coord_paste_p.h"
+
 #include "ui_zal_coord_widget_mgrs.h"
 #include "ui_zal_coord_widget_wgs84.h"
 
@@ -202,6 +204,11 @@ MgrsEdit::MgrsEdit(int precision, QWidget* widget)
     watchField(m_ui->cbxZone);
     watchField(m_ui->tbReset);
     watchPopup(m_ui->cbxZone->view());
+    // Last, so that its filter sees pasted and dropped text before any other.
+    auto* text = new PositionText(this, ZalCoordTrans::TextNotation::MGRS, m_precision);
+    text->watch(m_ui->leEast);
+    text->watch(m_ui->leNorth);
+    text->watch(m_ui->cbxZone);
 }
 
 MgrsEdit::~MgrsEdit()
@@ -277,6 +284,9 @@ void MgrsEdit::setSquaresEditable(bool bEditable)
     const Quiet quiet(this);
     QComboBox* box = m_ui->cbxZone;
     box->setEditable(bEditable);
+    // The box's line edit comes and goes with the setting.
+    if (auto* text = findChild<PositionText*>(QString(), Qt::FindDirectChildrenOnly))
+        text->watch(box);
     if (!bEditable)
         return;
     // Only square names enter the list, and only through
@@ -396,6 +406,10 @@ Wgs84Edit::Wgs84Edit(QWidget* parent)
         watchField(le);
     }
     watchField(m_ui->tbReset);
+    // Last, so that its filter sees pasted and dropped text before any other.
+    auto* text = new PositionText(this, ZalCoordTrans::TextNotation::DecimalDegrees, 9);
+    text->watch(m_ui->leLon);
+    text->watch(m_ui->leLat);
 }
 
 Wgs84Edit::~Wgs84Edit()
@@ -684,6 +698,12 @@ bool ZalCoordInputWidgetHandler::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return true;
+}
+
+void ZalCoordInputWidgetHandler::showPastedCoordinate(const QPointF& geoCoord)
+{
+    setCoordinate(geoCoord); // reports nothing itself
+    onCoordinateDataChanged();
 }
 
 ZalCoordInputWidgetHandler* createEditor(ZalCoordWidget::DisplayType dt, QWidget* host)

@@ -59,6 +59,9 @@ public:
     // Reports the fields as a finished edit of the user's (the reset button);
     // within an event of a watched control only once that event is handled.
     void reportUserEdit() { onCoordinateDataChanged(); }
+    // Shows a position pasted or dropped as text and reports it as one
+    // finished edit (the position the fields then describe).
+    void showPastedCoordinate(const QPointF& geoCoord);
 
 Q_SIGNALS:
     void coordinateChanged(const QPointF& newGeoCoord);

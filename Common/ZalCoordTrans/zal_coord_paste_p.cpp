@@ -1,0 +1,316 @@
+// SPDX-License-Identifier: MIT
+#include "zal_coord_paste_p.h"
+
+#include "zal_coord_widget_p.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QToolTip>
+#include <QValidator>
+
+namespace ZalCoordWidget {
+
+namespace {
+
+using ZalCoordTrans::TextNotation;
+
+// "32 U MA": the longest square name a user types with blanks.
+constexpr int kSquareNameLength = 7;
+// What the context menu's copy entries write besides the form's own notation:
+// nine decimals as the WGS84 fields, thousandths of seconds (3 cm).
+constexpr int kDecimalDegreesPrecision = 9;
+constexpr int kSecondsPrecision = 3;
+constexpr int kMgrsPrecisionOfWgs84Form = 5;
+
+bool isCopyKey(const QKeyEvent* ke)
+{
+    return ke->keyCombination() == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C);
+}
+
+// The line edit that takes the text typed into a watched object, if any.
+QLineEdit* lineEditOf(QObject* watched)
+{
+    if (auto* cbx = qobject_cast<QComboBox*>(watched))
+        return cbx->lineEdit();
+    return qobject_cast<QLineEdit*>(watched);
+}
+
+// Whether le takes piece at its cursor (in place of its selection) as typed
+// text: its validator does not refuse the result; a line edit without one (the
+// typed grid square) takes letters, digits and blanks up to a square name.
+bool fieldTakes(const QLineEdit* le, const QString& piece)
+{
+    if (!le || le->isReadOnly())
+        return false;
+    QString result = le->text();
+    int start = le->cursorPosition();
+    int length = 0;
+    if (le->hasSelectedText()) {
+        start = le->selectionStart();
+        length = le->selectionLength();
+    }
+    result.replace(start, length, piece);
+    if (result.size() > le->maxLength())
+        return false;
+    if (const QValidator* validator = le->validator()) {
+        int pos = start + int(piece.size());
+        return validator->validate(result, pos) != QValidator::Invalid;
+    }
+    if (piece.size() > kSquareNameLength)
+        return false;
+    for (const QChar c : piece) {
+        const bool ascii = (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+        if (!ascii && c != QLatin1Char(' '))
+            return false;
+    }
+    return true;
+}
+
+// One number in any locale's writing: digits, at most one decimal or group
+// mark, a sign only in front. Such a text belongs to a field even where the
+// field refuses it ("1234567" into a five-digit field), as before.
+bool isOneNumber(const QString& piece)
+{
+    int marks = 0;
+    bool digits = false;
+    for (qsizetype i = 0; i < piece.size(); ++i) {
+        const QChar c = piece[i];
+        if (c.isDigit()) {
+            digits = true;
+        } else if (i == 0 && (c == QLatin1Char('+') || c == QLatin1Char('-') || c == QChar(0x2212))) {
+        } else if (c == QLatin1Char('.') || c == QLatin1Char(',') || c == QChar(0x066b) || c == QChar(0x066c)) {
+            if (++marks > 1)
+                return false;
+        } else {
+            return false;
+        }
+    }
+    return digits;
+}
+
+// Digits and blanks only: in the MGRS form the digits of the fields
+// ("77269 50953"), never a position of their own.
+bool isDigitGroups(const QString& piece)
+{
+    for (const QChar c : piece)
+        if (!c.isDigit() && c != QLatin1Char(' '))
+            return false;
+    return true;
+}
+
+} // namespace
+
+PositionText::PositionText(ZalCoordInputWidgetHandler* editor, ZalCoordTrans::TextNotation notation, int precision)
+    : QObject(editor)
+    , m_editor(editor)
+    , m_notation(notation)
+    , m_precision(precision)
+{
+}
+
+void PositionText::watch(QLineEdit* le)
+{
+    le->installEventFilter(this);
+}
+
+void PositionText::watch(QComboBox* cbx)
+{
+    cbx->installEventFilter(this);
+    // A box without a line edit takes drops only through this filter.
+    cbx->setAcceptDrops(true);
+    if (QLineEdit* le = cbx->lineEdit())
+        le->installEventFilter(this);
+}
+
+bool PositionText::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget)
+        return false;
+    QLineEdit* le = lineEditOf(watched);
+    QWidget* field = le ? le : widget;
+    switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+        // The field, not a shortcut of the host, gets these keys.
+        auto* ke = static_cast<QKeyEvent*>(event);
+        if (isCopyKey(ke) || (!le && ke->matches(QKeySequence::Paste))) {
+            ke->accept();
+            return true;
+        }
+        return false;
+    }
+    case QEvent::KeyPress: {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        if (isCopyKey(ke)) {
+            copy(m_notation, m_precision);
+            return true;
+        }
+        if (ke->matches(QKeySequence::Paste))
+            return takeText(field, QGuiApplication::clipboard()->text()) || !le;
+        if (field == m_reasonField)
+            clearReason();
+        return false;
+    }
+    case QEvent::ContextMenu:
+        showContextMenu(field, static_cast<QContextMenuEvent*>(event));
+        return true;
+    case QEvent::MouseButtonRelease: {
+        const QClipboard* clipboard = QGuiApplication::clipboard();
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton || !clipboard->supportsSelection())
+            return false;
+        return takeText(field, clipboard->text(QClipboard::Selection)) || !le;
+    }
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        if (le)
+            return false;
+        auto* de = static_cast<QDragMoveEvent*>(event);
+        if (de->mimeData()->hasText())
+            de->acceptProposedAction();
+        else
+            de->ignore();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* de = static_cast<QDropEvent*>(event);
+        // The host's slot may rebuild the fields while the position is reported.
+        const QPointer<QLineEdit> guard(le);
+        if (!de->mimeData()->hasText() || !takeText(field, de->mimeData()->text()))
+            return false;
+        de->acceptProposedAction();
+        if (guard) {
+            // The line edit still shows where the drop would have gone.
+            QDragLeaveEvent leave;
+            QCoreApplication::sendEvent(guard, &leave);
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool PositionText::takeText(QWidget* field, const QString& text)
+{
+    QString reason;
+    const QPointF pos = ZalCoordTrans::geographicFromText(text, &reason);
+    if (!pos.isNull()) {
+        if (m_notation == TextNotation::MGRS
+            && ZalCoordTrans::mgrsFromGeographic(pos.x(), pos.y(), m_precision, false).isEmpty()) {
+            showReason(field, tr("The MGRS fields cannot show this position: it lies in a polar region."));
+            return true;
+        }
+        clearReason();
+        m_editor->showPastedCoordinate(pos);
+        return true;
+    }
+    const QString piece = text.trimmed();
+    if (piece.isEmpty())
+        return true;
+    auto* le = qobject_cast<QLineEdit*>(field);
+    if (le
+        && (fieldTakes(le, piece) || isOneNumber(piece)
+            || (m_notation == TextNotation::MGRS && isDigitGroups(piece)))) {
+        clearReason();
+        if (piece == text)
+            return false;
+        le->insert(piece);
+        return true;
+    }
+    showReason(field, reason);
+    return true;
+}
+
+void PositionText::showReason(QWidget* field, const QString& reason)
+{
+    clearReason();
+    m_reasonField = field;
+    field->setAccessibleDescription(reason);
+    QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), reason, field);
+}
+
+void PositionText::clearReason()
+{
+    if (m_reasonField)
+        m_reasonField->setAccessibleDescription(QString());
+    m_reasonField = nullptr;
+}
+
+void PositionText::showContextMenu(QWidget* field, QContextMenuEvent* event)
+{
+    QMenu* menu = nullptr;
+    if (auto* le = qobject_cast<QLineEdit*>(field)) {
+        menu = le->createStandardContextMenu();
+        // The line edit's own Paste entry takes the same way as Ctrl+V. It is
+        // the one that shows the paste shortcut, in any language.
+        const QString pasteKey =
+            QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        for (QAction* action : menu->actions()) {
+            if (!action->text().endsWith(pasteKey))
+                continue;
+            disconnect(action, nullptr, le, nullptr);
+            connect(action, &QAction::triggered, this, [this, le] {
+                if (!takeText(le, QGuiApplication::clipboard()->text()))
+                    le->paste();
+            });
+            break;
+        }
+    } else {
+        menu = new QMenu(field);
+        QAction* paste = menu->addAction(tr("&Paste"));
+        paste->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+        connect(paste, &QAction::triggered, this,
+                [this, field] { takeText(field, QGuiApplication::clipboard()->text()); });
+    }
+    menu->addSeparator();
+
+    const QPointF pos = m_editor->coordinate();
+    const int mgrsPrecision = m_notation == TextNotation::MGRS ? m_precision : kMgrsPrecisionOfWgs84Form;
+    const struct
+    {
+        const char* name;
+        QString label;
+        TextNotation notation;
+        int precision;
+    } entries[] = {
+        {"copyAsMgrs", tr("Copy position as MGRS"), TextNotation::MGRS, mgrsPrecision},
+        {"copyAsDecimalDegrees", tr("Copy position as decimal degrees"), TextNotation::DecimalDegrees,
+         kDecimalDegreesPrecision},
+        {"copyAsDegreesMinutesSeconds", tr("Copy position as degrees, minutes, seconds"),
+         TextNotation::DegreesMinutesSeconds, kSecondsPrecision},
+    };
+    for (const auto& entry : entries) {
+        QAction* action = menu->addAction(entry.label);
+        action->setObjectName(QLatin1String(entry.name));
+        const QString text = pos.isNull()
+            ? QString()
+            : ZalCoordTrans::textFromGeographic(pos.x(), pos.y(), entry.notation, entry.precision);
+        action->setEnabled(!text.isEmpty());
+        connect(action, &QAction::triggered, this, [text] { QGuiApplication::clipboard()->setText(text); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void PositionText::copy(ZalCoordTrans::TextNotation notation, int precision)
+{
+    const QPointF pos = m_editor->coordinate();
+    if (pos.isNull())
+        return;
+    const QString text = ZalCoordTrans::textFromGeographic(pos.x(), pos.y(), notation, precision);
+    if (!text.isEmpty())
+        QGuiApplication::clipboard()->setText(text);
+}
+
+} // namespace ZalCoordWidget

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+// Internal to libzalCoordWidget: not part of the public API, not installed.
+//
+// Positions as text in the editors' fields: a whole position pasted or
+// dropped into any field is shown and reported as one finished edit; the
+// shown position is copied out as text.
+
+#pragma once
+
+#include "zal_coord_trans.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QComboBox;
+class QContextMenuEvent;
+class QLineEdit;
+class QMenu;
+class QWidget;
+
+namespace ZalCoordWidget {
+
+class ZalCoordInputWidgetHandler;
+
+// Event filter on an editor's fields. It catches the ways text arrives in a
+// field (Ctrl+V and Shift+Insert, the context menu's Paste, the X11 selection
+// on a middle click, a drop) and decides, for each text:
+//  - a whole position (geographicFromText reads it): shown by the editor and
+//    reported once; the field itself takes nothing;
+//  - a part of the field: a text the field takes at the cursor (its validator
+//    does not refuse it; for the typed grid square: letters, digits and
+//    blanks no longer than a square name), one lone number, or in the MGRS
+//    form digits and blanks only: left to the line edit as before, only
+//    without surrounding blanks and line breaks;
+//  - anything else looks like a position that cannot be read: nothing
+//    changes, nothing is reported, and the reason is shown at the field and
+//    becomes its accessible description.
+// The fields' context menus also get the "Copy position as ..." entries, and
+// Ctrl+Shift+C copies the shown position in the form's own notation.
+class PositionText : public QObject
+{
+    Q_OBJECT
+
+public:
+    // editor: parent, shows and reports pasted positions; notation and
+    // precision: what Ctrl+Shift+C writes.
+    PositionText(ZalCoordInputWidgetHandler* editor, ZalCoordTrans::TextNotation notation, int precision);
+
+    // Watches a line edit; a combo box together with its line edit, if it has
+    // one at the time (call again after the box became editable).
+    void watch(QLineEdit* le);
+    void watch(QComboBox* cbx);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Deals with text arriving in field; false when the line edit is to take
+    // it as it would without this filter.
+    bool takeText(QWidget* field, const QString& text);
+    void showReason(QWidget* field, const QString& reason);
+    void clearReason();
+    void showContextMenu(QWidget* field, QContextMenuEvent* event);
+    void copy(ZalCoordTrans::TextNotation notation, int precision);
+
+    ZalCoordInputWidgetHandler* m_editor;
+    ZalCoordTrans::TextNotation m_notation;
+    int m_precision;
+    // The field whose accessible description holds the last reason shown.
+    QPointer<QWidget> m_reasonField;
+};
+
+} // namespace ZalCoordWidget

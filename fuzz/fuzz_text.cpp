@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+// geographicFromText on arbitrary text, and textFromGeographic of what it reads.
+//
+// Input: one mode byte, then the text. Mode % 3: 0 UTF-8, 1 raw UTF-16 (lone
+// surrogates and NULs included), 2 Latin-1.
+//
+// Checked for every text: no crash and no escaping exception; the result is
+// the null point with a reason, or a finite position with |lon| <= pi and
+// |lat| <= pi/2 and no reason; a position written as decimal degrees, as
+// degrees, minutes and seconds and as MGRS reads back to the same place
+// (within half a unit of the last written decimal, within the MGRS cell).
+
+#include "fuzz_support.h"
+
+#include "zal_coord_trans.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+
+using namespace ZalCoordTrans;
+
+namespace {
+
+void checkReadBack(const QString& text, const QPointF& p, TextNotation notation, int precision, double unitDeg)
+{
+    const QString written = textFromGeographic(p.x(), p.y(), notation, precision);
+    FUZZ_CHECK(!written.isEmpty(), fuzz::quoted(text) + QStringLiteral(" -> ") + fuzz::describe(p) + " not written");
+    // Both coordinates written as zero are the null point, which reads as none.
+    const double half = 0.5 * unitDeg * deg2rad();
+    if (std::fabs(p.x()) < half && std::fabs(p.y()) < half)
+        return;
+    QString reason;
+    const QPointF back = geographicFromText(written, &reason);
+    const double tol = (0.5 * unitDeg + 1e-9) * deg2rad();
+    FUZZ_CHECK(!back.isNull() && std::fabs(back.x() - p.x()) <= tol && std::fabs(back.y() - p.y()) <= tol,
+               fuzz::quoted(text) + QStringLiteral(" -> ") + fuzz::describe(p) + QStringLiteral(" -> ")
+                   + fuzz::quoted(written) + QStringLiteral(" -> ") + fuzz::describe(back) + QLatin1Char(' ') + reason);
+}
+
+void check(const QString& text)
+{
+    QString reason = QStringLiteral("stale");
+    const QPointF p = geographicFromText(text, &reason);
+    if (p.isNull()) {
+        FUZZ_CHECK(!reason.isEmpty() && reason != QStringLiteral("stale"),
+                   fuzz::quoted(text) + " refused without reason");
+        return;
+    }
+    FUZZ_CHECK(fuzz::inRange(p), fuzz::quoted(text) + QStringLiteral(" -> ") + fuzz::describe(p));
+    FUZZ_CHECK(reason.isEmpty(), fuzz::quoted(text) + QStringLiteral(" read with reason ") + reason);
+
+    checkReadBack(text, p, TextNotation::DecimalDegrees, 9, 1e-9);
+    checkReadBack(text, p, TextNotation::DegreesMinutesSeconds, 4, 1e-4 / 3600.0);
+
+    // MGRS (UTM domain only): the centre of the written 1 m cell, within the
+    // cell in the zone of the position.
+    const QString mgrs = textFromGeographic(p.x(), p.y(), TextNotation::MGRS, 5);
+    if (mgrs.isEmpty())
+        return;
+    const QPointF back = geographicFromText(mgrs, &reason);
+    const UtmCoordinate a = UtmCoordinate::fromGeographic(p);
+    const UtmCoordinate b = UtmCoordinate::fromGeographic(back, a.zone);
+    FUZZ_CHECK(!back.isNull() && b.isValid() && std::fabs(a.x - b.x) <= 1.0 && std::fabs(a.y - b.y) <= 1.0,
+               fuzz::quoted(text) + QStringLiteral(" -> ") + fuzz::describe(p) + QStringLiteral(" -> ") + mgrs
+                   + QStringLiteral(" -> ") + fuzz::describe(back) + QLatin1Char(' ') + reason);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    const int mode = data[0] % 3;
+    const uint8_t* body = data + 1;
+    const size_t n = size - 1;
+    QString text;
+    if (mode == 2)
+        text = QString::fromLatin1(reinterpret_cast<const char*>(body), qsizetype(n));
+    else
+        text = fuzz::decode(body, n, mode == 1);
+    try {
+        check(text);
+    } catch (const std::exception& e) {
+        FUZZ_CHECK(false, fuzz::quoted(text) + QStringLiteral(" threw ") + QString::fromLocal8Bit(e.what()));
+    }
+    return 0;
+}

@@ -1,0 +1,481 @@
+// SPDX-License-Identifier: MIT
+// Tests of positions as text in the widget's fields, through the public
+// widget: a whole position pasted or dropped into any field is one finished
+// edit, a part of a field goes in as before, a refused position changes
+// nothing and says why; the shown position is copied out as text.
+
+#include "zal_coord_trans.h"
+#include "zal_coord_widget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolTip>
+
+using Widget = ZalCoordWidget::ZalCoordWidget;
+using DisplayType = Widget::DisplayType;
+using ZalCoordTrans::TextNotation;
+
+namespace {
+
+enum class Way { CtrlV, ShiftInsert, ContextMenu, Drop };
+
+QPointF degrees(double latDeg, double lonDeg)
+{
+    return QPointF(lonDeg * ZalCoordTrans::deg2rad(), latDeg * ZalCoordTrans::deg2rad());
+}
+
+// The line edit that takes text typed into the named field.
+QLineEdit* textField(Widget& w, const QString& name)
+{
+    QWidget* field = w.findChild<QWidget*>(name);
+    if (auto* cbx = qobject_cast<QComboBox*>(field))
+        return cbx->lineEdit();
+    return qobject_cast<QLineEdit*>(field);
+}
+
+// The widget that receives events for the named field.
+QWidget* eventTarget(Widget& w, const QString& name)
+{
+    if (QLineEdit* le = textField(w, name))
+        return le;
+    return w.findChild<QWidget*>(name);
+}
+
+// Everything the fields show.
+QStringList fieldTexts(const Widget& w)
+{
+    QStringList texts;
+    for (const QLineEdit* le : w.findChildren<QLineEdit*>())
+        texts << le->objectName() + QLatin1Char('=') + le->text();
+    for (const QComboBox* cbx : w.findChildren<QComboBox*>())
+        texts << cbx->objectName() + QLatin1Char('=') + cbx->currentText() + QLatin1Char('/')
+                + QString::number(cbx->count());
+    return texts;
+}
+
+QMenu* openContextMenu(QWidget* target)
+{
+    QContextMenuEvent ev(QContextMenuEvent::Mouse, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(target, &ev);
+    return target->findChild<QMenu*>();
+}
+
+QAction* menuAction(QMenu* menu, const QString& textStart)
+{
+    for (QAction* a : menu->actions())
+        if (a->text().startsWith(textStart) || a->objectName() == textStart)
+            return a;
+    return nullptr;
+}
+
+void pasteInto(QWidget* target, const QString& text, Way way)
+{
+    QGuiApplication::clipboard()->setText(text);
+    switch (way) {
+    case Way::CtrlV:
+        QTest::keySequence(target, QKeySequence::Paste);
+        break;
+    case Way::ShiftInsert:
+        QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Way::ContextMenu: {
+        QMenu* menu = openContextMenu(target);
+        QVERIFY(menu);
+        QAction* paste = menuAction(menu, qobject_cast<QLineEdit*>(target) ? QLineEdit::tr("&Paste") : "&Paste");
+        QVERIFY(paste);
+        QVERIFY(paste->isEnabled());
+        const QPointer<QMenu> guard(menu);
+        paste->trigger();
+        if (guard)
+            guard->close();
+        break;
+    }
+    case Way::Drop: {
+        QMimeData mime;
+        mime.setText(text);
+        QDragEnterEvent enter(QPoint(3, 3), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(3, 3), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        QVERIFY(drop.isAccepted());
+        break;
+    }
+    }
+}
+
+} // namespace
+
+class TestPaste : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        QLocale::setDefault(QLocale::c());
+        QGuiApplication::clipboard()->clear();
+    }
+
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    // Any field, any way in: the position is shown in the widget's own
+    // notation and reported once, with what coordinate() then returns.
+    void wholePositionShouldBeOneFinishedEdit_data()
+    {
+        QTest::addColumn<DisplayType>("dt");
+        QTest::addColumn<bool>("editableSquare");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("way");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown"); // MGRS at the form's precision, or decimal degrees (4)
+        const int v = int(Way::CtrlV), si = int(Way::ShiftInsert), cm = int(Way::ContextMenu), dr = int(Way::Drop);
+        // clang-format off
+        QTest::newRow("mgrs into easting") << DisplayType::MGRS5 << false << "leEast" << v << "32U MA 77269 50953" << "32U MA 77269 50953";
+        QTest::newRow("compact into northing") << DisplayType::MGRS5 << false << "leNorth" << si << "32UMA7726950953" << "32U MA 77269 50953";
+        QTest::newRow("dms into square box") << DisplayType::MGRS5 << false << "cbxZone" << v << QString::fromUtf8("50°06'39.2\"N 8°40'55.6\"E") << "32U MA 77270 51008";
+        QTest::newRow("geo into typed square") << DisplayType::MGRS7 << true << "cbxZone" << v << "geo:50.1109,8.6821" << "32U MA 7726950 5100957";
+        QTest::newRow("square not listed") << DisplayType::MGRS5 << false << "leEast" << v << "52.5163, 13.3777" << "33U UU 89917 19701";
+        QTest::newRow("utm menu into easting") << DisplayType::MGRS5 << false << "leEast" << cm << "32U 477269 5551009" << "32U MA 77269 51009";
+        QTest::newRow("menu into square box") << DisplayType::MGRS5 << false << "cbxZone" << cm << "32UMA7726950953" << "32U MA 77269 50953";
+        QTest::newRow("drop into northing") << DisplayType::MGRS5 << false << "leNorth" << dr << "50.1109 8.6821" << "32U MA 77269 51009";
+        QTest::newRow("drop into square box") << DisplayType::MGRS5 << false << "cbxZone" << dr << "50.1109 8.6821" << "32U MA 77269 51009";
+        QTest::newRow("dd into latitude") << DisplayType::WGS84 << false << "leLat" << v << "50.1109, 8.6821" << "50.1109, 8.6821";
+        QTest::newRow("mgrs into longitude") << DisplayType::WGS84 << false << "leLon" << si << "32U MA 77269 50953" << "50.1104, 8.6821";
+        QTest::newRow("south utm menu into latitude") << DisplayType::WGS84 << false << "leLat" << cm << "33S 500000 6000000" << "-36.1447, 15.0000";
+        QTest::newRow("line break into longitude") << DisplayType::WGS84 << false << "leLon" << v << "  50.1109 8.6821\n" << "50.1109, 8.6821";
+        QTest::newRow("polar into latitude") << DisplayType::WGS84 << false << "leLat" << v << "ZAC 77146 62481" << "86.0000, 10.0000";
+        QTest::newRow("drop into longitude") << DisplayType::WGS84 << false << "leLon" << dr << "https://www.openstreetmap.org/#map=15/50.1109/8.6821" << "50.1109, 8.6821";
+        // clang-format on
+    }
+
+    void wholePositionShouldBeOneFinishedEdit()
+    {
+        QFETCH(DisplayType, dt);
+        QFETCH(bool, editableSquare);
+        QFETCH(QString, field);
+        QFETCH(int, way);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        Widget w(dt, nullptr);
+        w.setMgrsSquareEditable(editableSquare);
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QWidget* target = eventTarget(w, field);
+        QVERIFY(target);
+        target->setFocus();
+        QVERIFY(target->hasFocus());
+        // Something typed before: the paste replaces it, it is not reported on its own.
+        if (QLineEdit* le = textField(w, field))
+            QTest::keyClicks(le, QStringLiteral("1"));
+
+        QSignalSpy changed(&w, &Widget::coordinateChanged);
+        QSignalSpy invalid(&w, &Widget::invalidCoordinate);
+        pasteInto(target, text, Way(way));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(invalid.count(), 0);
+        const QPointF reported = changed.first().first().toPointF();
+        QCOMPARE(reported, w.coordinate());
+        const bool mgrs = dt != DisplayType::WGS84;
+        const int precision = dt == DisplayType::MGRS7 ? 7 : mgrs ? 5 : 4;
+        QCOMPARE(ZalCoordTrans::textFromGeographic(reported.x(), reported.y(),
+                                                   mgrs ? TextNotation::MGRS : TextNotation::DecimalDegrees, precision),
+                 shown);
+        QCOMPARE(w.displayType(), dt);
+
+        // Leaving the field afterwards ends no other edit: whatever it reports
+        // (leaving a field reports its content) is the same position.
+        target->clearFocus();
+        for (const QList<QVariant>& args : changed)
+            QCOMPARE(args.first().toPointF(), reported);
+        QCOMPARE(invalid.count(), 0);
+    }
+
+    // Digits into a digit field, one number into a degree field, a square
+    // name into the typed square: inserted at the cursor, reported when the
+    // edit finishes, as typed text is.
+    void partOfFieldShouldGoInAsBefore_data()
+    {
+        QTest::addColumn<DisplayType>("dt");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("fieldText");
+        // clang-format off
+        QTest::newRow("digits") << DisplayType::MGRS5 << "leEast" << "C" << "123" << "123";
+        QTest::newRow("digits line break") << DisplayType::MGRS5 << "leNorth" << "C" << "50953\n" << "50953";
+        QTest::newRow("digits too many") << DisplayType::MGRS5 << "leEast" << "C" << "1234567" << "";
+        QTest::newRow("digits of both fields") << DisplayType::MGRS5 << "leEast" << "C" << "77269 50953" << "";
+        QTest::newRow("square name") << DisplayType::MGRS5 << "cbxZone" << "C" << "32U MB" << "32U MB";
+        QTest::newRow("degrees") << DisplayType::WGS84 << "leLat" << "C" << "50.1109" << "50.1109";
+        QTest::newRow("degrees line break") << DisplayType::WGS84 << "leLat" << "C" << "50.1109\n" << "50.1109";
+        QTest::newRow("degrees negative") << DisplayType::WGS84 << "leLon" << "C" << " -8.5 " << "-8.5";
+        QTest::newRow("degrees decimal comma") << DisplayType::WGS84 << "leLon" << "de_DE" << "8,6821" << "8,6821";
+        QTest::newRow("comma in C field as typed") << DisplayType::WGS84 << "leLon" << "C" << "8,6821" << "8,6821";
+        // clang-format on
+    }
+
+    void partOfFieldShouldGoInAsBefore()
+    {
+        QFETCH(DisplayType, dt);
+        QFETCH(QString, field);
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(QString, fieldText);
+        QLocale::setDefault(QLocale(locale));
+        Widget w(dt, nullptr);
+        w.setMgrsSquareEditable(true);
+        w.clear();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QLineEdit* le = textField(w, field);
+        QVERIFY(le);
+        le->setFocus();
+        le->selectAll();
+        QSignalSpy changed(&w, &Widget::coordinateChanged);
+        QSignalSpy invalid(&w, &Widget::invalidCoordinate);
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keySequence(le, QKeySequence::Paste);
+        QCOMPARE(le->text(), fieldText);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(invalid.count(), 0);
+        QVERIFY(le->accessibleDescription().isEmpty());
+    }
+
+    // A text that looks like a position but is refused: no field changes,
+    // nothing is reported, the reason is shown at the field and read out.
+    void refusedPositionShouldChangeNothing_data()
+    {
+        QTest::addColumn<DisplayType>("dt");
+        QTest::addColumn<bool>("editableSquare");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("way");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("reasonPart");
+        const int v = int(Way::CtrlV), cm = int(Way::ContextMenu), dr = int(Way::Drop);
+        // clang-format off
+        QTest::newRow("S band or south") << DisplayType::MGRS5 << false << "leEast" << v << "33S 500000 3873043" << "southern hemisphere";
+        QTest::newRow("unequal digits") << DisplayType::MGRS5 << false << "leNorth" << cm << "32U MA 772 69509" << "digits";
+        QTest::newRow("prose into square box") << DisplayType::MGRS5 << false << "cbxZone" << v << "meet me at the station" << "no position";
+        QTest::newRow("square into fixed box") << DisplayType::MGRS5 << false << "cbxZone" << dr << "32U MA" << "grid square";
+        QTest::newRow("prose into typed square") << DisplayType::MGRS7 << true << "cbxZone" << v << "meet me at the station" << "no position";
+        QTest::newRow("polar into mgrs") << DisplayType::MGRS5 << false << "leEast" << v << "ZAC 77146 62481" << "polar";
+        QTest::newRow("seconds 60") << DisplayType::WGS84 << false << "leLat" << v << QString::fromUtf8("50°59'60\"N 8°E") << "60";
+        QTest::newRow("two latitudes") << DisplayType::WGS84 << false << "leLon" << dr << "50N 8N" << "two latitudes";
+        QTest::newRow("longitude beyond") << DisplayType::WGS84 << false << "leLon" << cm << "50, 181" << "180";
+        // clang-format on
+    }
+
+    void refusedPositionShouldChangeNothing()
+    {
+        QFETCH(DisplayType, dt);
+        QFETCH(bool, editableSquare);
+        QFETCH(QString, field);
+        QFETCH(int, way);
+        QFETCH(QString, text);
+        QFETCH(QString, reasonPart);
+        Widget w(dt, nullptr);
+        w.setMgrsSquareEditable(editableSquare);
+        w.setCoordinate(degrees(48.8584, 2.2945), true);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QWidget* target = eventTarget(w, field);
+        QVERIFY(target);
+        target->setFocus();
+        const QStringList before = fieldTexts(w);
+        const QPointF shown = w.coordinate();
+
+        QSignalSpy changed(&w, &Widget::coordinateChanged);
+        QSignalSpy invalid(&w, &Widget::invalidCoordinate);
+        pasteInto(target, text, Way(way));
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(invalid.count(), 0);
+        QCOMPARE(fieldTexts(w), before);
+        QCOMPARE(w.coordinate(), shown);
+        QVERIFY2(target->accessibleDescription().contains(reasonPart, Qt::CaseInsensitive),
+                 qPrintable(target->accessibleDescription()));
+        QCOMPARE(QToolTip::text(), target->accessibleDescription());
+
+        // The next paste that works takes the reason away.
+        pasteInto(target, QStringLiteral("50.1109, 8.6821"), Way::CtrlV);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(target->accessibleDescription().isEmpty());
+    }
+
+    // Ctrl+Shift+C in any field: the shown position in the form's notation,
+    // whatever the locale.
+    void copyKeyShouldCopyFormNotation_data()
+    {
+        QTest::addColumn<DisplayType>("dt");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("copied");
+        // clang-format off
+        QTest::newRow("mgrs5 easting") << DisplayType::MGRS5 << "leEast" << "de_DE" << "32U MA 77269 51009";
+        QTest::newRow("mgrs7 square box") << DisplayType::MGRS7 << "cbxZone" << "ar_EG" << "32U MA 7726950 5100957";
+        QTest::newRow("wgs84 latitude de") << DisplayType::WGS84 << "leLat" << "de_DE" << "50.110900000, 8.682100000";
+        QTest::newRow("wgs84 longitude ar") << DisplayType::WGS84 << "leLon" << "ar_EG" << "50.110900000, 8.682100000";
+        QTest::newRow("wgs84 longitude fr") << DisplayType::WGS84 << "leLon" << "fr_FR" << "50.110900000, 8.682100000";
+        // clang-format on
+    }
+
+    void copyKeyShouldCopyFormNotation()
+    {
+        QFETCH(DisplayType, dt);
+        QFETCH(QString, field);
+        QFETCH(QString, locale);
+        QFETCH(QString, copied);
+        QLocale::setDefault(QLocale(locale));
+        Widget w(dt, nullptr);
+        w.setCoordinate(degrees(50.1109, 8.6821), true);
+        QWidget* target = w.findChild<QWidget*>(field);
+        QVERIFY(target);
+        QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+
+        // Without a position nothing is copied.
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+        w.clear();
+        QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    }
+
+    // The three copy entries in every field's menu, disabled without a position.
+    void contextMenuShouldCopyInEachNotation_data()
+    {
+        QTest::addColumn<DisplayType>("dt");
+        QTest::addColumn<bool>("editableSquare");
+        QTest::addColumn<QString>("field");
+        // clang-format off
+        QTest::newRow("mgrs easting") << DisplayType::MGRS5 << false << "leEast";
+        QTest::newRow("mgrs fixed square box") << DisplayType::MGRS5 << false << "cbxZone";
+        QTest::newRow("mgrs typed square") << DisplayType::MGRS5 << true << "cbxZone";
+        QTest::newRow("wgs84 latitude") << DisplayType::WGS84 << false << "leLat";
+        // clang-format on
+    }
+
+    void contextMenuShouldCopyInEachNotation()
+    {
+        QFETCH(DisplayType, dt);
+        QFETCH(bool, editableSquare);
+        QFETCH(QString, field);
+        QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+        Widget w(dt, nullptr);
+        w.setMgrsSquareEditable(editableSquare);
+        const QPointF pos = dt == DisplayType::WGS84
+            ? degrees(50.1109, 8.6821)
+            : ZalCoordTrans::geographicFromMgrs(QStringLiteral("32UMA7726951009"));
+        w.setCoordinate(pos, true);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QWidget* target = eventTarget(w, field);
+        QVERIFY(target);
+
+        const struct
+        {
+            const char* name;
+            QString copied;
+        } entries[] = {
+            {"copyAsMgrs", QStringLiteral("32U MA 77269 51009")},
+            {"copyAsDecimalDegrees",
+             ZalCoordTrans::textFromGeographic(pos.x(), pos.y(), TextNotation::DecimalDegrees, 9)},
+            {"copyAsDegreesMinutesSeconds",
+             ZalCoordTrans::textFromGeographic(pos.x(), pos.y(), TextNotation::DegreesMinutesSeconds, 3)},
+        };
+        for (const auto& entry : entries) {
+            QMenu* menu = openContextMenu(target);
+            QVERIFY(menu);
+            QAction* action = menuAction(menu, QLatin1String(entry.name));
+            QVERIFY2(action, entry.name);
+            QVERIFY(action->isEnabled());
+            QVERIFY(action->text().startsWith(QLatin1String("Copy position as")));
+            action->trigger();
+            menu->close();
+            QTRY_VERIFY(!target->findChild<QMenu*>());
+            QCOMPARE(QGuiApplication::clipboard()->text(), entry.copied);
+        }
+        // A line edit keeps its own entries next to the new ones.
+        QMenu* menu = openContextMenu(target);
+        QVERIFY(menu);
+        QCOMPARE(bool(menuAction(menu, QLineEdit::tr("&Copy"))), bool(qobject_cast<QLineEdit*>(target)));
+        menu->close();
+        QTRY_VERIFY(!target->findChild<QMenu*>());
+
+        w.clear();
+        menu = openContextMenu(target);
+        QVERIFY(menu);
+        for (const auto& entry : entries)
+            QVERIFY(!menuAction(menu, QLatin1String(entry.name))->isEnabled());
+        menu->close();
+    }
+
+    // A host that switches the notation when it hears of the pasted position
+    // deletes the fields the paste came through.
+    void hostRebuildingOnReportShouldBeSafe_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::addColumn<QString>("field");
+        // clang-format off
+        QTest::newRow("ctrl+v") << int(Way::CtrlV) << "leEast";
+        QTest::newRow("context menu") << int(Way::ContextMenu) << "leNorth";
+        QTest::newRow("context menu square box") << int(Way::ContextMenu) << "cbxZone";
+        QTest::newRow("drop") << int(Way::Drop) << "leEast";
+        // clang-format on
+    }
+
+    void hostRebuildingOnReportShouldBeSafe()
+    {
+        QFETCH(int, way);
+        QFETCH(QString, field);
+        Widget w(DisplayType::MGRS5, nullptr);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QPointF heard;
+        connect(&w, &Widget::coordinateChanged, &w, [&w, &heard](const QPointF& p) {
+            heard = p;
+            w.setDisplayType(DisplayType::WGS84);
+        });
+        QWidget* target = eventTarget(w, field);
+        QVERIFY(target);
+        pasteInto(target, QStringLiteral("50.1109, 8.6821"), Way(way));
+        QCOMPARE(w.displayType(), DisplayType::WGS84);
+        QCOMPARE(ZalCoordTrans::textFromGeographic(heard.x(), heard.y(), TextNotation::MGRS, 5),
+                 QStringLiteral("32U MA 77269 51009"));
+    }
+
+    // The typed square box gets its line edit after the editor is built, and
+    // loses it again: a paste reaches it whenever it is there.
+    void typedSquareMadeLaterShouldTakePositions()
+    {
+        Widget w(DisplayType::MGRS5, nullptr);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* cbx = w.findChild<QComboBox*>(QStringLiteral("cbxZone"));
+        QVERIFY(cbx);
+        QSignalSpy changed(&w, &Widget::coordinateChanged);
+        for (int round = 0; round < 2; ++round) {
+            w.setMgrsSquareEditable(true);
+            QVERIFY(cbx->lineEdit());
+            pasteInto(cbx->lineEdit(), QStringLiteral("32UMA7726950953"), Way::CtrlV);
+            QCOMPARE(changed.count(), 2 * round + 1);
+            w.setMgrsSquareEditable(false);
+            QVERIFY(!cbx->lineEdit());
+            pasteInto(cbx, QStringLiteral("32UMB7726950953"), Way::CtrlV);
+            QCOMPARE(changed.count(), 2 * round + 2);
+            QCOMPARE(cbx->currentText(), QStringLiteral("32U MB"));
+        }
+    }
+};
+
+QTEST_MAIN(TestPaste)
+#include "tst_paste.moc"
