@@ -1,8 +1,11 @@
 #include "zal_coord_widget.h"
+#include "zal_coord_widget_look_p.h"
 #include "zal_coord_widget_p.h"
 
 #include <QEvent>
+#include <QIntValidator>
 #include <QLayout>
+#include <QLineEdit>
 #include <QToolButton>
 
 namespace ZalCoordWidget {
@@ -23,6 +26,8 @@ ZalCoordWidget::ZalCoordWidget(DisplayType dt, QWidget* parent)
     , m_inputWidgetHandler(nullptr)
 {
     setFocusPolicy(Qt::StrongFocus);
+    installAccessibleGroup();
+    setAccessibleName(tr("Position"));
     rebuildUi();
 }
 
@@ -77,6 +82,7 @@ void ZalCoordWidget::setCoordinate(const QPointF& geoCoord, bool bUseAsDefaultVa
         m_defaultCoordinate = geoCoord;
     if (m_inputWidgetHandler)
         m_inputWidgetHandler->setCoordinate(geoCoord);
+    updateAccessibleDescription();
 }
 
 void ZalCoordWidget::setCoordinate(double lon, double lat, bool bUseAsDefaultValue)
@@ -134,6 +140,7 @@ void ZalCoordWidget::clear()
 {
     if (m_inputWidgetHandler)
         m_inputWidgetHandler->clear();
+    updateAccessibleDescription();
 }
 
 void ZalCoordWidget::onResetToDefaultCoordinate()
@@ -142,9 +149,10 @@ void ZalCoordWidget::onResetToDefaultCoordinate()
         return;
     if (m_defaultCoordinate.isNull()) {
         m_inputWidgetHandler->clear();
-        return;
+    } else {
+        m_inputWidgetHandler->setCoordinate(m_defaultCoordinate);
     }
-    m_inputWidgetHandler->setCoordinate(m_defaultCoordinate);
+    updateAccessibleDescription();
 }
 
 void ZalCoordWidget::rebuildUi()
@@ -157,8 +165,10 @@ void ZalCoordWidget::rebuildUi()
     }
 
     m_inputWidgetHandler = createEditor(m_displayType, this);
-    if (!m_inputWidgetHandler)
+    if (!m_inputWidgetHandler) {
+        updateAccessibleDescription();
         return;
+    }
 
     m_inputWidgetHandler->setSquaresEditable(m_bMgrsSquareEditable);
     QToolButton* reset = m_inputWidgetHandler->resetButton();
@@ -168,24 +178,43 @@ void ZalCoordWidget::rebuildUi()
             &ZalCoordWidget::coordinateChanged);
     connect(m_inputWidgetHandler, &ZalCoordInputWidgetHandler::invalidCoordinate, this,
             &ZalCoordWidget::invalidCoordinate);
+    // Every finished edit is reported, so the reports keep the description current.
+    connect(m_inputWidgetHandler, &ZalCoordInputWidgetHandler::coordinateChanged, this,
+            &ZalCoordWidget::updateAccessibleDescription);
+    connect(m_inputWidgetHandler, &ZalCoordInputWidgetHandler::invalidCoordinate, this,
+            &ZalCoordWidget::updateAccessibleDescription);
+    const auto* digits = findChild<QLineEdit*>(QStringLiteral("leEast"), Qt::FindDirectChildrenOnly);
+    const auto* digitRange = digits ? qobject_cast<const QIntValidator*>(digits->validator()) : nullptr;
+    setUpFormLook(this, digitRange ? int(QString::number(digitRange->top()).size()) : 0);
 
     if (!m_defaultCoordinate.isNull())
         m_inputWidgetHandler->setCoordinate(m_defaultCoordinate);
+    updateAccessibleDescription();
 }
 
 void ZalCoordWidget::updateToolTip()
 {
-    QString text;
-    if (m_bShowToolTip) {
-        const QPointF pos = coordinate();
-        if (!pos.isNull()) {
-            const QString mgrs = ZalCoordTrans::mgrsFromGeographic(pos.x(), pos.y(), 5, true);
-            const double latDeg = pos.y() * ZalCoordTrans::rad2deg();
-            const double lonDeg = pos.x() * ZalCoordTrans::rad2deg();
-            text = tr("MGRS: %1\nlat/lon: %2/%3").arg(mgrs).arg(latDeg, 0, 'f', 10).arg(lonDeg, 0, 'f', 10);
-        }
-    }
-    setToolTip(text);
+    setToolTip(m_bShowToolTip ? positionText() : QString());
+}
+
+QString ZalCoordWidget::positionText() const
+{
+    const QPointF pos = coordinate();
+    if (pos.isNull())
+        return {};
+    const QString mgrs = ZalCoordTrans::mgrsFromGeographic(pos.x(), pos.y(), 5, true);
+    const double latDeg = pos.y() * ZalCoordTrans::rad2deg();
+    const double lonDeg = pos.x() * ZalCoordTrans::rad2deg();
+    return tr("MGRS: %1\nlat/lon: %2/%3").arg(mgrs).arg(latDeg, 0, 'f', 10).arg(lonDeg, 0, 'f', 10);
+}
+
+void ZalCoordWidget::updateAccessibleDescription()
+{
+    QString text = positionText();
+    if (text.isEmpty())
+        text = tr("No position");
+    if (text != accessibleDescription())
+        setAccessibleDescription(text);
 }
 
 } // namespace ZalCoordWidget

@@ -88,6 +88,10 @@ private Q_SLOTS:
 private:
     void rebuildUi();
     void updateToolTip();
+    // The shown position in both notations, empty without one.
+    QString positionText() const;
+    // Screen readers read the shown position as the widget's description.
+    void updateAccessibleDescription();
 
     bool m_bWithResetButton;
     bool m_bShowToolTip;
