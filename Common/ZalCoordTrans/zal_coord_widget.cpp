@@ -140,6 +140,7 @@ void ZalCoordWidget::clear()
 {
     if (m_inputWidgetHandler)
         m_inputWidgetHandler->clear();
+    unmarkEntries(this);
     updateAccessibleDescription();
 }
 
@@ -149,6 +150,7 @@ void ZalCoordWidget::onResetToDefaultCoordinate()
         return;
     if (m_defaultCoordinate.isNull()) {
         m_inputWidgetHandler->clear();
+        unmarkEntries(this);
     } else {
         m_inputWidgetHandler->setCoordinate(m_defaultCoordinate);
     }

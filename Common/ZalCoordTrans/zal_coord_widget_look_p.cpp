@@ -180,6 +180,8 @@ EntryMarker::EntryMarker(QLineEdit* le, ZalCoordWidget* widget, const QString& i
     // Connected after the editor's own connection, so that the editor's
     // report of this edit has arrived when onEditingFinished runs.
     connect(le, &QLineEdit::editingFinished, this, &EntryMarker::onEditingFinished);
+    // textEdited (only the user's edits) comes right before its textChanged.
+    connect(le, &QLineEdit::textEdited, this, [this] { m_bEdited = true; });
     connect(le, &QLineEdit::textChanged, this, &EntryMarker::onTextChanged);
     connect(widget, &ZalCoordWidget::invalidCoordinate, this, [this] { m_bNoPosition = true; });
     connect(widget, &ZalCoordWidget::coordinateChanged, this, [this] {
@@ -204,7 +206,7 @@ bool EntryMarker::eventFilter(QObject* watched, QEvent* event)
         // Whatever the editor reports from here on answers this edit.
         m_bNoPosition = false;
         // Text the user never touched (an empty field tabbed through) is no entry.
-        if (m_le->isModified() && !isAcceptable())
+        if (m_bUserText && !isAcceptable())
             setMarked(true);
     }
     return false;
@@ -219,11 +221,13 @@ void EntryMarker::onEditingFinished()
 
 void EntryMarker::onTextChanged()
 {
+    const bool bEdited = m_bEdited;
+    m_bEdited = false;
+    m_bUserText = bEdited;
     if (!m_bMarked)
         return;
-    // Text set by the program (isModified() is false after setText) never
-    // carries the mark.
-    if (!m_le->isModified() || isAcceptable())
+    // Text set by the program never carries the mark.
+    if (!bEdited || isAcceptable())
         setMarked(false);
     else
         m_le->setAccessibleDescription(m_invalidDescription.arg(m_le->text()));
@@ -405,6 +409,12 @@ void setUpFormLook(ZalCoordWidget* widget, int mgrsDigits)
         }
         new DirectionKeeper(widget, tbReset, false);
     }
+}
+
+void unmarkEntries(ZalCoordWidget* widget)
+{
+    for (EntryMarker* marker : widget->findChildren<EntryMarker*>())
+        marker->unmark();
 }
 
 void installAccessibleGroup()

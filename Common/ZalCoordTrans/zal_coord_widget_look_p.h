@@ -42,6 +42,8 @@ public:
     EntryMarker(QLineEdit* le, ZalCoordWidget* widget, const QString& invalidDescription);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The program emptied or replaced the fields, possibly with the same text.
+    void unmark() { setMarked(false); }
 
 private:
     void onEditingFinished();
@@ -56,6 +58,8 @@ private:
     QString m_description;
     bool m_bMarked = false;
     bool m_bNoPosition = false;
+    bool m_bEdited = false; // the coming textChanged is the user's edit
+    bool m_bUserText = false; // the text is the user's, not the program's
 };
 
 // Keeps a field's minimum width at the width of its longest text in the
@@ -107,6 +111,9 @@ private:
 // Applied to a form right after its editor set it up on the widget. Finds the
 // controls by object name; a form without them (another editor's) is left alone.
 void setUpFormLook(ZalCoordWidget* widget, int mgrsDigits);
+
+// Takes the mark from every field of the widget's form.
+void unmarkEntries(ZalCoordWidget* widget);
 
 // Lets assistive technology see the coordinate widget as a group (installed once).
 void installAccessibleGroup();
