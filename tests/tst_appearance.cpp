@@ -199,7 +199,8 @@ private Q_SLOTS:
         QVERIFY(c);
         // QAccessibleComboBox reports the current item as its name on Linux;
         // the name set is what other platforms report.
-        const QString reported = qobject_cast<QComboBox*>(c) ? c->accessibleName() : accessibleText(c, QAccessible::Name);
+        const QString reported =
+            qobject_cast<QComboBox*>(c) ? c->accessibleName() : accessibleText(c, QAccessible::Name);
         QCOMPARE(reported, name);
         const QString description = accessibleText(c, QAccessible::Description);
         QVERIFY(!description.isEmpty());
@@ -474,8 +475,10 @@ private Q_SLOTS:
         // The frame runs along every edge, where the plain field shows its own
         // frame: the middle of each side.
         const QColor base = palette.color(QPalette::Base);
-        const QList<QPoint> edges = {{0, marked.height() / 2}, {marked.width() - 1, marked.height() / 2},
-                                     {marked.width() / 2, 0}, {marked.width() / 2, marked.height() - 1}};
+        const QList<QPoint> edges = {{0, marked.height() / 2},
+                                     {marked.width() - 1, marked.height() / 2},
+                                     {marked.width() / 2, 0},
+                                     {marked.width() / 2, marked.height() - 1}};
         for (const QPoint& p : edges) {
             const double c = contrast(marked.pixelColor(p), base);
             QVERIFY2(c >= 3.0, qPrintable(QStringLiteral("%1,%2: %3").arg(p.x()).arg(p.y()).arg(c)));
@@ -591,8 +594,7 @@ private Q_SLOTS:
         Widget reference(type, nullptr);
         const QImage ltrPicture = pictureOf(reference);
         QVERIFY(!ltrPicture.isNull());
-        const QImage expectedPicture =
-            direction == Qt::RightToLeft ? ltrPicture.mirrored(true, false) : ltrPicture;
+        const QImage expectedPicture = direction == Qt::RightToLeft ? ltrPicture.mirrored(true, false) : ltrPicture;
         QVERIFY(ltrPicture != ltrPicture.mirrored(true, false));
 
         QWidget before;

@@ -172,7 +172,6 @@ QAccessibleInterface* groupFactory(const QString& key, QObject* object)
 EntryMarker::EntryMarker(QLineEdit* le, ZalCoordWidget* widget, const QString& invalidDescription)
     : QObject(le)
     , m_le(le)
-    , m_widget(widget)
     , m_invalidDescription(invalidDescription)
     , m_description(le->accessibleDescription())
 {
@@ -378,7 +377,9 @@ void setUpFormLook(ZalCoordWidget* widget, int mgrsDigits)
         return widget->findChild<QLineEdit*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
     };
 
-    if (QLineEdit *leEast = field("leEast"), *leNorth = field("leNorth"); leEast && leNorth && tbReset) {
+    QLineEdit* leEast = field("leEast");
+    QLineEdit* leNorth = field("leNorth");
+    if (leEast && leNorth && tbReset) {
         leEast->setAccessibleName(QCoreApplication::translate("Mgrs", "Easting, %1 digits").arg(mgrsDigits));
         leNorth->setAccessibleName(QCoreApplication::translate("Mgrs", "Northing, %1 digits").arg(mgrsDigits));
         new EntryMarker(leEast, widget, QCoreApplication::translate("Mgrs", "Not a valid easting: \"%1\""));
@@ -397,7 +398,9 @@ void setUpFormLook(ZalCoordWidget* widget, int mgrsDigits)
         new DirectionKeeper(widget, tbReset, true);
     }
 
-    if (QLineEdit *leLat = field("leLat"), *leLon = field("leLon"); leLat && leLon && tbReset) {
+    QLineEdit* leLat = field("leLat");
+    QLineEdit* leLon = field("leLon");
+    if (leLat && leLon && tbReset) {
         new EntryMarker(leLat, widget, QCoreApplication::translate("Wgs84", "Not a valid latitude: \"%1\""));
         new EntryMarker(leLon, widget, QCoreApplication::translate("Wgs84", "Not a valid longitude: \"%1\""));
         new WidthKeeper(leLat, degreesText);

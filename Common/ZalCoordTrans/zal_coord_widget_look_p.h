@@ -53,7 +53,6 @@ private:
     bool othersComplete() const;
 
     QLineEdit* m_le;
-    QPointer<ZalCoordWidget> m_widget;
     QString m_invalidDescription;
     QString m_description;
     bool m_bMarked = false;
