@@ -48,25 +48,24 @@ double contrast(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The colour of the mark: red, as errors are marked, in the shade that stands
-// out most against the field's background; where no red reaches 4.5:1 (a
-// background of middle lightness) the palette's text colour, which always does.
+// The colour of the mark: the most vivid red that reads at 4.5:1 or more
+// against the field's background (darker on light backgrounds, lighter on
+// dark ones); the palette's text colour where no red does.
 QColor markColour(const QPalette& palette)
 {
     const QColor base = palette.color(QPalette::Base);
     QColor best;
-    double bestContrast = 0.0;
-    for (int value = 96; value <= 255; value += 8) {
-        for (int saturation : {255, 160}) {
+    int bestVividness = -1;
+    for (int value = 255; value >= 64; value -= 8) {
+        for (int saturation = 255; saturation >= 64; saturation -= 16) {
             const QColor red = QColor::fromHsv(0, saturation, value);
-            const double c = contrast(red, base);
-            if (c > bestContrast) {
-                bestContrast = c;
+            if (saturation * value > bestVividness && contrast(red, base) >= 4.5) {
+                bestVividness = saturation * value;
                 best = red;
             }
         }
     }
-    return bestContrast >= 4.5 ? best : palette.color(QPalette::Text);
+    return best.isValid() ? best : palette.color(QPalette::Text);
 }
 
 // Draws the field and a frame of the mark's colour inside its edges.
