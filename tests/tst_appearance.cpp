@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
@@ -379,6 +380,44 @@ private Q_SLOTS:
         QVERIFY(isInvalid(le));
         w.setCoordinate(kFrankfurt);
         QVERIFY(!isInvalid(le));
+    }
+
+    void refusedInputShouldBeTold_data()
+    {
+        QTest::addColumn<DisplayType>("type");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("description");
+        // clang-format off
+        QTest::newRow("letters into latitude") << DisplayType::WGS84 << "leLat" << "abc" << "Input refused: the field takes degrees from -90 to 90";
+        QTest::newRow("200 into longitude") << DisplayType::WGS84 << "leLon" << "2000" << "Input refused: the field takes degrees from -180 to 180";
+        QTest::newRow("sign into easting") << DisplayType::MGRS5 << "leEast" << "-1" << "Input refused: the field takes up to 5 digits";
+        QTest::newRow("8 digits into northing") << DisplayType::MGRS7 << "leNorth" << "12345678" << "Input refused: the field takes up to 7 digits";
+        // clang-format on
+    }
+
+    // A paste that the validator refuses changes nothing in the field; the
+    // field's description says so until the text changes.
+    void refusedInputShouldBeTold()
+    {
+        QFETCH(DisplayType, type);
+        QFETCH(QString, field);
+        QFETCH(QString, pasted);
+        QFETCH(QString, description);
+        Widget w(type, nullptr);
+        w.setCoordinate(kFrankfurt);
+        QVERIFY(showActive(w));
+        auto* le = child<QLineEdit>(w, field);
+        const QString plainDescription = le->accessibleDescription();
+        const QString text = le->text();
+        le->setFocus();
+        le->selectAll();
+        QApplication::clipboard()->setText(pasted);
+        le->paste();
+        QCOMPARE(le->text(), text);
+        QCOMPARE(accessibleText(le, QAccessible::Description), description);
+        QTest::keyClick(le, Qt::Key_Backspace);
+        QCOMPARE(le->accessibleDescription(), plainDescription);
     }
 
     // An empty field that the user only passes through is no entry.

@@ -55,6 +55,10 @@
         <source>Not a valid northing: &quot;%1&quot;</source>
         <translation>Kein gültiger Nordwert: „%1“</translation>
     </message>
+    <message>
+        <source>Input refused: the field takes up to %1 digits</source>
+        <translation>Eingabe abgelehnt: Das Feld nimmt höchstens %1 Ziffern auf</translation>
+    </message>
 </context>
 <context>
     <name>Wgs84</name>
@@ -101,6 +105,14 @@
     <message>
         <source>Not a valid longitude: &quot;%1&quot;</source>
         <translation>Keine gültige Länge: „%1“</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes degrees from -90 to 90</source>
+        <translation>Eingabe abgelehnt: Das Feld nimmt nur Grad von -90 bis 90 auf</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes degrees from -180 to 180</source>
+        <translation>Eingabe abgelehnt: Das Feld nimmt nur Grad von -180 bis 180 auf</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,10 @@
         <source>Not a valid northing: &quot;%1&quot;</source>
         <translation>Ordonnée non valide&#xa0;: «&#xa0;%1&#xa0;»</translation>
     </message>
+    <message>
+        <source>Input refused: the field takes up to %1 digits</source>
+        <translation>Saisie refusée&#xa0;: le champ accepte jusqu’à %1 chiffres</translation>
+    </message>
 </context>
 <context>
     <name>Wgs84</name>
@@ -101,6 +105,14 @@
     <message>
         <source>Not a valid longitude: &quot;%1&quot;</source>
         <translation>Longitude non valide&#xa0;: «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes degrees from -90 to 90</source>
+        <translation>Saisie refusée&#xa0;: le champ accepte des degrés de -90 à 90</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes degrees from -180 to 180</source>
+        <translation>Saisie refusée&#xa0;: le champ accepte des degrés de -180 à 180</translation>
     </message>
 </context>
 <context>

@@ -168,10 +168,12 @@ QAccessibleInterface* groupFactory(const QString& key, QObject* object)
 
 // --- EntryMarker -----------------------------------------------------------
 
-EntryMarker::EntryMarker(QLineEdit* le, ZalCoordWidget* widget, const QString& invalidDescription)
+EntryMarker::EntryMarker(QLineEdit* le, ZalCoordWidget* widget, const QString& invalidDescription,
+                         const QString& refusedDescription)
     : QObject(le)
     , m_le(le)
     , m_invalidDescription(invalidDescription)
+    , m_refusedDescription(refusedDescription)
     , m_description(le->accessibleDescription())
 {
     le->installEventFilter(this);
@@ -181,6 +183,7 @@ EntryMarker::EntryMarker(QLineEdit* le, ZalCoordWidget* widget, const QString& i
     // textEdited (only the user's edits) comes right before its textChanged.
     connect(le, &QLineEdit::textEdited, this, [this] { m_bEdited = true; });
     connect(le, &QLineEdit::textChanged, this, &EntryMarker::onTextChanged);
+    connect(le, &QLineEdit::inputRejected, this, [this] { m_le->setAccessibleDescription(m_refusedDescription); });
     connect(widget, &ZalCoordWidget::invalidCoordinate, this, [this] { m_bNoPosition = true; });
     connect(widget, &ZalCoordWidget::coordinateChanged, this, [this] {
         m_bNoPosition = false;
@@ -222,26 +225,28 @@ void EntryMarker::onTextChanged()
     const bool bEdited = m_bEdited;
     m_bEdited = false;
     m_bUserText = bEdited;
-    if (!m_bMarked)
-        return;
     // Text set by the program never carries the mark.
-    if (!bEdited || isAcceptable())
+    if (m_bMarked && (!bEdited || isAcceptable()))
         setMarked(false);
     else
-        m_le->setAccessibleDescription(m_invalidDescription.arg(m_le->text()));
+        restoreDescription();
+}
+
+void EntryMarker::restoreDescription()
+{
+    const QString text = m_bMarked ? m_invalidDescription.arg(m_le->text()) : m_description;
+    if (text != m_le->accessibleDescription())
+        m_le->setAccessibleDescription(text);
 }
 
 void EntryMarker::setMarked(bool bMarked)
 {
-    if (bMarked) {
-        // Also refreshes the described text of a field that stays marked.
-        m_le->setAccessibleDescription(m_invalidDescription.arg(m_le->text()));
-    }
-    if (bMarked == m_bMarked)
-        return;
+    const bool bChanged = bMarked != m_bMarked;
     m_bMarked = bMarked;
-    if (!bMarked)
-        m_le->setAccessibleDescription(m_description);
+    // Also refreshes the described text of a field that stays marked.
+    restoreDescription();
+    if (!bChanged)
+        return;
     m_le->setProperty("invalid", bMarked);
     m_le->setGraphicsEffect(bMarked ? new InvalidFrameEffect(m_le) : nullptr);
     // Style sheets select on the property only after a new polish.
@@ -381,8 +386,10 @@ void setUpFormLook(ZalCoordWidget* widget, int mgrsDigits)
     if (leEast && leNorth && tbReset) {
         leEast->setAccessibleName(QCoreApplication::translate("Mgrs", "Easting, %1 digits").arg(mgrsDigits));
         leNorth->setAccessibleName(QCoreApplication::translate("Mgrs", "Northing, %1 digits").arg(mgrsDigits));
-        new EntryMarker(leEast, widget, QCoreApplication::translate("Mgrs", "Not a valid easting: \"%1\""));
-        new EntryMarker(leNorth, widget, QCoreApplication::translate("Mgrs", "Not a valid northing: \"%1\""));
+        const QString refused =
+            QCoreApplication::translate("Mgrs", "Input refused: the field takes up to %1 digits").arg(mgrsDigits);
+        new EntryMarker(leEast, widget, QCoreApplication::translate("Mgrs", "Not a valid easting: \"%1\""), refused);
+        new EntryMarker(leNorth, widget, QCoreApplication::translate("Mgrs", "Not a valid northing: \"%1\""), refused);
         // Grid references use ASCII digits, which the fields show.
         const auto digits = [mgrsDigits](const QFontMetrics& fm) {
             QChar widest = QLatin1Char('0');
@@ -400,8 +407,11 @@ void setUpFormLook(ZalCoordWidget* widget, int mgrsDigits)
     QLineEdit* leLat = field("leLat");
     QLineEdit* leLon = field("leLon");
     if (leLat && leLon && tbReset) {
-        new EntryMarker(leLat, widget, QCoreApplication::translate("Wgs84", "Not a valid latitude: \"%1\""));
-        new EntryMarker(leLon, widget, QCoreApplication::translate("Wgs84", "Not a valid longitude: \"%1\""));
+        new EntryMarker(leLat, widget, QCoreApplication::translate("Wgs84", "Not a valid latitude: \"%1\""),
+                        QCoreApplication::translate("Wgs84", "Input refused: the field takes degrees from -90 to 90"));
+        new EntryMarker(
+            leLon, widget, QCoreApplication::translate("Wgs84", "Not a valid longitude: \"%1\""),
+            QCoreApplication::translate("Wgs84", "Input refused: the field takes degrees from -180 to 180"));
         new WidthKeeper(leLat, degreesText);
         new WidthKeeper(leLon, degreesText);
         if (auto* row = qobject_cast<QBoxLayout*>(widget->layout())) {

@@ -31,15 +31,19 @@ class ZalCoordWidget;
 // Set when the user leaves the field or presses Return with text that the
 // validator does not accept, or when the finished edit gave no position while
 // the other fields hold complete entries; cleared as soon as the text is
-// acceptable again or is set by the program. Only observes: consumes nothing.
+// acceptable again or is set by the program. A key or paste that the
+// validator refused is told through the accessible description until the
+// next change of the text. Only observes: consumes nothing.
 class EntryMarker : public QObject
 {
     Q_OBJECT
 
 public:
     // invalidDescription: accessible description of the marked field, %1 the
-    // field's text. The marker is a child of le and connects to widget's reports.
-    EntryMarker(QLineEdit* le, ZalCoordWidget* widget, const QString& invalidDescription);
+    // field's text; refusedDescription: that after refused input. The marker
+    // is a child of le and connects to widget's reports.
+    EntryMarker(QLineEdit* le, ZalCoordWidget* widget, const QString& invalidDescription,
+                const QString& refusedDescription);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The program emptied or replaced the fields, possibly with the same text.
@@ -49,11 +53,13 @@ private:
     void onEditingFinished();
     void onTextChanged();
     void setMarked(bool bMarked);
+    void restoreDescription();
     bool isAcceptable() const;
     bool othersComplete() const;
 
     QLineEdit* m_le;
     QString m_invalidDescription;
+    QString m_refusedDescription;
     QString m_description;
     bool m_bMarked = false;
     bool m_bNoPosition = false;
