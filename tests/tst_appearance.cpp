@@ -213,15 +213,19 @@ private Q_SLOTS:
             QVERIFY(!cbx->currentText().isEmpty() && name != cbx->currentText());
         QVERIFY(name != value);
 
-        QStringList names;
+        QStringList names, descriptions;
         for (QWidget* other : w.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (!qobject_cast<QLabel*>(other))
+            if (!qobject_cast<QLabel*>(other)) {
                 names << other->accessibleName();
+                descriptions << other->accessibleDescription();
+            }
         }
-        QVERIFY2(!names.contains(QString()), qPrintable(names.join(QLatin1Char('|'))));
-        const qsizetype count = names.size();
-        names.removeDuplicates();
-        QCOMPARE(names.size(), count);
+        for (QStringList* texts : {&names, &descriptions}) {
+            QVERIFY2(!texts->contains(QString()), qPrintable(texts->join(QLatin1Char('|'))));
+            const qsizetype count = texts->size();
+            texts->removeDuplicates();
+            QCOMPARE(texts->size(), count);
+        }
     }
 
     void resetButtonShouldSayWhatItDoes_data()
