@@ -451,6 +451,10 @@ private Q_SLOTS:
         enter(leNorth, QStringLiteral("12345"), true);
         QVERIFY(w.coordinate().isNull());
         QVERIFY(isInvalid(leNorth));
+        // Also a short entry, which the editor completes before it reports.
+        enter(leNorth, QStringLiteral("123"), false);
+        QCOMPARE(leNorth->text(), QStringLiteral("12300"));
+        QVERIFY(isInvalid(leNorth));
         QVERIFY(!isInvalid(child<QLineEdit>(w, QStringLiteral("leEast"))));
         cbx->setEditText(QStringLiteral("32U MA"));
         enter(leNorth, QStringLiteral("12346"), true);

@@ -177,16 +177,19 @@ EntryMarker::EntryMarker(QLineEdit* le, ZalCoordWidget* widget, const QString& i
     , m_description(le->accessibleDescription())
 {
     le->installEventFilter(this);
-    // Connected after the editor's own connection, so that the editor's
-    // report of this edit has arrived when onEditingFinished runs.
-    connect(le, &QLineEdit::editingFinished, this, &EntryMarker::onEditingFinished);
     // textEdited (only the user's edits) comes right before its textChanged.
     connect(le, &QLineEdit::textEdited, this, [this] { m_bEdited = true; });
     connect(le, &QLineEdit::textChanged, this, &EntryMarker::onTextChanged);
     connect(le, &QLineEdit::inputRejected, this, [this] { m_le->setAccessibleDescription(m_refusedDescription); });
-    connect(widget, &ZalCoordWidget::invalidCoordinate, this, [this] { m_bNoPosition = true; });
+    // The editor's report of a finished edit may come while the field handles
+    // the key or focus change, or later: the report itself decides.
+    connect(widget, &ZalCoordWidget::invalidCoordinate, this, [this] {
+        if (m_bFinished && isAcceptable() && othersComplete())
+            setMarked(true);
+        m_bFinished = false;
+    });
     connect(widget, &ZalCoordWidget::coordinateChanged, this, [this] {
-        m_bNoPosition = false;
+        m_bFinished = false;
         if (isAcceptable())
             setMarked(false);
     });
@@ -204,8 +207,8 @@ bool EntryMarker::eventFilter(QObject* watched, QEvent* event)
         finishing = key == Qt::Key_Return || key == Qt::Key_Enter;
     }
     if (finishing) {
-        // Whatever the editor reports from here on answers this edit.
-        m_bNoPosition = false;
+        // The next report answers this edit, unless the text changes first.
+        m_bFinished = m_bUserText;
         // Text the user never touched (an empty field tabbed through) is no entry.
         if (m_bUserText && !isAcceptable())
             setMarked(true);
@@ -213,18 +216,15 @@ bool EntryMarker::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void EntryMarker::onEditingFinished()
-{
-    if (m_bNoPosition && isAcceptable() && othersComplete())
-        setMarked(true);
-    m_bNoPosition = false;
-}
-
 void EntryMarker::onTextChanged()
 {
     const bool bEdited = m_bEdited;
     m_bEdited = false;
     m_bUserText = bEdited;
+    // The editor may rewrite a finished entry ("123" -> "12300") before it
+    // reports: only a new edit of the user's starts over.
+    if (bEdited)
+        m_bFinished = false;
     // Text set by the program never carries the mark.
     if (m_bMarked && (!bEdited || isAcceptable()))
         setMarked(false);

@@ -50,7 +50,6 @@ public:
     void unmark() { setMarked(false); }
 
 private:
-    void onEditingFinished();
     void onTextChanged();
     void setMarked(bool bMarked);
     void restoreDescription();
@@ -62,7 +61,7 @@ private:
     QString m_refusedDescription;
     QString m_description;
     bool m_bMarked = false;
-    bool m_bNoPosition = false;
+    bool m_bFinished = false; // the user finished the text; no report answered yet
     bool m_bEdited = false; // the coming textChanged is the user's edit
     bool m_bUserText = false; // the text is the user's, not the program's
 };
