@@ -112,8 +112,11 @@ private:
     bool m_bMirrored = false;
 };
 
-// Applied to a form right after its editor set it up on the widget. Finds the
-// controls by object name; a form without them (another editor's) is left alone.
+// Applied to a form right after its editor set it up on the widget, so that
+// the markers' event filters, installed last, see each key and focus change
+// before any filter of the editor's (filters installed later run first).
+// Finds the controls by object name; a form without them (another editor's)
+// is left alone.
 void setUpFormLook(ZalCoordWidget* widget, int mgrsDigits);
 
 // Takes the mark from every field of the widget's form.
