@@ -2,6 +2,7 @@
 // zalcoorddemo: shows the coordinate widget the way a host application uses it.
 //
 //   zalcoorddemo [--display-type MGRS5|MGRS7|WGS84|UTM] [--lang CODE] [--screenshot FILE]
+//                [--dark] [--rtl] [--width PIXELS]
 //
 // What a host must provide, and this program does:
 // - the reset picture at the resource path ":/style/arrow_back.svg" (MGRS
@@ -15,9 +16,12 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QLocale>
 #include <QMetaEnum>
+#include <QPalette>
 #include <QPixmap>
+#include <QStyleFactory>
 #include <QTranslator>
 
 #include <cstdio>
@@ -30,6 +34,29 @@ QString translationsDir()
 {
     return QDir::cleanPath(QCoreApplication::applicationDirPath()
                            + QStringLiteral("/" ZAL_DATA_FROM_BIN "/translations"));
+}
+
+// The dark Fusion palette that applications commonly set.
+QPalette darkPalette()
+{
+    QPalette p;
+    const QColor window(53, 53, 53), base(42, 42, 42);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, Qt::white);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, window);
+    p.setColor(QPalette::ToolTipBase, window);
+    p.setColor(QPalette::ToolTipText, Qt::white);
+    p.setColor(QPalette::Text, Qt::white);
+    p.setColor(QPalette::PlaceholderText, QColor(160, 160, 160));
+    p.setColor(QPalette::Button, window);
+    p.setColor(QPalette::ButtonText, Qt::white);
+    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(127, 127, 127));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(127, 127, 127));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(127, 127, 127));
+    return p;
 }
 
 } // namespace
@@ -58,8 +85,20 @@ int main(int argc, char** argv)
     const QCommandLineOption screenshotOption(
         QStringLiteral("screenshot"), QStringLiteral("Render the window into a PNG file and exit (no display needed)."),
         QStringLiteral("file"));
-    parser.addOptions({displayTypeOption, langOption, screenshotOption});
+    const QCommandLineOption darkOption(QStringLiteral("dark"), QStringLiteral("Fusion style with a dark palette."));
+    const QCommandLineOption rtlOption(QStringLiteral("rtl"), QStringLiteral("Right-to-left layout."));
+    const QCommandLineOption widthOption(
+        QStringLiteral("width"),
+        QStringLiteral("Show the widget alone in a dialog this many pixels wide (as narrow as its layout allows)."),
+        QStringLiteral("pixels"));
+    parser.addOptions({displayTypeOption, langOption, screenshotOption, darkOption, rtlOption, widthOption});
     parser.process(app);
+    if (parser.isSet(darkOption)) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(darkPalette());
+    }
+    if (parser.isSet(rtlOption))
+        QApplication::setLayoutDirection(Qt::RightToLeft);
 
     const QMetaEnum displayTypes = QMetaEnum::fromType<DemoWindow::DisplayType>();
     bool known = false;
@@ -95,11 +134,25 @@ int main(int argc, char** argv)
     // the default position, which the reset button returns to.
     window.showSelectedPlace(true);
 
+    // A host dialog with one row: how the fields fare when space is short.
+    QWidget dialog;
+    dialog.setWindowTitle(QStringLiteral("ZalCoordWidget in a dialog"));
+    auto* coord = new ZalCoordWidget::ZalCoordWidget(static_cast<DemoWindow::DisplayType>(dtValue), nullptr);
+    coord->setWithResetButton(true);
+    const DemoPlace place = DemoWindow::places().constFirst();
+    coord->setCoordinate(QPointF(place.lonDeg * ZalCoordTrans::deg2rad(), place.latDeg * ZalCoordTrans::deg2rad()));
+    (new QFormLayout(&dialog))->addRow(QStringLiteral("Position:"), coord);
+    QWidget* shown = &window;
+    if (parser.isSet(widthOption)) {
+        dialog.resize(parser.value(widthOption).toInt(), dialog.sizeHint().height());
+        shown = &dialog;
+    }
+
     if (parser.isSet(screenshotOption)) {
         const QString file = parser.value(screenshotOption);
-        window.show();
+        shown->show();
         QCoreApplication::processEvents();
-        if (!window.grab().save(file, "PNG")) {
+        if (!shown->grab().save(file, "PNG")) {
             std::fprintf(stderr, "zalcoorddemo: cannot write %s\n", qPrintable(file));
             return 1;
         }
@@ -107,6 +160,6 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    window.show();
+    shown->show();
     return app.exec();
 }

@@ -244,12 +244,15 @@ private Q_SLOTS:
         le->selectAll();
         QSignalSpy changed(&w, &Widget::coordinateChanged);
         QSignalSpy invalid(&w, &Widget::invalidCoordinate);
+        const QString described = le->accessibleDescription();
         QGuiApplication::clipboard()->setText(text);
         QTest::keySequence(le, QKeySequence::Paste);
         QCOMPARE(le->text(), fieldText);
         QCOMPARE(changed.count(), 0);
         QCOMPARE(invalid.count(), 0);
-        QVERIFY(le->accessibleDescription().isEmpty());
+        // No position refused; keys the field itself drops are told as such.
+        const QString now = le->accessibleDescription();
+        QVERIFY2(now == described || now.startsWith(QLatin1String("Input refused")), qPrintable(now));
     }
 
     // A text that looks like a position but is refused: no field changes,
@@ -294,6 +297,7 @@ private Q_SLOTS:
         target->setFocus();
         const QStringList before = fieldTexts(w);
         const QPointF shown = w.coordinate();
+        const QString described = target->accessibleDescription();
 
         QSignalSpy changed(&w, &Widget::coordinateChanged);
         QSignalSpy invalid(&w, &Widget::invalidCoordinate);
@@ -309,7 +313,7 @@ private Q_SLOTS:
         // The next paste that works takes the reason away.
         pasteInto(target, QStringLiteral("50.1109, 8.6821"), Way::CtrlV);
         QCOMPARE(changed.count(), 1);
-        QVERIFY(target->accessibleDescription().isEmpty());
+        QCOMPARE(target->accessibleDescription(), described);
     }
 
     // Ctrl+Shift+C in any field: the shown position in the form's notation,

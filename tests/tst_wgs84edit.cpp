@@ -100,7 +100,8 @@ private Q_SLOTS:
             QCOMPARE(layout->itemAt(i)->widget(), order[i]);
         QCOMPARE(f.lblLat->text(), QStringLiteral("Lat:"));
         QCOMPARE(f.lblLon->text(), QStringLiteral("Lon:"));
-        QVERIFY(!f.lblLat->buddy() && !f.lblLon->buddy());
+        QCOMPARE(f.lblLat->buddy(), f.leLat);
+        QCOMPARE(f.lblLon->buddy(), f.leLon);
         QVERIFY(f.leLat->toolTip().isEmpty() && f.leLon->toolTip().isEmpty());
         QVERIFY(f.tbReset->isHidden());
         QVERIFY(f.leLat->text().isEmpty() && f.leLon->text().isEmpty());

@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Renders the README's screenshots of the demo, one per notation, into docs/.
+# Renders the README's screenshots of the demo into docs/: one per notation,
+# and the dark, right-to-left and narrow cases.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 tools/install-deps.sh
 cmake --preset dev >/dev/null
-cmake --build --preset dev -j "$(nproc)" --target zalcoorddemo
+cmake --build --preset dev -j 6 --target zalcoorddemo
+shot() {
+  local file=$1
+  shift
+  QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 build/dev/bin/zalcoorddemo "$@" --screenshot "docs/$file" 2>/dev/null
+}
 for type in MGRS5 MGRS7 WGS84; do
   name=$(echo "$type" | tr '[:upper:]' '[:lower:]')
-  QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 build/dev/bin/zalcoorddemo --lang en \
-    --display-type "$type" --screenshot "docs/screenshot-$name.png" 2>/dev/null
+  shot "screenshot-$name.png" --lang en --display-type "$type"
 done
+shot screenshot-dark.png --lang en --display-type WGS84 --dark
+shot screenshot-rtl.png --lang ar --display-type MGRS5 --rtl
+shot screenshot-rtl-wgs84.png --lang ar --display-type WGS84 --rtl --width 300
+shot screenshot-narrow.png --lang en --display-type MGRS7 --width 300

@@ -236,14 +236,16 @@ void PositionText::showReason(QWidget* field, const QString& reason)
 {
     clearReason();
     m_reasonField = field;
+    m_fieldDescription = field->accessibleDescription();
     field->setAccessibleDescription(reason);
     QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), reason, field);
 }
 
 void PositionText::clearReason()
 {
+    // The field's own description comes back.
     if (m_reasonField)
-        m_reasonField->setAccessibleDescription(QString());
+        m_reasonField->setAccessibleDescription(m_fieldDescription);
     m_reasonField = nullptr;
 }
 

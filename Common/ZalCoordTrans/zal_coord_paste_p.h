@@ -69,6 +69,8 @@ private:
     int m_precision;
     // The field whose accessible description holds the last reason shown.
     QPointer<QWidget> m_reasonField;
+    QString m_fieldDescription; // of m_reasonField, before the reason
+
 };
 
 } // namespace ZalCoordWidget

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "zal_coord_widget.h"
+#include "zal_coord_widget_look_p.h"
 #include "zal_coord_widget_p.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QIntValidator>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPointer>
 #include <QToolButton>
 
@@ -27,6 +30,8 @@ ZalCoordWidget::ZalCoordWidget(DisplayType dt, QWidget* parent)
     , m_displayType(dt)
     , m_inputWidgetHandler(nullptr)
 {
+    installAccessibleGroup();
+    setAccessibleName(tr("Position"));
     rebuildUi();
 }
 
@@ -92,6 +97,7 @@ void ZalCoordWidget::setCoordinate(const QPointF& geoCoord, bool bUseAsDefaultVa
         m_defaultCoordinate = pos;
     if (m_inputWidgetHandler)
         m_inputWidgetHandler->setCoordinate(pos);
+    updateAccessibleDescription();
     // m_coordinate stays the null point: every real position the host sets is
     // announced, also one the fields already show (see the README).
     if (pos == m_coordinate)
@@ -151,22 +157,27 @@ void ZalCoordWidget::setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>& g
 {
     if (m_inputWidgetHandler)
         m_inputWidgetHandler->setMgrsSquares(geoCoords);
+    updateAccessibleDescription(); // the fields may show no position now
 }
 
 void ZalCoordWidget::clear()
 {
     if (m_inputWidgetHandler)
         m_inputWidgetHandler->clear();
+    unmarkEntries(this);
+    updateAccessibleDescription();
 }
 
 void ZalCoordWidget::onResetToDefaultCoordinate()
 {
     if (!m_inputWidgetHandler)
         return;
-    if (m_defaultCoordinate.isNull())
+    if (m_defaultCoordinate.isNull()) {
         m_inputWidgetHandler->clear();
-    else
+        unmarkEntries(this);
+    } else {
         m_inputWidgetHandler->setCoordinate(m_defaultCoordinate);
+    }
     // What the fields now show (for MGRS the centre of the cell, no position
     // without a default), as after any other user action, and like those
     // once the button has handled its click.
@@ -184,6 +195,8 @@ void ZalCoordWidget::report(const QPointF& pos)
     ++m_reportDepth;
     QPointF next = pos;
     for (;;) {
+        // Screen readers read the shown position as the widget's description.
+        updateAccessibleDescription();
         if (next.isNull())
             Q_EMIT invalidCoordinate();
         else
@@ -226,8 +239,10 @@ void ZalCoordWidget::rebuildUi()
     // Without fields (UTM) the widget would be a tab stop where typing goes
     // nowhere.
     setFocusPolicy(m_inputWidgetHandler ? Qt::StrongFocus : Qt::NoFocus);
-    if (!m_inputWidgetHandler)
+    if (!m_inputWidgetHandler) {
+        updateAccessibleDescription();
         return;
+    }
 
     m_inputWidgetHandler->setSquaresEditable(m_bMgrsSquareEditable);
     QToolButton* reset = m_inputWidgetHandler->resetButton();
@@ -237,9 +252,13 @@ void ZalCoordWidget::rebuildUi()
             &ZalCoordWidget::report);
     connect(m_inputWidgetHandler, &ZalCoordInputWidgetHandler::invalidCoordinate, this,
             [this] { report(QPointF()); });
+    const auto* digits = findChild<QLineEdit*>(QStringLiteral("leEast"), Qt::FindDirectChildrenOnly);
+    const auto* digitRange = digits ? qobject_cast<const QIntValidator*>(digits->validator()) : nullptr;
+    setUpFormLook(this, digitRange ? int(QString::number(digitRange->top()).size()) : 0);
 
     if (!m_defaultCoordinate.isNull())
         m_inputWidgetHandler->setCoordinate(m_defaultCoordinate);
+    updateAccessibleDescription();
 
     // The first field takes the focus given to the widget (Tab, setFocus, a
     // label's mnemonic): the widget is no tab stop of its own. Setting the
@@ -269,17 +288,27 @@ void ZalCoordWidget::rebuildUi()
 
 void ZalCoordWidget::updateToolTip()
 {
-    QString text;
-    if (m_bShowToolTip) {
-        const QPointF pos = coordinate();
-        if (!pos.isNull()) {
-            const QString mgrs = ZalCoordTrans::mgrsFromGeographic(pos.x(), pos.y(), 5, true);
-            const double latDeg = pos.y() * ZalCoordTrans::rad2deg();
-            const double lonDeg = pos.x() * ZalCoordTrans::rad2deg();
-            text = tr("MGRS: %1\nlat/lon: %2/%3").arg(mgrs).arg(latDeg, 0, 'f', 10).arg(lonDeg, 0, 'f', 10);
-        }
-    }
-    setToolTip(text);
+    setToolTip(m_bShowToolTip ? positionText() : QString());
+}
+
+QString ZalCoordWidget::positionText() const
+{
+    const QPointF pos = coordinate();
+    if (pos.isNull())
+        return {};
+    const QString mgrs = ZalCoordTrans::mgrsFromGeographic(pos.x(), pos.y(), 5, true);
+    const double latDeg = pos.y() * ZalCoordTrans::rad2deg();
+    const double lonDeg = pos.x() * ZalCoordTrans::rad2deg();
+    return tr("MGRS: %1\nlat/lon: %2/%3").arg(mgrs).arg(latDeg, 0, 'f', 10).arg(lonDeg, 0, 'f', 10);
+}
+
+void ZalCoordWidget::updateAccessibleDescription()
+{
+    QString text = positionText();
+    if (text.isEmpty())
+        text = tr("No position");
+    if (text != accessibleDescription())
+        setAccessibleDescription(text);
 }
 
 } // namespace ZalCoordWidget

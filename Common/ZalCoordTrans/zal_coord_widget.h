@@ -98,6 +98,10 @@ private:
     // one has reached every receiver, so that each receiver's last report is
     // the one that describes the fields.
     void report(const QPointF& pos);
+    // The shown position in both notations, empty without one.
+    QString positionText() const;
+    // Screen readers read the shown position as the widget's description.
+    void updateAccessibleDescription();
 
     bool m_bWithResetButton;
     bool m_bShowToolTip;

@@ -1,0 +1,443 @@
+// SPDX-License-Identifier: MIT
+
+#include "zal_coord_widget_look_p.h"
+
+#include "zal_coord_widget.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGraphicsEffect>
+#include <QHBoxLayout>
+#include <QIconEngine>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QToolButton>
+#include <QValidator>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ZalCoordWidget {
+
+namespace {
+
+// QLineEdit's own margins around the text (qlineedit_p.h): 2 px on each side,
+// and the cursor's pixel after the text.
+constexpr int kLineEditHorizontalMargin = 2;
+constexpr int kCursorWidth = 1;
+
+// Relative luminance and contrast ratio as WCAG 2 defines them.
+double luminance(const QColor& c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour of the mark: the most vivid red that reads at 4.5:1 or more
+// against the field's background (darker on light backgrounds, lighter on
+// dark ones); the palette's text colour where no red does.
+QColor markColour(const QPalette& palette)
+{
+    const QColor base = palette.color(QPalette::Base);
+    QColor best;
+    int bestVividness = -1;
+    for (int value = 255; value >= 64; value -= 8) {
+        for (int saturation = 255; saturation >= 64; saturation -= 16) {
+            const QColor red = QColor::fromHsv(0, saturation, value);
+            if (saturation * value > bestVividness && contrast(red, base) >= 4.5) {
+                bestVividness = saturation * value;
+                best = red;
+            }
+        }
+    }
+    return best.isValid() ? best : palette.color(QPalette::Text);
+}
+
+// Draws the field and a frame of the mark's colour inside its edges.
+class InvalidFrameEffect : public QGraphicsEffect
+{
+public:
+    explicit InvalidFrameEffect(QWidget* field)
+        : QGraphicsEffect(field)
+        , m_field(field)
+    {
+    }
+
+protected:
+    void draw(QPainter* painter) override
+    {
+        drawSource(painter);
+        const QRectF r = sourceBoundingRect(Qt::LogicalCoordinates);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        const qreal w = 2.0;
+        painter->setPen(QPen(markColour(m_field->palette()), w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(r.adjusted(w / 2, w / 2, -w / 2, -w / 2));
+        painter->restore();
+    }
+
+private:
+    QWidget* m_field;
+};
+
+// The reset picture flipped left to right, at every size and scale.
+class MirroredIconEngine : public QIconEngine
+{
+public:
+    explicit MirroredIconEngine(const QIcon& icon)
+        : m_icon(icon)
+    {
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->save();
+        painter->translate(rect.x() + rect.width(), rect.y());
+        painter->scale(-1.0, 1.0);
+        m_icon.paint(painter, QRect(0, 0, rect.width(), rect.height()), Qt::AlignCenter, mode, state);
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return mirrored(m_icon.pixmap(size, mode, state));
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return mirrored(m_icon.pixmap(size, scale, mode, state));
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return m_icon.actualSize(size, mode, state);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return m_icon.availableSizes(mode, state);
+    }
+
+    QIconEngine* clone() const override { return new MirroredIconEngine(m_icon); }
+    QString key() const override { return QStringLiteral("ZalCoordWidget::MirroredIconEngine"); }
+    bool isNull() override { return m_icon.isNull(); }
+
+private:
+    static QPixmap mirrored(const QPixmap& pm)
+    {
+        if (pm.isNull())
+            return pm;
+        QPixmap flipped = QPixmap::fromImage(pm.toImage().mirrored(true, false));
+        flipped.setDevicePixelRatio(pm.devicePixelRatio());
+        return flipped;
+    }
+
+    QIcon m_icon;
+};
+
+QString degreesText(const QFontMetrics&)
+{
+    // The longest number the fields hold, written as the locale writes it.
+    return QLocale().toString(-180.0, 'f', 9);
+}
+
+QAccessibleInterface* groupFactory(const QString& key, QObject* object)
+{
+    if (object && object->isWidgetType() && key == QLatin1String(ZalCoordWidget::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
+    return nullptr;
+}
+
+} // namespace
+
+// --- EntryMarker -----------------------------------------------------------
+
+EntryMarker::EntryMarker(QLineEdit* le, ZalCoordWidget* widget, const QString& invalidDescription,
+                         const QString& refusedDescription)
+    : QObject(le)
+    , m_le(le)
+    , m_invalidDescription(invalidDescription)
+    , m_refusedDescription(refusedDescription)
+    , m_description(le->accessibleDescription())
+{
+    le->installEventFilter(this);
+    // textEdited (only the user's edits) comes right before its textChanged.
+    connect(le, &QLineEdit::textEdited, this, [this] { m_bEdited = true; });
+    connect(le, &QLineEdit::textChanged, this, &EntryMarker::onTextChanged);
+    connect(le, &QLineEdit::inputRejected, this, [this] { m_le->setAccessibleDescription(m_refusedDescription); });
+    // The editor's report of a finished edit may come while the field handles
+    // the key or focus change, or later: the report itself decides.
+    connect(widget, &ZalCoordWidget::invalidCoordinate, this, [this] {
+        if (m_bFinished && isAcceptable() && othersComplete())
+            setMarked(true);
+        m_bFinished = false;
+    });
+    connect(widget, &ZalCoordWidget::coordinateChanged, this, [this] {
+        m_bFinished = false;
+        if (isAcceptable())
+            setMarked(false);
+    });
+}
+
+bool EntryMarker::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_le)
+        return false;
+    bool finishing = false;
+    if (event->type() == QEvent::FocusOut) {
+        finishing = static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
+    } else if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        finishing = key == Qt::Key_Return || key == Qt::Key_Enter;
+    }
+    if (finishing) {
+        // The next report answers this edit, unless the text changes first.
+        m_bFinished = m_bUserText;
+        // Text the user never touched (an empty field tabbed through) is no entry.
+        if (m_bUserText && !isAcceptable())
+            setMarked(true);
+    }
+    return false;
+}
+
+void EntryMarker::onTextChanged()
+{
+    const bool bEdited = m_bEdited;
+    m_bEdited = false;
+    m_bUserText = bEdited;
+    // The editor may rewrite a finished entry ("123" -> "12300") before it
+    // reports: only a new edit of the user's starts over.
+    if (bEdited)
+        m_bFinished = false;
+    // Text set by the program never carries the mark.
+    if (m_bMarked && (!bEdited || isAcceptable()))
+        setMarked(false);
+    else
+        restoreDescription();
+}
+
+void EntryMarker::restoreDescription()
+{
+    const QString text = m_bMarked ? m_invalidDescription.arg(m_le->text()) : m_description;
+    if (text != m_le->accessibleDescription())
+        m_le->setAccessibleDescription(text);
+}
+
+void EntryMarker::setMarked(bool bMarked)
+{
+    const bool bChanged = bMarked != m_bMarked;
+    m_bMarked = bMarked;
+    // Also refreshes the described text of a field that stays marked.
+    restoreDescription();
+    if (!bChanged)
+        return;
+    m_le->setProperty("invalid", bMarked);
+    m_le->setGraphicsEffect(bMarked ? new InvalidFrameEffect(m_le) : nullptr);
+    // Style sheets select on the property only after a new polish.
+    m_le->style()->unpolish(m_le);
+    m_le->style()->polish(m_le);
+    m_le->update();
+}
+
+bool EntryMarker::isAcceptable() const
+{
+    const QValidator* v = m_le->validator();
+    if (!v)
+        return true;
+    QString text = m_le->text();
+    int pos = int(text.size());
+    return v->validate(text, pos) == QValidator::Acceptable;
+}
+
+bool EntryMarker::othersComplete() const
+{
+    const QWidget* host = m_le->parentWidget();
+    if (!host)
+        return false;
+    const QList<QLineEdit*> fields = host->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+    return std::all_of(fields.cbegin(), fields.cend(), [this](const QLineEdit* le) {
+        if (le == m_le)
+            return true;
+        if (le->text().isEmpty())
+            return false;
+        QString text = le->text();
+        int pos = int(text.size());
+        return !le->validator() || le->validator()->validate(text, pos) == QValidator::Acceptable;
+    });
+}
+
+// --- WidthKeeper -----------------------------------------------------------
+
+WidthKeeper::WidthKeeper(QLineEdit* le, LongestText longestText)
+    : QObject(le)
+    , m_le(le)
+    , m_longestText(std::move(longestText))
+{
+    le->installEventFilter(this);
+    apply();
+}
+
+bool WidthKeeper::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_le) {
+        switch (event->type()) {
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::LocaleChange:
+            apply();
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+int WidthKeeper::widthFor(const QLineEdit* le, const QString& text)
+{
+    // The sum QLineEdit's own size hint and paint event use: text, cursor and
+    // bearings, its inner margins, text and contents margins, then the frame
+    // through the style.
+    const QFontMetrics fm = le->fontMetrics();
+    const QMargins tm = le->textMargins();
+    const QMargins cm = le->contentsMargins();
+    const int w = fm.horizontalAdvance(text) + kCursorWidth + std::max(0, -fm.minLeftBearing())
+        + std::max(0, -fm.minRightBearing()) + 2 * kLineEditHorizontalMargin + tm.left() + tm.right() + cm.left()
+        + cm.right();
+    QStyleOptionFrame opt;
+    opt.initFrom(le);
+    opt.rect = le->contentsRect();
+    opt.lineWidth = le->hasFrame() ? le->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, le) : 0;
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken;
+    if (le->isReadOnly())
+        opt.state |= QStyle::State_ReadOnly;
+    opt.features = QStyleOptionFrame::None;
+    return le->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(w, fm.height()), le).width();
+}
+
+void WidthKeeper::apply()
+{
+    m_le->setMinimumWidth(widthFor(m_le, m_longestText(m_le->fontMetrics())));
+}
+
+// --- DirectionKeeper -------------------------------------------------------
+
+DirectionKeeper::DirectionKeeper(QWidget* host, QToolButton* reset, bool bRowLeftToRight)
+    : QObject(host->layout())
+    , m_host(host)
+    , m_reset(reset)
+    , m_icon(reset->icon())
+    , m_bRowLeftToRight(bRowLeftToRight)
+{
+    host->installEventFilter(this);
+    apply();
+}
+
+bool DirectionKeeper::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_host && event->type() == QEvent::LayoutDirectionChange)
+        apply();
+    return false;
+}
+
+void DirectionKeeper::apply()
+{
+    const bool rtl = m_host->isRightToLeft();
+    // A box layout mirrors its direction in a right-to-left widget; asking
+    // for right to left there gives left to right on screen.
+    if (m_bRowLeftToRight) {
+        if (auto* row = qobject_cast<QBoxLayout*>(m_host->layout()))
+            row->setDirection(rtl ? QBoxLayout::RightToLeft : QBoxLayout::LeftToRight);
+    }
+    if (m_reset && rtl != m_bMirrored) {
+        m_bMirrored = rtl;
+        m_reset->setIcon(rtl ? QIcon(new MirroredIconEngine(m_icon)) : m_icon);
+    }
+}
+
+// --- set-up ----------------------------------------------------------------
+
+void setUpFormLook(ZalCoordWidget* widget, int mgrsDigits)
+{
+    auto* tbReset = widget->findChild<QToolButton*>(QStringLiteral("tbReset"), Qt::FindDirectChildrenOnly);
+    auto field = [widget](const char* name) {
+        return widget->findChild<QLineEdit*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    };
+
+    QLineEdit* leEast = field("leEast");
+    QLineEdit* leNorth = field("leNorth");
+    if (leEast && leNorth && tbReset) {
+        leEast->setAccessibleName(QCoreApplication::translate("Mgrs", "Easting, %1 digits").arg(mgrsDigits));
+        leNorth->setAccessibleName(QCoreApplication::translate("Mgrs", "Northing, %1 digits").arg(mgrsDigits));
+        const QString refused =
+            QCoreApplication::translate("Mgrs", "Input refused: the field takes up to %1 digits").arg(mgrsDigits);
+        new EntryMarker(leEast, widget, QCoreApplication::translate("Mgrs", "Not a valid easting: \"%1\""), refused);
+        new EntryMarker(leNorth, widget, QCoreApplication::translate("Mgrs", "Not a valid northing: \"%1\""), refused);
+        // Grid references use ASCII digits, which the fields show.
+        const auto digits = [mgrsDigits](const QFontMetrics& fm) {
+            QChar widest = QLatin1Char('0');
+            for (char c = '1'; c <= '9'; ++c) {
+                if (fm.horizontalAdvance(QLatin1Char(c)) > fm.horizontalAdvance(widest))
+                    widest = QLatin1Char(c);
+            }
+            return QString(mgrsDigits, widest);
+        };
+        new WidthKeeper(leEast, digits);
+        new WidthKeeper(leNorth, digits);
+        new DirectionKeeper(widget, tbReset, true);
+    }
+
+    QLineEdit* leLat = field("leLat");
+    QLineEdit* leLon = field("leLon");
+    if (leLat && leLon && tbReset) {
+        new EntryMarker(leLat, widget, QCoreApplication::translate("Wgs84", "Not a valid latitude: \"%1\""),
+                        QCoreApplication::translate("Wgs84", "Input refused: the field takes degrees from -90 to 90"));
+        new EntryMarker(
+            leLon, widget, QCoreApplication::translate("Wgs84", "Not a valid longitude: \"%1\""),
+            QCoreApplication::translate("Wgs84", "Input refused: the field takes degrees from -180 to 180"));
+        new WidthKeeper(leLat, degreesText);
+        new WidthKeeper(leLon, degreesText);
+        if (auto* row = qobject_cast<QBoxLayout*>(widget->layout())) {
+            // Extra width goes to the numbers, not to the captions.
+            row->setStretchFactor(leLat, 1);
+            row->setStretchFactor(leLon, 1);
+        }
+        new DirectionKeeper(widget, tbReset, false);
+    }
+}
+
+void unmarkEntries(ZalCoordWidget* widget)
+{
+    for (EntryMarker* marker : widget->findChildren<EntryMarker*>())
+        marker->unmark();
+}
+
+void installAccessibleGroup()
+{
+    // Removed again when the library is unloaded (Designer unloads plugins).
+    struct Registration
+    {
+        Registration() { QAccessible::installFactory(groupFactory); }
+        ~Registration() { QAccessible::removeFactory(groupFactory); }
+    };
+    static const Registration registration;
+}
+
+} // namespace ZalCoordWidget
