@@ -219,6 +219,42 @@ const QStringList& defaultMgrsSquares()
     return names;
 }
 
+// The grid-square box's model: the names alone, replaced in one piece. An
+// exact text lookup (QComboBox::findText, as the editor looks a position's
+// square up) compares the names directly instead of going through one
+// QVariant per row, which in a host's list of tens of thousands of squares
+// costs more than everything else of showing a position.
+class SquareListModel : public QStringListModel
+{
+public:
+    using QStringListModel::QStringListModel;
+
+    QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits,
+                          Qt::MatchFlags flags) const override
+    {
+        const bool bExactText = (flags & Qt::MatchTypeMask) == Qt::MatchExactly
+            && (role == Qt::DisplayRole || role == Qt::EditRole) && value.metaType() == QMetaType::fromType<QString>()
+            && start.isValid() && start.model() == this && start.column() == 0;
+        if (!bExactText)
+            return QStringListModel::match(start, role, value, hits, flags);
+        const QString text = value.toString();
+        const QStringList names = stringList();
+        const int from = start.row();
+        const int count = int(names.size());
+        QModelIndexList result;
+        const auto scan = [&](int first, int last) {
+            for (int row = first; row < last && (hits == -1 || result.size() < hits); ++row) {
+                if (names.at(row) == text)
+                    result.append(index(row, 0));
+            }
+        };
+        scan(from, count);
+        if (flags & Qt::MatchWrap)
+            scan(0, from);
+        return result;
+    }
+};
+
 // Hands a whole list to the grid-square box in one step: the box's model is
 // a string list, replaced at once instead of item by item. The box then
 // makes the first name current (none for an empty list).
@@ -253,7 +289,7 @@ MgrsEdit::MgrsEdit(int precision, QWidget* widget)
     // The list holds names only: a string list model instead of the box's
     // default of one QStandardItem per square, which costs the most when a
     // host hands over tens of thousands of squares.
-    m_ui->cbxZone->setModel(new QStringListModel(m_ui->cbxZone));
+    m_ui->cbxZone->setModel(new SquareListModel(m_ui->cbxZone));
     m_precision = qBound(0, m_precision, 11);
     // 10 and 11 digits exceed int: those fields take values up to INT_MAX.
     const int top = m_precision >= 10 ? INT_MAX : int(std::pow(10.0, m_precision) - 1.0);
