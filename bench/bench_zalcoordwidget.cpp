@@ -772,9 +772,14 @@ std::vector<long> seriesSizes()
     return {1000, 2000, 5000, 10000, 20000, 40000, long(worldSquares().size())};
 }
 
-std::vector<Action> actions()
+// The actions whose name contains filter (all for an empty one). The world
+// list is only made when an action needs it: under callgrind that takes long.
+std::vector<Action> actions(const std::string& filter)
 {
     std::vector<Action> out;
+    const std::string series = "SetMgrsSquares/";
+    const bool bSeries =
+        filter.empty() || series.find(filter) != std::string::npos || filter.compare(0, series.size(), series) == 0;
     out.push_back({"ToolTipMgrs5", "1 tooltip, MGRS5", 1.3, 100, 50,
                    [] { return std::make_unique<ToolTipWidget>(DisplayType::MGRS5); },
                    [] { return std::make_unique<ToolTipFloor>(floorMgrsTip); }});
@@ -783,7 +788,7 @@ std::vector<Action> actions()
                    [] { return std::make_unique<ToolTipFloor>(floorWgs84Tip); }});
     out.push_back({"SwitchMgrs5Wgs84", "3 switch MGRS5->WGS84->MGRS5", 1.3, 50, 20,
                    [] { return std::make_unique<SwitchWidget>(); }, [] { return std::make_unique<SwitchFloor>(); }});
-    for (const long n : seriesSizes()) {
+    for (const long n : bSeries ? seriesSizes() : std::vector<long>()) {
         const int batch = int(std::max(2L, 200000L / n)), counted = int(std::max(2L, 20000L / n));
         out.push_back({"SetMgrsSquares/" + std::to_string(n), "4 setMgrsSquares/" + std::to_string(n), 1.3, batch,
                        counted, [n] { return std::make_unique<SquaresWidget>(n); },
@@ -793,7 +798,11 @@ std::vector<Action> actions()
                    [] { return std::make_unique<OutsideWidget>(); }, [] { return std::make_unique<OutsideFloor>(); }});
     out.push_back({"TypeEasting", "6 five digits + Return", 1.3, 50, 20,
                    [] { return std::make_unique<TypingWidget>(); }, [] { return std::make_unique<TypingFloor>(); }});
-    return out;
+    std::vector<Action> matching;
+    for (Action& a : out)
+        if (filter.empty() || a.name.find(filter) != std::string::npos)
+            matching.push_back(std::move(a));
+    return matching;
 }
 
 // --- timing --------------------------------------------------------------------------
@@ -877,9 +886,10 @@ bool runTimings(const std::vector<Action>& list, int pairs, bool smoke, const ch
                     bWidget ? "widget" : "floor");
         double previousUs = 0;
         long previousN = 0;
-        for (const long n : seriesSizes()) {
-            const auto it = byName.find("SetMgrsSquares/" + std::to_string(n));
-            if (it == byName.end())
+        for (const Action& a : list) {
+            const long n = a.records;
+            const auto it = byName.find(a.name);
+            if (n == 0 || it == byName.end())
                 continue;
             const double us = bWidget ? it->second.widgetUs : it->second.floorUs;
             std::printf("  n=%6ld %11.1f us %8.3f us/record", n, us, us / double(n));
@@ -1022,10 +1032,7 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QDir::addSearchPath(QStringLiteral("icon"), QStringLiteral(":/style"));
 
-    std::vector<Action> list;
-    for (Action& a : actions())
-        if (filter.empty() || a.name.find(filter) != std::string::npos)
-            list.push_back(std::move(a));
+    const std::vector<Action> list = actions(filter);
 
     if (instructions)
         return runInstructionCounts(list) ? 0 : 1;

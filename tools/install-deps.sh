@@ -10,6 +10,7 @@ packages=(
   libqt6svg6 qt6-svg-dev      # SVG icon engine: shows the reset picture (also at run time)
   libgeographiclib-dev geographiclib-tools
   libbenchmark-dev
+  valgrind                    # tools/run-benchmarks.sh --instructions: callgrind counts
   clang libclang-rt-14-dev
   xvfb xauth
   fonts-dejavu-core           # text in offscreen screenshots of the demo
