@@ -24,6 +24,77 @@
     </message>
 </context>
 <context>
+    <name>ZalCoordTrans</name>
+    <message>
+        <source>The text is empty.</source>
+        <translation>Der Text ist leer.</translation>
+    </message>
+    <message>
+        <source>The text is no position in any notation known here.</source>
+        <translation>Der Text ist keine Position in einer hier bekannten Schreibweise.</translation>
+    </message>
+    <message>
+        <source>A single number or coordinate is no position: latitude and longitude are both needed.</source>
+        <translation>Eine einzelne Zahl oder Koordinate ist keine Position: Breite und Länge werden beide gebraucht.</translation>
+    </message>
+    <message>
+        <source>It is not clear where the latitude ends and the longitude begins.</source>
+        <translation>Es ist nicht klar, wo die Breite endet und die Länge beginnt.</translation>
+    </message>
+    <message>
+        <source>The text gives two latitudes or two longitudes.</source>
+        <translation>Der Text nennt zwei Breiten oder zwei Längen.</translation>
+    </message>
+    <message>
+        <source>The latitude lies beyond 90°.</source>
+        <translation>Die Breite liegt jenseits von 90°.</translation>
+    </message>
+    <message>
+        <source>The longitude lies beyond 180°.</source>
+        <translation>Die Länge liegt jenseits von 180°.</translation>
+    </message>
+    <message>
+        <source>Minutes and seconds must be less than 60.</source>
+        <translation>Minuten und Sekunden müssen kleiner als 60 sein.</translation>
+    </message>
+    <message>
+        <source>A number has both a sign and a hemisphere letter.</source>
+        <translation>Eine Zahl hat sowohl ein Vorzeichen als auch einen Halbkugel-Buchstaben.</translation>
+    </message>
+    <message>
+        <source>The comma could be a decimal comma or separate two numbers.</source>
+        <translation>Das Komma könnte ein Dezimalkomma sein oder zwei Zahlen trennen.</translation>
+    </message>
+    <message>
+        <source>The easting and the northing of the MGRS reference have different numbers of digits.</source>
+        <translation>Ostwert und Nordwert der MGRS-Angabe haben verschieden viele Ziffern.</translation>
+    </message>
+    <message>
+        <source>The MGRS reference names a grid square, not a position: its digits are missing.</source>
+        <translation>Die MGRS-Angabe nennt ein Planquadrat, keine Position: ihre Ziffern fehlen.</translation>
+    </message>
+    <message>
+        <source>The MGRS reference names no place.</source>
+        <translation>Die MGRS-Angabe bezeichnet keinen Ort.</translation>
+    </message>
+    <message>
+        <source>The UTM easting or northing lies outside its zone or latitude band.</source>
+        <translation>Ost- oder Nordwert der UTM-Angabe liegt außerhalb ihrer Zone oder ihres Breitenbands.</translation>
+    </message>
+    <message>
+        <source>S can be the latitude band S or the southern hemisphere, and the northing fits both: the two places lie about 10 000 km apart. Write &quot;north&quot; or &quot;south&quot; instead.</source>
+        <translation>S kann das Breitenband S oder die Südhalbkugel sein, und der Nordwert passt zu beiden: die beiden Orte liegen etwa 10 000 km auseinander. Schreiben Sie stattdessen „north“ oder „south“.</translation>
+    </message>
+    <message>
+        <source>The link names no position.</source>
+        <translation>Der Link nennt keine Position.</translation>
+    </message>
+    <message>
+        <source>0° latitude, 0° longitude cannot be told apart from no position.</source>
+        <translation>0° Breite, 0° Länge ist von keiner Position nicht zu unterscheiden.</translation>
+    </message>
+</context>
+<context>
     <name>ZalCoordWidget::ZalCoordWidget</name>
     <message>
         <source>MGRS: %1

@@ -24,6 +24,77 @@
     </message>
 </context>
 <context>
+    <name>ZalCoordTrans</name>
+    <message>
+        <source>The text is empty.</source>
+        <translation>Le texte est vide.</translation>
+    </message>
+    <message>
+        <source>The text is no position in any notation known here.</source>
+        <translation>Le texte n’est une position dans aucune notation connue ici.</translation>
+    </message>
+    <message>
+        <source>A single number or coordinate is no position: latitude and longitude are both needed.</source>
+        <translation>Un nombre ou une coordonnée seule n’est pas une position : il faut la latitude et la longitude.</translation>
+    </message>
+    <message>
+        <source>It is not clear where the latitude ends and the longitude begins.</source>
+        <translation>On ne voit pas où finit la latitude et où commence la longitude.</translation>
+    </message>
+    <message>
+        <source>The text gives two latitudes or two longitudes.</source>
+        <translation>Le texte donne deux latitudes ou deux longitudes.</translation>
+    </message>
+    <message>
+        <source>The latitude lies beyond 90°.</source>
+        <translation>La latitude dépasse 90°.</translation>
+    </message>
+    <message>
+        <source>The longitude lies beyond 180°.</source>
+        <translation>La longitude dépasse 180°.</translation>
+    </message>
+    <message>
+        <source>Minutes and seconds must be less than 60.</source>
+        <translation>Les minutes et les secondes doivent être inférieures à 60.</translation>
+    </message>
+    <message>
+        <source>A number has both a sign and a hemisphere letter.</source>
+        <translation>Un nombre a à la fois un signe et une lettre d’hémisphère.</translation>
+    </message>
+    <message>
+        <source>The comma could be a decimal comma or separate two numbers.</source>
+        <translation>La virgule pourrait être une virgule décimale ou séparer deux nombres.</translation>
+    </message>
+    <message>
+        <source>The easting and the northing of the MGRS reference have different numbers of digits.</source>
+        <translation>L’abscisse et l’ordonnée de la référence MGRS n’ont pas le même nombre de chiffres.</translation>
+    </message>
+    <message>
+        <source>The MGRS reference names a grid square, not a position: its digits are missing.</source>
+        <translation>La référence MGRS désigne un carré, pas une position : ses chiffres manquent.</translation>
+    </message>
+    <message>
+        <source>The MGRS reference names no place.</source>
+        <translation>La référence MGRS ne désigne aucun lieu.</translation>
+    </message>
+    <message>
+        <source>The UTM easting or northing lies outside its zone or latitude band.</source>
+        <translation>L’abscisse ou l’ordonnée UTM sort de sa zone ou de sa bande de latitude.</translation>
+    </message>
+    <message>
+        <source>S can be the latitude band S or the southern hemisphere, and the northing fits both: the two places lie about 10 000 km apart. Write &quot;north&quot; or &quot;south&quot; instead.</source>
+        <translation>S peut être la bande de latitude S ou l’hémisphère sud, et l’ordonnée convient aux deux : les deux lieux sont à environ 10 000 km l’un de l’autre. Écrivez plutôt « north » ou « south ».</translation>
+    </message>
+    <message>
+        <source>The link names no position.</source>
+        <translation>Le lien ne donne aucune position.</translation>
+    </message>
+    <message>
+        <source>0° latitude, 0° longitude cannot be told apart from no position.</source>
+        <translation>0° de latitude, 0° de longitude ne se distingue pas d’une absence de position.</translation>
+    </message>
+</context>
+<context>
     <name>ZalCoordWidget::ZalCoordWidget</name>
     <message>
         <source>MGRS: %1

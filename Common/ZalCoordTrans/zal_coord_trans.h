@@ -8,7 +8,8 @@
 //
 // The conversions use GeographicLib on the WGS84 ellipsoid. MGRS references
 // cover the UTM domain only (80°S up to, not including, 84°N); the polar UPS
-// regions have no reference in this library.
+// regions have no reference in this library, except that geographicFromText
+// reads polar references.
 
 #pragma once
 
@@ -99,6 +100,28 @@ ZALCOORDTRANS_EXPORT QString mgrsFromGeographic(double lon, double lat, int prec
 // give the centre of that grid zone; a square of band C or X that reaches over
 // 80 S or 84 N gives the centre of the named cell even where that lies beyond.
 ZALCOORDTRANS_EXPORT QPointF geographicFromMgrs(const QString& mgrs);
+
+// One whole position written as text: an MGRS reference (polar UPS ones
+// included, with or without blanks, 1 to 11 digits per axis: the centre of the
+// named cell), UTM with zone and band or hemisphere, decimal degrees, degrees
+// with minutes and seconds, a geo: URI, an OpenStreetMap or Google Maps link.
+// Surrounding blanks and line breaks are ignored, nothing else may surround
+// the position. Reading does not depend on the default locale. The null point
+// and, when errorText is given, a short translated reason for text that names
+// no position, a position off the globe, or text that could name more than
+// one place (the S of "33S 500000 4000000" as band or southern hemisphere).
+ZALCOORDTRANS_EXPORT QPointF geographicFromText(const QString& text, QString* errorText = nullptr);
+
+// Notations that textFromGeographic writes.
+enum class TextNotation { MGRS, DecimalDegrees, DegreesMinutesSeconds };
+
+// A position as text, independent of the locale. lon, lat: radians.
+// precision: MGRS digits per axis (0..11), as mgrsFromGeographic(lon, lat,
+// precision, true) writes them; decimals of degrees ("50.1109, 8.6821",
+// latitude first, 0..12); decimals of seconds ("50°06'39.2\"N 8°40'55.6\"E",
+// 0..12), rounded with the carry into minutes and degrees. Empty for a
+// position that the notation cannot write and for precision out of range.
+ZALCOORDTRANS_EXPORT QString textFromGeographic(double lon, double lat, TextNotation notation, int precision);
 
 // Home position: the place around which the default squares are laid out.
 // Built in: Frankfurt am Main, 50.1109°N 8.6821°E. setHomePosition takes

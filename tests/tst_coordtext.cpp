@@ -1,0 +1,319 @@
+// SPDX-License-Identifier: MIT
+// Tests of geographicFromText and textFromGeographic: the notations read, the
+// texts refused with their reasons, the texts written (carries included) and
+// round trips. Every test runs under five default locales: the reading and
+// the writing must not depend on them.
+
+#include "zal_coord_trans.h"
+
+#include <QLocale>
+#include <QTest>
+
+#include <cmath>
+
+using namespace ZalCoordTrans;
+
+namespace {
+
+QPointF degrees(double latDeg, double lonDeg)
+{
+    return QPointF(lonDeg * deg2rad(), latDeg * deg2rad());
+}
+
+double dms(double d, double m, double s)
+{
+    return d + m / 60.0 + s / 3600.0;
+}
+
+// Frankfurt in the notations of the tables.
+constexpr double kLat = 50.1109;
+constexpr double kLon = 8.6821;
+const double kDmsLat = dms(50, 6, 39.2);
+const double kDmsLon = dms(8, 40, 55.6);
+// Centre of 32U MA 77269 50953 (GeoConvert).
+constexpr double kMgrsLat = 50.1103956761;
+constexpr double kMgrsLon = 8.6821032212;
+// 32N 477269 5551009 (GeoConvert).
+constexpr double kUtmLat = 50.1108948097;
+constexpr double kUtmLon = 8.6820929241;
+
+} // namespace
+
+class TestCoordText : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("C") << QLocale::c();
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
+        QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France);
+        QTest::newRow("ar_EG") << QLocale(QLocale::Arabic, QLocale::Egypt);
+    }
+
+    void init()
+    {
+        QFETCH_GLOBAL(QLocale, locale);
+        QLocale::setDefault(locale);
+    }
+
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void shouldReadWholePositions_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("latDeg");
+        QTest::addColumn<double>("lonDeg");
+        QTest::addColumn<double>("tolDeg");
+        // clang-format off
+        QTest::newRow("mgrs blanks") << "32U MA 77269 50953" << kMgrsLat << kMgrsLon << 1e-8;
+        QTest::newRow("mgrs compact") << "32UMA7726950953" << kMgrsLat << kMgrsLon << 1e-8;
+        QTest::newRow("mgrs lower case") << "32uma 7726950953" << kMgrsLat << kMgrsLon << 1e-8;
+        QTest::newRow("mgrs surrounded") << "  32U MA 77269 50953\r\n" << kMgrsLat << kMgrsLon << 1e-8;
+        QTest::newRow("mgrs one-digit zone") << "4QFJ1234567890" << 21.4098011578 << -157.9160763175 << 1e-8;
+        QTest::newRow("mgrs one digit pair") << "32UMA15" << 50.1411323421 << 7.8104592285 << 1e-8;
+        QTest::newRow("mgrs eleven digits") << "32U MA 77269123456 50953123456" << 50.110392275160 << 8.682097977598 << 1e-10;
+        QTest::newRow("mgrs north polar") << "ZAC 77146 62481" << 86.0000042224 << 10.0000233555 << 1e-8;
+        QTest::newRow("mgrs south polar") << "atk1895922271" << -84.9999986346 << -119.9999676473 << 1e-8;
+        QTest::newRow("utm band") << "32U 477269 5551009" << kUtmLat << kUtmLon << 1e-8;
+        QTest::newRow("utm band apart") << "32 U 477269 5551009" << kUtmLat << kUtmLon << 1e-8;
+        QTest::newRow("utm N hemisphere or band") << "32N 477269 5551009" << kUtmLat << kUtmLon << 1e-8;
+        QTest::newRow("utm north") << "32 north 477269 5551009" << kUtmLat << kUtmLon << 1e-8;
+        QTest::newRow("utm North attached") << "32North 477269 5551009" << kUtmLat << kUtmLon << 1e-8;
+        QTest::newRow("utm southern band H") << "34H 260120 6238931" << -33.9628035333 << 18.4038972606 << 1e-8;
+        QTest::newRow("utm south") << "33 south 500000 4000000" << -54.1481041039 << 15.0 << 1e-8;
+        QTest::newRow("utm S only south fits") << "33S 500000 6000000" << -36.1447180988 << 15.0 << 1e-8;
+        QTest::newRow("dd comma") << "50.1109, 8.6821" << kLat << kLon << 1e-12;
+        QTest::newRow("dd no blank") << "50.1109,8.6821" << kLat << kLon << 1e-12;
+        QTest::newRow("dd blank") << "50.1109 8.6821" << kLat << kLon << 1e-12;
+        QTest::newRow("dd tab and blanks") << " 50.1109\t 8.6821 \n" << kLat << kLon << 1e-12;
+        QTest::newRow("dd semicolon") << "50.1109;8.6821" << kLat << kLon << 1e-12;
+        QTest::newRow("dd signs") << "+50.1109 +8.6821" << kLat << kLon << 1e-12;
+        QTest::newRow("dd minus") << "-33.9628, -18.4039" << -33.9628 << -18.4039 << 1e-12;
+        QTest::newRow("dd minus sign U+2212") << QString::fromUtf8("\u221233.9628 18.4039") << -33.9628 << 18.4039 << 1e-12;
+        QTest::newRow("dd letters after") << "50.1109N 8.6821E" << kLat << kLon << 1e-12;
+        QTest::newRow("dd letters before") << "N50.1109 E8.6821" << kLat << kLon << 1e-12;
+        QTest::newRow("dd letters decide order") << "8.6821E 50.1109N" << kLat << kLon << 1e-12;
+        QTest::newRow("dd letters blank comma") << "8.6821 e, 50.1109 n" << kLat << kLon << 1e-12;
+        QTest::newRow("dd south west") << "33.9628S 18.4039W" << -33.9628 << -18.4039 << 1e-12;
+        QTest::newRow("dd one letter") << "50.1109N 8.6821" << kLat << kLon << 1e-12;
+        QTest::newRow("dd decimal comma semicolon") << "50,1109; 8,6821" << kLat << kLon << 1e-12;
+        QTest::newRow("dd decimal comma blank") << "50,1109 8,6821" << kLat << kLon << 1e-12;
+        QTest::newRow("dd decimal comma comma blank") << "50,1109, 8,6821" << kLat << kLon << 1e-12;
+        QTest::newRow("dd poles and antimeridian") << "-90, 180" << -90.0 << 180.0 << 0.0;
+        QTest::newRow("dd integers") << "50 8" << 50.0 << 8.0 << 0.0;
+        QTest::newRow("dms") << QString::fromUtf8("50°06'39.2\"N 8°40'55.6\"E") << kDmsLat << kDmsLon << 1e-12;
+        QTest::newRow("dms d") << "50d06'39.2\"N 8d40'55.6\"E" << kDmsLat << kDmsLon << 1e-12;
+        QTest::newRow("dms primes") << QString::fromUtf8("50°06′39.2″N 8°40′55.6″E") << kDmsLat << kDmsLon << 1e-12;
+        QTest::newRow("dms two apostrophes") << QString::fromUtf8("50°06'39.2''N 8°40'55.6''E") << kDmsLat << kDmsLon << 1e-12;
+        QTest::newRow("dms inner blanks") << QString::fromUtf8("50° 06' 39.2\" N 8° 40' 55.6\" E") << kDmsLat << kDmsLon << 1e-12;
+        QTest::newRow("dms comma") << QString::fromUtf8("50°06'39.2\"N, 8°40'55.6\"E") << kDmsLat << kDmsLon << 1e-12;
+        QTest::newRow("dms decimal comma") << QString::fromUtf8("50°06'39,2\"N 8°40'55,6\"E") << kDmsLat << kDmsLon << 1e-12;
+        QTest::newRow("dms no letters") << QString::fromUtf8("50°06'39.2\" 8°40'55.6\"") << kDmsLat << kDmsLon << 1e-12;
+        QTest::newRow("dms order by letters") << QString::fromUtf8("8°40'55.6\"E 50°06'39.2\"N") << kDmsLat << kDmsLon << 1e-12;
+        QTest::newRow("dms south west") << QString::fromUtf8("33°57'46.1\"S 18°24'14\"W") << -dms(33, 57, 46.1) << -dms(18, 24, 14) << 1e-12;
+        QTest::newRow("dm") << QString::fromUtf8("50°06.5'N 8°40'E") << dms(50, 6.5, 0) << dms(8, 40, 0) << 1e-12;
+        QTest::newRow("blanks only") << "50 06 39.2 N 8 40 55.6 E" << kDmsLat << kDmsLon << 1e-12;
+        QTest::newRow("blanks only letters first") << "N 50 06 39.2 E 8 40 55.6" << kDmsLat << kDmsLon << 1e-12;
+        QTest::newRow("aviation seconds") << "500639N 0084056E" << dms(50, 6, 39) << dms(8, 40, 56) << 1e-12;
+        QTest::newRow("aviation minutes") << "5006S 00840W" << -dms(50, 6, 0) << -dms(8, 40, 0) << 1e-12;
+        QTest::newRow("aviation decimals") << "500639.5N 0084056.5E" << dms(50, 6, 39.5) << dms(8, 40, 56.5) << 1e-12;
+        QTest::newRow("geo uri") << "geo:50.1109,8.6821" << kLat << kLon << 1e-12;
+        QTest::newRow("geo uri altitude params") << "GEO:-33.9628,18.4039,120;crs=wgs84;u=35" << -33.9628 << 18.4039 << 1e-12;
+        QTest::newRow("osm map") << "https://www.openstreetmap.org/#map=15/50.1109/8.6821" << kLat << kLon << 1e-12;
+        QTest::newRow("osm marker") << "https://www.openstreetmap.org/?mlat=50.1109&mlon=8.6821#map=12/50.0/8.0" << kLat << kLon << 1e-12;
+        QTest::newRow("google maps") << "https://www.google.com/maps/@50.1109,8.6821,15z" << kLat << kLon << 1e-12;
+        QTest::newRow("google maps place") << "https://www.google.de/maps/place/R%C3%B6merberg/@50.1109,8.6821,17z/data=!3m1" << kLat << kLon << 1e-12;
+        // clang-format on
+    }
+
+    void shouldReadWholePositions()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, latDeg);
+        QFETCH(double, lonDeg);
+        QFETCH(double, tolDeg);
+        QString reason = QStringLiteral("stale");
+        const QPointF p = geographicFromText(text, &reason);
+        QVERIFY2(!p.isNull(), qPrintable(reason));
+        QVERIFY2(reason.isEmpty(), qPrintable(reason));
+        const double tolRad = tolDeg * deg2rad() + 1e-15;
+        QVERIFY2(std::fabs(p.y() - latDeg * deg2rad()) <= tolRad, qPrintable(QString::number(p.y() * rad2deg(), 'f', 12)));
+        QVERIFY2(std::fabs(p.x() - lonDeg * deg2rad()) <= tolRad, qPrintable(QString::number(p.x() * rad2deg(), 'f', 12)));
+        // The reason is optional; reading without it gives the same place.
+        QCOMPARE(geographicFromText(text), p);
+    }
+
+    void shouldRefuseWithReason_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("reasonPart");
+        // clang-format off
+        QTest::newRow("empty") << "" << "empty";
+        QTest::newRow("blanks") << " \n\t " << "empty";
+        QTest::newRow("prose") << "meet me at the station" << "no position";
+        QTest::newRow("place name") << "Frankfurt am Main" << "no position";
+        QTest::newRow("single number") << "50.1109" << "single number";
+        QTest::newRow("single number line break") << "50.1109\n" << "single number";
+        QTest::newRow("single coordinate") << QString::fromUtf8("50°06'39\"N") << "single number";
+        QTest::newRow("three numbers") << "50.1109 8.6821 3" << "latitude ends";
+        QTest::newRow("blanks only without letters") << "50 06 8 40" << "latitude ends";
+        QTest::newRow("two separators") << "50.1109;8.6821;3" << "latitude ends";
+        QTest::newRow("two latitudes") << "50N 8N" << "two latitudes";
+        QTest::newRow("two longitudes") << "8E 50W" << "two latitudes";
+        QTest::newRow("latitude beyond 90") << "95, 8" << "90";
+        QTest::newRow("south beyond 90") << "90.5S 8E" << "90";
+        QTest::newRow("longitude beyond 180") << "50, 181" << "180";
+        QTest::newRow("longitude beyond 180 letter") << "50N 200E" << "180";
+        QTest::newRow("geo beyond 90") << "geo:91,8" << "90";
+        QTest::newRow("seconds 60") << QString::fromUtf8("50°59'60\"N 8°E") << "60";
+        QTest::newRow("seconds 60 primes") << QString::fromUtf8("50°06′60″N 8°40′55″E") << "60";
+        QTest::newRow("minutes 60") << QString::fromUtf8("50°60'N 8°E") << "60";
+        QTest::newRow("blanks only minutes 75") << "50 75 N 8 40 E" << "60";
+        QTest::newRow("aviation seconds 60") << "500660N 0084056E" << "60";
+        QTest::newRow("aviation wrong length") << "50063N 0084056E" << "no position";
+        QTest::newRow("sign and letter") << "-50N 8E" << "sign";
+        QTest::newRow("comma either way") << "50,8" << "decimal comma";
+        QTest::newRow("commas either way") << "50,1109,8,6821" << "decimal comma";
+        QTest::newRow("comma with full stops") << "50,1; 8.2" << "decimal comma";
+        QTest::newRow("mgrs unequal digits blanks") << "32U MA 772 69509" << "different numbers";
+        QTest::newRow("mgrs odd digits") << "32UMA772695095" << "different numbers";
+        QTest::newRow("mgrs square only") << "32U MA" << "grid square";
+        QTest::newRow("mgrs twelve digits") << "32UMA772691234560509531234567" << "no place";
+        QTest::newRow("mgrs letters not in zone") << "32UZZ7726950953" << "no place";
+        QTest::newRow("mgrs zone 61") << "61UMA7726950953" << "no place";
+        QTest::newRow("mgrs with more text") << "32UMA7726950953 please" << "no position";
+        QTest::newRow("utm S band or south") << "33S 500000 3873043" << "southern hemisphere";
+        QTest::newRow("utm s band or south") << "33 s 500000 4000000" << "southern hemisphere";
+        QTest::newRow("utm wrong band") << "32T 477269 5551009" << "outside";
+        QTest::newRow("utm zone 0") << "0U 477269 5551009" << "outside";
+        QTest::newRow("utm easting out") << "32 north 4772690 5551009" << "outside";
+        QTest::newRow("geo one number") << "geo:50.1109" << "link";
+        QTest::newRow("geo words") << "geo:north,east" << "link";
+        QTest::newRow("other link") << "https://example.com/?q=50.1109,8.6821" << "link";
+        QTest::newRow("osm without map") << "https://www.openstreetmap.org/search?query=Frankfurt" << "link";
+        QTest::newRow("exponent") << "5e1, 8" << "latitude ends";
+        QTest::newRow("infinity") << "inf, 8" << "no position";
+        QTest::newRow("null point") << "0, 0" << "told apart";
+        QTest::newRow("arabic digits") << QString::fromUtf8("٥٠٫١ ٨٫٦") << "no position";
+        // clang-format on
+    }
+
+    void shouldRefuseWithReason()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, reasonPart);
+        QString reason;
+        QCOMPARE(geographicFromText(text, &reason), QPointF());
+        QVERIFY2(reason.contains(reasonPart, Qt::CaseInsensitive), qPrintable(reason));
+    }
+
+    void shouldWriteText_data()
+    {
+        QTest::addColumn<double>("latDeg");
+        QTest::addColumn<double>("lonDeg");
+        QTest::addColumn<TextNotation>("notation");
+        QTest::addColumn<int>("precision");
+        QTest::addColumn<QString>("expected");
+        const auto mgrs = TextNotation::MGRS;
+        const auto dd = TextNotation::DecimalDegrees;
+        const auto dmsN = TextNotation::DegreesMinutesSeconds;
+        // clang-format off
+        QTest::newRow("mgrs 5") << kLat << kLon << mgrs << 5 << "32U MA 77269 51009";
+        QTest::newRow("mgrs 0") << kLat << kLon << mgrs << 0 << "32U MA";
+        QTest::newRow("mgrs polar") << 86.0 << 10.0 << mgrs << 5 << "";
+        QTest::newRow("dd 4") << kLat << kLon << dd << 4 << "50.1109, 8.6821";
+        QTest::newRow("dd 9") << kLat << kLon << dd << 9 << "50.110900000, 8.682100000";
+        QTest::newRow("dd south west") << -33.9628 << -18.4039 << dd << 4 << "-33.9628, -18.4039";
+        QTest::newRow("dd rounds") << 33.99996 << 179.99996 << dd << 4 << "34.0000, 180.0000";
+        QTest::newRow("dd no negative zero") << -0.00001 << -0.00004 << dd << 4 << "0.0000, 0.0000";
+        QTest::newRow("dd 0 decimals") << 50.4 << -8.6 << dd << 0 << "50, -9";
+        QTest::newRow("dms 1") << kLat << kLon << dmsN << 1 << QString::fromUtf8("50°06'39.2\"N 8°40'55.6\"E");
+        QTest::newRow("dms 0") << kLat << kLon << dmsN << 0 << QString::fromUtf8("50°06'39\"N 8°40'56\"E");
+        QTest::newRow("dms 3") << kLat << kLon << dmsN << 3 << QString::fromUtf8("50°06'39.240\"N 8°40'55.560\"E");
+        QTest::newRow("dms south west") << -33.9628 << -18.4039 << dmsN << 1 << QString::fromUtf8("33°57'46.1\"S 18°24'14.0\"W");
+        QTest::newRow("dms carry into degrees") << 33.99999999 << 8.0 << dmsN << 1 << QString::fromUtf8("34°00'00.0\"N 8°00'00.0\"E");
+        QTest::newRow("dms carry into minutes") << dms(10, 20, 59.96) << -dms(120, 59, 59.5) << dmsN << 1 << QString::fromUtf8("10°21'00.0\"N 120°59'59.5\"W");
+        QTest::newRow("dms carry 0 decimals") << dms(10, 59, 59.6) << -dms(179, 59, 59.5) << dmsN << 0 << QString::fromUtf8("11°00'00\"N 180°00'00\"W");
+        QTest::newRow("dms tiny south is 0 N") << -1e-9 << -1e-9 << dmsN << 1 << QString::fromUtf8("0°00'00.0\"N 0°00'00.0\"E");
+        QTest::newRow("dms poles") << -90.0 << 180.0 << dmsN << 2 << QString::fromUtf8("90°00'00.00\"S 180°00'00.00\"E");
+        QTest::newRow("dd beyond 90") << 90.5 << 8.0 << dd << 4 << "";
+        QTest::newRow("dms beyond 180") << 50.0 << 180.5 << dmsN << 1 << "";
+        QTest::newRow("dd nan") << std::nan("") << 8.0 << dd << 4 << "";
+        QTest::newRow("dms infinity") << 50.0 << HUGE_VAL << dmsN << 1 << "";
+        QTest::newRow("dd negative precision") << kLat << kLon << dd << -1 << "";
+        QTest::newRow("dms precision 13") << kLat << kLon << dmsN << 13 << "";
+        // clang-format on
+    }
+
+    void shouldWriteText()
+    {
+        QFETCH(double, latDeg);
+        QFETCH(double, lonDeg);
+        QFETCH(TextNotation, notation);
+        QFETCH(int, precision);
+        QFETCH(QString, expected);
+        const QPointF p = degrees(latDeg, lonDeg);
+        QCOMPARE(textFromGeographic(p.x(), p.y(), notation, precision), expected);
+        if (notation == TextNotation::MGRS)
+            QCOMPARE(expected, mgrsFromGeographic(p.x(), p.y(), precision, true));
+    }
+
+    // Reading what was written gives the same place within what the text can
+    // hold: half a unit of the last decimal; for MGRS the cell.
+    void shouldReadBackWhatItWrites_data()
+    {
+        QTest::addColumn<double>("latDeg");
+        QTest::addColumn<double>("lonDeg");
+        // clang-format off
+        QTest::newRow("Frankfurt") << kLat << kLon;
+        QTest::newRow("Cape Town") << -33.9628 << 18.4039;
+        QTest::newRow("carry") << 33.99999999 << -0.0000001;
+        QTest::newRow("antimeridian east") << 12.5 << 179.9999999;
+        QTest::newRow("antimeridian west") << -12.5 << -179.9999999;
+        QTest::newRow("high north") << 83.99 << -30.0;
+        QTest::newRow("polar") << 89.5 << 45.0;
+        QTest::newRow("south pole") << -90.0 << 0.5;
+        QTest::newRow("equator") << 0.0 << 10.25;
+        // clang-format on
+    }
+
+    void shouldReadBackWhatItWrites()
+    {
+        QFETCH(double, latDeg);
+        QFETCH(double, lonDeg);
+        const QPointF p = degrees(latDeg, lonDeg);
+        for (int precision : {0, 1, 4, 9}) {
+            for (TextNotation n : {TextNotation::DecimalDegrees, TextNotation::DegreesMinutesSeconds}) {
+                const QString text = textFromGeographic(p.x(), p.y(), n, precision);
+                QVERIFY(!text.isEmpty());
+                QString reason;
+                const QPointF back = geographicFromText(text, &reason);
+                QVERIFY2(!back.isNull(), qPrintable(text + QStringLiteral(": ") + reason));
+                const double unitDeg = std::pow(10.0, -precision) / (n == TextNotation::DecimalDegrees ? 1.0 : 3600.0);
+                const double tol = (0.5 * unitDeg + 1e-12) * deg2rad();
+                QVERIFY2(std::fabs(back.y() - p.y()) <= tol, qPrintable(text));
+                QVERIFY2(std::fabs(back.x() - p.x()) <= tol, qPrintable(text));
+            }
+        }
+        for (int precision : {1, 5, 9}) {
+            const QString text = textFromGeographic(p.x(), p.y(), TextNotation::MGRS, precision);
+            if (std::fabs(latDeg) > 84.0) {
+                QVERIFY(text.isEmpty());
+                continue;
+            }
+            const QPointF back = geographicFromText(text);
+            QVERIFY2(!back.isNull(), qPrintable(text));
+            const UtmCoordinate a = UtmCoordinate::fromGeographic(p);
+            const UtmCoordinate b = UtmCoordinate::fromGeographic(back, a.zone);
+            const double cell = std::pow(10.0, 5 - precision);
+            QVERIFY2(std::fabs(b.x - a.x) <= cell && std::fabs(b.y - a.y) <= cell, qPrintable(text));
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestCoordText)
+#include "tst_coordtext.moc"
