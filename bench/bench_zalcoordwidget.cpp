@@ -22,6 +22,7 @@
 #include "zal_coord_trans.h"
 #include "zal_coord_widget.h"
 
+#include <GeographicLib/DMS.hpp>
 #include <GeographicLib/MGRS.hpp>
 #include <GeographicLib/UTMUPS.hpp>
 
@@ -766,6 +767,72 @@ private:
     double m_lat = 0, m_lon = 0;
 };
 
+// --- 7, 8: reading a position from text
+
+// The library's reader of whole positions in any notation.
+class TextWidget : public Side
+{
+public:
+    TextWidget(QString text, QPointF expected)
+        : m_text(std::move(text))
+        , m_expected(expected)
+    {
+    }
+    std::string check() override
+    {
+        const QPointF p = ZalCoordTrans::geographicFromText(m_text);
+        return std::fabs(p.x() - m_expected.x()) < 1e-12 && std::fabs(p.y() - m_expected.y()) < 1e-12
+            ? std::string()
+            : "geographicFromText reads another position than GeographicLib";
+    }
+    void step() override
+    {
+        QPointF p = ZalCoordTrans::geographicFromText(m_text);
+        benchmark::DoNotOptimize(p);
+    }
+
+private:
+    QString m_text;
+    QPointF m_expected;
+};
+
+// GeographicLib's own decode of the text as the reader hands it over.
+class TextFloor : public Side
+{
+public:
+    explicit TextFloor(QPointF (*read)())
+        : m_read(read)
+    {
+    }
+    void step() override
+    {
+        QPointF p = m_read();
+        benchmark::DoNotOptimize(p);
+    }
+
+private:
+    QPointF (*m_read)();
+};
+
+const QString kMgrsText = QStringLiteral("32U MA 12345 67890");
+const QString kDmsText = QStringLiteral("50\u00b006'39.2\"N 8\u00b040'55.6\"E");
+
+QPointF floorMgrsText()
+{
+    static const std::string compact = "32UMA1234567890";
+    double lat = 0, lon = 0;
+    decode(compact, lat, lon);
+    return QPointF(lon * ZalCoordTrans::deg2rad(), lat * ZalCoordTrans::deg2rad());
+}
+
+QPointF floorDmsText()
+{
+    static const std::string lat = "50d06'39.2\"N", lon = "8d40'55.6\"E";
+    double latDeg = 0, lonDeg = 0;
+    GeographicLib::DMS::DecodeLatLon(lat, lon, latDeg, lonDeg, false);
+    return QPointF(lonDeg * ZalCoordTrans::deg2rad(), latDeg * ZalCoordTrans::deg2rad());
+}
+
 // The sizes of the growth series of action 4; the last is the whole world list.
 std::vector<long> seriesSizes()
 {
@@ -798,6 +865,12 @@ std::vector<Action> actions(const std::string& filter)
                    [] { return std::make_unique<OutsideWidget>(); }, [] { return std::make_unique<OutsideFloor>(); }});
     out.push_back({"TypeEasting", "6 five digits + Return", 1.3, 50, 20,
                    [] { return std::make_unique<TypingWidget>(); }, [] { return std::make_unique<TypingFloor>(); }});
+    out.push_back({"TextMgrs", "7 text reading, MGRS", 1.3, 1000, 200,
+                   [] { return std::make_unique<TextWidget>(kMgrsText, floorMgrsText()); },
+                   [] { return std::make_unique<TextFloor>(floorMgrsText); }});
+    out.push_back({"TextDms", "8 text reading, DMS pair", 1.3, 1000, 200,
+                   [] { return std::make_unique<TextWidget>(kDmsText, floorDmsText()); },
+                   [] { return std::make_unique<TextFloor>(floorDmsText); }});
     std::vector<Action> matching;
     for (Action& a : out)
         if (filter.empty() || a.name.find(filter) != std::string::npos)
