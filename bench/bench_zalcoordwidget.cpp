@@ -957,8 +957,8 @@ bool runTimings(const std::vector<Action>& list, int pairs, bool smoke, const ch
     for (const bool bWidget : {true, false}) {
         std::printf("\nsetMgrsSquares growth (%s): n, time, per record, time ratio to previous size\n",
                     bWidget ? "widget" : "floor");
-        double previousUs = 0;
-        long previousN = 0;
+        double previousUs = 0, firstUs = 0;
+        long previousN = 0, firstN = 0;
         for (const Action& a : list) {
             const long n = a.records;
             const auto it = byName.find(a.name);
@@ -971,9 +971,17 @@ bool runTimings(const std::vector<Action>& list, int pairs, bool smoke, const ch
                             double(n) / double(previousN),
                             double(n) * std::log(double(n)) / (double(previousN) * std::log(double(previousN))));
             std::printf("\n");
+            if (firstN == 0) {
+                firstUs = us;
+                firstN = n;
+            }
             previousUs = us;
             previousN = n;
         }
+        if (previousN > firstN)
+            std::printf("  n=%ld to %ld: x%.1f for x%.1f records (linear: x%.1f, n log n: x%.1f)\n", firstN, previousN,
+                        previousUs / firstUs, double(previousN) / double(firstN), double(previousN) / double(firstN),
+                        double(previousN) * std::log(double(previousN)) / (double(firstN) * std::log(double(firstN))));
     }
     return ok;
 }

@@ -39,7 +39,7 @@ valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$out/callgr
 }
 # Each dump holds the instructions of one side of one action:
 # "desc: Trigger: Client Request: zal <action> <side> <count>" and "totals: <Ir>".
-for f in "$out"/callgrind.out.*; do
+for f in $(ls "$out"/callgrind.out.* | awk -F. '{ print $NF, $0 }' | sort -n | cut -d' ' -f2); do
   awk '/^desc: Trigger: Client Request: zal /{name=$6; side=$7; n=$8}
        /^totals:/{total=$2}
        END{if (name != "") print name, side, n, total}' "$f"
@@ -69,6 +69,11 @@ awk -v frame=16667 '
           printf "   x%.2f for x%.2f records (n log n: x%.2f)", v / prev, m / prevn, m * log(m) / (prevn * log(prevn))
         printf "\n"
         prev = v; prevn = m
+        if (firstn == 0) { first = v; firstn = m }
       }
+      if (prevn > firstn)
+        printf "  n=%d to %d: x%.1f for x%.1f records (linear: x%.1f, n log n: x%.1f)\n", firstn, prevn, prev / first,
+               prevn / firstn, prevn / firstn, prevn * log(prevn) / (firstn * log(firstn))
+      firstn = 0
     }
   }' "$out/timing.tsv" "$out/instructions.txt"
