@@ -50,7 +50,6 @@
 #include <QStringListModel>
 #include <QTest>
 #include <QToolButton>
-#include <QToolTip>
 
 #include <malloc.h>
 
@@ -409,11 +408,24 @@ struct Action
 };
 
 // A tip is computed and shown afresh at each request, as after a real mouse
-// rest: the previous tip is hidden and gone.
+// rest: the previous tip is gone. (QToolTip::hideText only starts a timer,
+// and a tip still up would just take the next text.)
 void hideTip()
 {
-    QToolTip::hideText();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows) {
+        if (w->objectName() == QLatin1String("qtooltip_label"))
+            delete w;
+    }
+}
+
+// Whether a tip is showing: the tooltip request must show one.
+bool tipShown()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget* w) {
+        return w->objectName() == QLatin1String("qtooltip_label") && w->isVisible();
+    });
 }
 
 // --- 1, 2: tooltip
@@ -438,8 +450,12 @@ public:
             lat = p.y() * ZalCoordTrans::rad2deg();
             lon = p.x() * ZalCoordTrans::rad2deg();
         }
-        const bool same = requestToolTip(m_w) == floorToolTip(lat, lon);
         hideTip();
+        const bool same = requestToolTip(m_w) == floorToolTip(lat, lon);
+        const bool shown = tipShown();
+        hideTip();
+        if (!shown)
+            return "the request showed no tip";
         return same ? std::string() : "widget tooltip differs from the floor's text";
     }
     void untimed() override { hideTip(); }
