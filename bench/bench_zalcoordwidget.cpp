@@ -1,25 +1,41 @@
 // SPDX-License-Identifier: MIT
 // What the coordinate widget costs per user-facing action, measured next to a
 // "floor": the least work that any implementation of the same behaviour has to
-// do, written here with bare Qt widgets and GeographicLib called directly. Both
-// run in the same process, one after the other, and the summary at the end
-// prints widget, floor and their ratio per action.
+// do, written here with bare Qt widgets and GeographicLib called directly.
 //
-//   zal_bench                 all benchmarks, the summary, then the heap check
-//   zal_bench --smoke         one short pass of everything (CI: proves it runs)
-//   zal_bench --memory-only   the heap check alone
-//   zal_bench --no-memory     the benchmarks without the heap check (profiling)
-// Google Benchmark's own flags (--benchmark_filter=..., --benchmark_min_time=...)
-// are passed through.
+// Timing: widget and floor run in turns (widget batch, floor batch, widget
+// batch...), so that a slow phase of a shared machine hits both sides of a
+// pair; the summary gives the median of the per-pair ratios and their spread.
+// Instructions: under callgrind (--instructions, with --collect-atstart=no)
+// each side runs a fixed number of actions with collection switched on only
+// around the action, and the counts are dumped per side for
+// tools/run-benchmarks.sh to read.
+//
+//   zal_bench                    every action, the summary, then the heap check
+//   zal_bench --smoke            one short pass of everything (CI: proves it runs)
+//   zal_bench --pairs=N          N widget/floor pairs per action (default 15)
+//   zal_bench --filter=TEXT      only the actions whose name contains TEXT
+//   zal_bench --tsv=FILE         also write the summary as tab-separated values
+//   zal_bench --instructions     the callgrind pass (run under valgrind)
+//   zal_bench --memory-only      the heap check alone
+//   zal_bench --no-memory        no heap check
 
 #include "zal_coord_trans.h"
 #include "zal_coord_widget.h"
 #include "zal_test_support.h"
 
+#include <GeographicLib/DMS.hpp>
 #include <GeographicLib/MGRS.hpp>
 #include <GeographicLib/UTMUPS.hpp>
 
 #include <benchmark/benchmark.h>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define ZAL_HAVE_CALLGRIND 1
+#else
+#define ZAL_HAVE_CALLGRIND 0
+#endif
 
 #include <QApplication>
 #include <QComboBox>
@@ -32,17 +48,20 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QSet>
+#include <QStringListModel>
 #include <QTest>
 #include <QToolButton>
 
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -246,6 +265,17 @@ struct BareWgs84
     QToolButton* reset;
 };
 
+// The reset picture of a bare form, loaded once per path: SVG icons are
+// parsed when the file is added, and nothing needs that more than once.
+QIcon pictureOnce(const QString& path)
+{
+    static auto* const icons = new std::map<QString, QIcon>; // kept to the end, as the widget's
+    auto it = icons->find(path);
+    if (it == icons->end())
+        it = icons->emplace(path, QIcon(path)).first;
+    return it->second;
+}
+
 int g_sink = 0; // receiver of the bare forms' signals
 void touch()
 {
@@ -265,9 +295,7 @@ BareMgrs buildBareMgrs(QWidget* host, const QPointF& pos)
     f.north = new QLineEdit(host);
     f.layout->addWidget(f.north);
     f.reset = new QToolButton(host);
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/style/arrow_back.svg"), QSize(), QIcon::Normal, QIcon::Off);
-    f.reset->setIcon(icon);
+    f.reset->setIcon(pictureOnce(QStringLiteral(":/style/arrow_back.svg")));
     f.layout->addWidget(f.reset);
     f.east->setToolTip(QCoreApplication::translate("Mgrs", "Pos X"));
     f.north->setToolTip(QCoreApplication::translate("Mgrs", "Pos Y"));
@@ -313,9 +341,7 @@ BareWgs84 buildBareWgs84(QWidget* host, const QPointF& pos)
     f.lon = new QLineEdit(host);
     f.layout->addWidget(f.lon);
     f.reset = new QToolButton(host);
-    QIcon icon;
-    icon.addFile(QStringLiteral("icon:arrow_back.svg"), QSize(), QIcon::Normal, QIcon::Off);
-    f.reset->setIcon(icon);
+    f.reset->setIcon(pictureOnce(QStringLiteral("icon:arrow_back.svg")));
     f.layout->addWidget(f.reset);
     f.lblLat->setText(QCoreApplication::translate("Wgs84", "Lat:"));
     f.lblLon->setText(QCoreApplication::translate("Wgs84", "Lon:"));
@@ -345,48 +371,105 @@ void deleteBare(const BareWgs84& f)
     delete f.lblLat;
 }
 
-// --- 1, 2: tooltip -------------------------------------------------------------
+// --- the actions -------------------------------------------------------------------
 
-// Times tooltip requests on a widget that answers them.
-void timeToolTips(benchmark::State& state, QWidget& w)
+// One side (widget or floor) of an action: built once, then asked for the
+// action again and again. untimed() prepares each action (outside the clock
+// and outside the instruction count), step() is the action itself.
+class Side
 {
-    for (auto _ : state) {
-        QString tip = requestToolTip(w);
+public:
+    virtual ~Side() = default;
+    // Empty when the side produces what it should, else what differs.
+    virtual std::string check() { return {}; }
+    virtual void untimed() { }
+    virtual void step() = 0;
+};
+
+using SideFactory = std::function<std::unique_ptr<Side>()>;
+
+struct Action
+{
+    std::string name; // e.g. "SetMgrsSquares/68971"
+    std::string what; // the row label of the summary
+    double target; // widget / floor ratio aimed at
+    int batch; // actions per timed batch
+    int counted; // actions counted under callgrind
+    SideFactory widget;
+    SideFactory floor;
+    long records = 0; // size of the host list, for the growth series
+};
+
+// A tip is computed and shown afresh at each request, as after a real mouse
+// rest: the previous tip is gone. (QToolTip::hideText only starts a timer,
+// and a tip still up would just take the next text.)
+void hideTip()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows) {
+        if (w->objectName() == QLatin1String("qtooltip_label"))
+            delete w;
+    }
+}
+
+// Whether a tip is showing: the tooltip request must show one.
+bool tipShown()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget* w) {
+        return w->objectName() == QLatin1String("qtooltip_label") && w->isVisible();
+    });
+}
+
+// --- 1, 2: tooltip
+
+class ToolTipWidget : public Side
+{
+public:
+    explicit ToolTipWidget(DisplayType dt)
+        : m_w(dt, nullptr)
+    {
+        m_w.setCoordinate(position(kShownRef));
+    }
+    std::string check() override
+    {
+        double lat = 0, lon = 0;
+        if (m_w.displayType() == DisplayType::WGS84) {
+            const QLocale locale;
+            lon = locale.toDouble(child<QLineEdit>(m_w, "leLon")->text());
+            lat = locale.toDouble(child<QLineEdit>(m_w, "leLat")->text());
+        } else {
+            const QPointF p = position(kShownRef);
+            lat = p.y() * ZalCoordTrans::rad2deg();
+            lon = p.x() * ZalCoordTrans::rad2deg();
+        }
+        hideTip();
+        const bool same = requestToolTip(m_w) == floorToolTip(lat, lon);
+        const bool shown = tipShown();
+        hideTip();
+        if (!shown)
+            return "the request showed no tip";
+        return same ? std::string() : "widget tooltip differs from the floor's text";
+    }
+    void untimed() override { hideTip(); }
+    void step() override
+    {
+        QString tip = requestToolTip(m_w);
         benchmark::DoNotOptimize(tip);
     }
-}
 
-// Times the computation of a tip's text alone.
-void timeTipTexts(benchmark::State& state, QString (*text)())
-{
-    for (auto _ : state) {
-        QString tip = text();
-        benchmark::DoNotOptimize(tip);
-    }
-}
-
-void toolTipMgrsWidget(benchmark::State& state)
-{
-    Widget w(DisplayType::MGRS5, nullptr);
-    const QPointF p = position(kShownRef);
-    w.setCoordinate(p);
-    const QString expected = floorToolTip(p.y() * ZalCoordTrans::rad2deg(), p.x() * ZalCoordTrans::rad2deg());
-    if (requestToolTip(w) != expected) {
-        state.SkipWithError("widget tooltip differs from the floor's text");
-        return;
-    }
-    timeToolTips(state, w);
-}
+private:
+    Widget m_w;
+};
 
 // A bare widget that answers a tooltip request as any widget with a computed
 // tip must: on the help event it computes the text, sets it and lets QWidget
-// show it. The widget's floor for a tooltip request is this, so that both
-// sides pay the same event delivery and the same display of the tip.
+// show it. Both sides pay the same event delivery and the same display.
 class FloorTipWidget : public QWidget
 {
 public:
-    explicit FloorTipWidget(std::function<QString()> text)
-        : m_text(std::move(text))
+    explicit FloorTipWidget(QString (*text)())
+        : m_text(text)
     {
     }
 
@@ -399,7 +482,7 @@ protected:
     }
 
 private:
-    std::function<QString()> m_text;
+    QString (*m_text)();
 };
 
 // The tooltip text of the fields "32U MA", "12345", "67890": one decode, one
@@ -414,36 +497,8 @@ QString floorMgrsTip()
     return floorToolTip(lat, lon);
 }
 
-void toolTipMgrsFloor(benchmark::State& state)
-{
-    FloorTipWidget w(floorMgrsTip);
-    timeToolTips(state, w);
-}
-
-// The text alone, without the event and the display: what is left of the
-// floor when the tip is not shown (printed for comparison).
-void toolTipMgrsText(benchmark::State& state)
-{
-    timeTipTexts(state, floorMgrsTip);
-}
-
-void toolTipWgs84Widget(benchmark::State& state)
-{
-    Widget w(DisplayType::WGS84, nullptr);
-    const QPointF p = position(kShownRef);
-    w.setCoordinate(p);
-    const QLocale locale;
-    const double lon = locale.toDouble(child<QLineEdit>(w, "leLon")->text());
-    const double lat = locale.toDouble(child<QLineEdit>(w, "leLat")->text());
-    if (requestToolTip(w) != floorToolTip(lat, lon)) {
-        state.SkipWithError("widget tooltip differs from the floor's text");
-        return;
-    }
-    timeToolTips(state, w);
-}
-
-// The tooltip text of the fields showing kShownRef: two locale parses, one
-// encode and the formatting.
+// The tooltip text of the WGS84 fields showing kShownRef: two locale parses,
+// one encode and the formatting.
 QString floorWgs84Tip()
 {
     static const QPointF p = position(kShownRef);
@@ -455,294 +510,535 @@ QString floorWgs84Tip()
     return floorToolTip(lat, lon);
 }
 
-void toolTipWgs84Floor(benchmark::State& state)
-{
-    FloorTipWidget w(floorWgs84Tip);
-    timeToolTips(state, w);
-}
-
-void toolTipWgs84Text(benchmark::State& state)
-{
-    timeTipTexts(state, floorWgs84Tip);
-}
-
-// --- 3: display-type switch, there and back ---------------------------------------
-
-void switchWidget(benchmark::State& state)
-{
-    Widget w(DisplayType::MGRS5, nullptr);
-    w.setCoordinate(position(kShownRef));
-    for (auto _ : state) {
-        w.setDisplayType(DisplayType::WGS84);
-        w.setDisplayType(DisplayType::MGRS5);
-    }
-    QString preferred;
-    if (itemsOf(child<QComboBox>(w, "cbxZone")) != floorDefaultNames(&preferred))
-        state.SkipWithError("widget square list differs from the floor's");
-}
-
-void switchFloor(benchmark::State& state)
-{
-    QWidget host;
-    const QPointF p = position(kShownRef);
-    BareMgrs mgrs = buildBareMgrs(&host, p);
-    for (auto _ : state) {
-        deleteBare(mgrs);
-        const BareWgs84 wgs = buildBareWgs84(&host, p);
-        deleteBare(wgs);
-        mgrs = buildBareMgrs(&host, p);
-    }
-    deleteBare(mgrs);
-}
-
-// --- 4: a host's square list ---------------------------------------------------
-
-void squaresWidget(benchmark::State& state)
-{
-    const QList<UtmCoordinate> recs = worldPrefix(state.range(0));
-    Widget w(DisplayType::MGRS5, nullptr);
-    w.setCoordinate(position(kShownRef));
-    w.setMgrsSquares(recs); // the box holds a list of that size, as in every round
-    for (auto _ : state)
-        w.setMgrsSquares(recs);
-    QStringList expected = floorNames(recs);
-    expected.sort();
-    if (itemsOf(child<QComboBox>(w, "cbxZone")) != expected)
-        state.SkipWithError("widget square list differs from the floor's");
-    state.SetComplexityN(state.range(0));
-    state.counters["records"] = double(recs.size());
-}
-
-void squaresFloor(benchmark::State& state)
-{
-    const QList<UtmCoordinate> recs = worldPrefix(state.range(0));
-    QComboBox box;
-    box.addItems(floorNames(recs));
-    for (auto _ : state) {
-        QStringList names = floorNames(recs);
-        names.sort();
-        box.clear();
-        box.addItems(names);
-    }
-    state.SetComplexityN(state.range(0));
-    state.counters["records"] = double(recs.size());
-}
-
-// --- 5: a position outside the big list ------------------------------------------
-
-void outsideWidget(benchmark::State& state)
-{
-    const QList<UtmCoordinate>& world = worldSquares();
-    const QPointF outside = position(kOutsideRef);
-    Widget w(DisplayType::MGRS5, nullptr);
-    w.setCoordinate(position(kShownRef));
-    for (auto _ : state) {
-        state.PauseTiming();
-        w.setMgrsSquares(world);
-        state.ResumeTiming();
-        w.setCoordinate(outside, false);
-    }
-    QStringList expected = floorDefaultNames(nullptr) << kOutsideSquare;
-    expected.sort();
-    auto* cbx = child<QComboBox>(w, "cbxZone");
-    if (itemsOf(cbx) != expected || cbx->currentText() != kOutsideSquare)
-        state.SkipWithError("widget square list differs from the floor's");
-}
-
-void outsideFloor(benchmark::State& state)
-{
-    const QStringList defaults = floorDefaultNames(nullptr); // computed once: they depend on the home only
-    const QPointF outside = position(kOutsideRef);
-    QWidget host;
-    QComboBox* box = new QComboBox(&host);
-    QLineEdit* east = new QLineEdit(&host);
-    QLineEdit* north = new QLineEdit(&host);
-    for (auto _ : state) {
-        state.PauseTiming();
-        // Filled the way the widget fills its list, so that both boxes start
-        // from the same heap layout: the untimed fill decides how costly the
-        // timed clear() of 68 000 items is.
-        QStringList worldNames;
-        for (const UtmCoordinate& rec : worldSquares())
-            worldNames << rec.mgrs(0, true);
-        worldNames.sort();
-        box->clear();
-        box->addItems(worldNames);
-        worldNames.clear();
-        state.ResumeTiming();
-        const QString ref = QString::fromStdString(
-            encode(outside.y() * ZalCoordTrans::rad2deg(), outside.x() * ZalCoordTrans::rad2deg(), 5));
-        const QString name = ref.left(3) + QLatin1Char(' ') + ref.mid(3, 2);
-        east->setText(QString());
-        north->setText(QString());
-        int index = box->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (index < 0) {
-            QStringList names = defaults;
-            names << name;
-            names.sort();
-            box->clear();
-            box->addItems(names);
-            index = box->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        }
-        box->setCurrentIndex(index);
-        east->setText(ref.mid(5, 5));
-        north->setText(ref.mid(10, 5));
-    }
-}
-
-// --- 6: five digits and Return in the easting -------------------------------------
-
-void typingWidget(benchmark::State& state)
-{
-    Widget w(DisplayType::MGRS5, nullptr);
-    const QPointF p = position(kShownRef);
-    w.setCoordinate(p);
-    QPointF reported;
-    QObject::connect(&w, &Widget::coordinateChanged, &w, [&](const QPointF& pos) { reported = pos; });
-    auto* east = child<QLineEdit>(w, "leEast");
-    for (auto _ : state) {
-        state.PauseTiming();
-        east->clear();
-        state.ResumeTiming();
-        QTest::keyClicks(east, QStringLiteral("12345"));
-        QTest::keyClick(east, Qt::Key_Return);
-    }
-    if (reported != p)
-        state.SkipWithError("widget did not report the typed position");
-}
-
-void typingFloor(benchmark::State& state)
-{
-    QWidget host;
-    auto* east = new QLineEdit(&host);
-    east->setValidator(new QIntValidator(0, 99999, east));
-    const QString square = QStringLiteral("32UMA"), north = QStringLiteral("67890");
-    double lat = 0, lon = 0;
-    QObject::connect(east, &QLineEdit::editingFinished, east,
-                     [&] { decode((square + east->text() + north).toStdString(), lat, lon); });
-    for (auto _ : state) {
-        state.PauseTiming();
-        east->clear();
-        state.ResumeTiming();
-        QTest::keyClicks(east, QStringLiteral("12345"));
-        QTest::keyClick(east, Qt::Key_Return);
-    }
-    benchmark::DoNotOptimize(lat);
-}
-
-// --- summary -----------------------------------------------------------------------
-
-struct Action
-{
-    const char* family; // benchmark name up to "/widget" or "/floor"
-    const char* what;
-    double target;
-};
-
-const Action kActions[] = {
-    {"ToolTipMgrs5", "1 tooltip, MGRS5", 1.3},
-    {"ToolTipWgs84", "2 tooltip, WGS84", 1.3},
-    {"SwitchMgrs5Wgs84", "3 switch MGRS5->WGS84->MGRS5", 1.3},
-    {"SetMgrsSquares", "4 setMgrsSquares", 1.5},
-    {"OutsideBigList", "5 position outside big list", 1.5},
-    {"TypeEasting", "6 five digits + Return", 1.3},
-};
-
-double toMicroseconds(const benchmark::BenchmarkReporter::Run& run)
-{
-    const double t = run.GetAdjustedRealTime();
-    switch (run.time_unit) {
-    case benchmark::kNanosecond:
-        return t / 1e3;
-    case benchmark::kMicrosecond:
-        return t;
-    case benchmark::kMillisecond:
-        return t * 1e3;
-    case benchmark::kSecond:
-        return t * 1e6;
-    }
-    return t;
-}
-
-// The console output as usual, and the collected times for the summary: the
-// median of repetitions when there are any, else the single run.
-class SummaryReporter : public benchmark::ConsoleReporter
+class ToolTipFloor : public Side
 {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
+    explicit ToolTipFloor(QString (*text)())
+        : m_w(text)
     {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred) {
-                m_failed.push_back(run.benchmark_name() + ": " + run.error_message);
-                continue;
-            }
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
-                continue;
-            std::string name = run.run_name.str();
-            if (run.run_type == Run::RT_Iteration && m_median.count(name))
-                continue;
-            if (run.run_type == Run::RT_Aggregate)
-                m_median.insert(name);
-            m_us[name] = toMicroseconds(run);
-        }
     }
-
-    // Prints the table; returns false if a benchmark failed.
-    bool printSummary() const
+    void untimed() override { hideTip(); }
+    void step() override
     {
-        std::printf("\n%-34s %14s %14s %7s %7s\n", "action", "widget [us]", "floor [us]", "ratio", "target");
-        for (const Action& a : kActions) {
-            for (const auto& [name, widgetUs] : m_us) {
-                const std::string prefix = std::string(a.family) + "/widget";
-                if (name.compare(0, prefix.size(), prefix) != 0)
-                    continue;
-                const std::string suffix = name.substr(prefix.size());
-                const auto floor = m_us.find(std::string(a.family) + "/floor" + suffix);
-                if (floor == m_us.end())
-                    continue;
-                const double ratio = widgetUs / floor->second;
-                std::printf("%-34s %14.2f %14.2f %7.2f %7.1f %s\n", (a.what + suffix).c_str(), widgetUs, floor->second,
-                            ratio, a.target, ratio <= a.target ? "ok" : "ABOVE TARGET");
-                const auto text = m_us.find(std::string(a.family) + "/text");
-                if (text != m_us.end())
-                    std::printf("%-34s %14s %14.2f %7.2f   (the tip's text alone, not shown)\n", "", "", text->second,
-                                widgetUs / text->second);
-            }
-        }
-        // Growth of action 4: per-record cost and the ratio of successive times.
-        for (const char* side : {"widget", "floor"}) {
-            std::printf("\nsetMgrsSquares series (%s): n, time, per record, time ratio to previous\n", side);
-            double previousUs = 0;
-            long previousN = 0;
-            for (const long n : seriesSizes()) {
-                const auto it = m_us.find(std::string("SetMgrsSquares/") + side + "/" + std::to_string(n));
-                if (it == m_us.end())
-                    continue;
-                std::printf("  n=%6ld  %12.1f us  %8.3f us/record", n, it->second, it->second / double(n));
-                if (previousN > 0)
-                    std::printf("  x%.2f for x%.1f records (n log n: x%.2f)", it->second / previousUs,
-                                double(n) / double(previousN),
-                                double(n) * std::log(double(n)) / (double(previousN) * std::log(double(previousN))));
-                std::printf("\n");
-                previousUs = it->second;
-                previousN = n;
-            }
-        }
-        for (const std::string& f : m_failed)
-            std::printf("FAILED %s\n", f.c_str());
-        return m_failed.empty();
+        QString tip = requestToolTip(m_w);
+        benchmark::DoNotOptimize(tip);
     }
-
-    static std::vector<long> seriesSizes() { return {1000, 10000, long(worldSquares().size())}; }
 
 private:
-    std::map<std::string, double> m_us;
-    std::set<std::string> m_median;
-    std::vector<std::string> m_failed;
+    FloorTipWidget m_w;
 };
 
-// --- heap check -------------------------------------------------------------------
+// --- 3: display-type switch, there and back
+
+class SwitchWidget : public Side
+{
+public:
+    SwitchWidget()
+        : m_w(DisplayType::MGRS5, nullptr)
+    {
+        m_w.setCoordinate(position(kShownRef));
+    }
+    std::string check() override
+    {
+        step();
+        QString preferred;
+        return itemsOf(child<QComboBox>(m_w, "cbxZone")) == floorDefaultNames(&preferred)
+            ? std::string()
+            : "widget square list differs from the floor's";
+    }
+    void step() override
+    {
+        m_w.setDisplayType(DisplayType::WGS84);
+        m_w.setDisplayType(DisplayType::MGRS5);
+    }
+
+private:
+    Widget m_w;
+};
+
+class SwitchFloor : public Side
+{
+public:
+    SwitchFloor()
+        : m_p(position(kShownRef))
+        , m_mgrs(buildBareMgrs(&m_host, m_p))
+    {
+    }
+    ~SwitchFloor() override { deleteBare(m_mgrs); }
+    void step() override
+    {
+        deleteBare(m_mgrs);
+        const BareWgs84 wgs = buildBareWgs84(&m_host, m_p);
+        deleteBare(wgs);
+        m_mgrs = buildBareMgrs(&m_host, m_p);
+    }
+
+private:
+    QWidget m_host;
+    QPointF m_p;
+    BareMgrs m_mgrs;
+};
+
+// --- 4: a host's square list
+
+class SquaresWidget : public Side
+{
+public:
+    explicit SquaresWidget(qsizetype n)
+        : m_recs(worldPrefix(n))
+        , m_w(DisplayType::MGRS5, nullptr)
+    {
+        m_w.setCoordinate(position(kShownRef));
+        m_w.setMgrsSquares(m_recs); // the box holds a list of that size, as in every round
+    }
+    std::string check() override
+    {
+        QStringList expected = floorNames(m_recs);
+        expected.sort();
+        return itemsOf(child<QComboBox>(m_w, "cbxZone")) == expected ? std::string()
+                                                                     : "widget square list differs from the floor's";
+    }
+    void step() override { m_w.setMgrsSquares(m_recs); }
+
+private:
+    QList<UtmCoordinate> m_recs;
+    Widget m_w;
+};
+
+// One GeographicLib naming per record, one sort, the names handed to the
+// box's model in one piece.
+class SquaresFloor : public Side
+{
+public:
+    explicit SquaresFloor(qsizetype n)
+        : m_recs(worldPrefix(n))
+        , m_model(new QStringListModel(&m_box))
+    {
+        m_box.setModel(m_model);
+        step();
+    }
+    void step() override
+    {
+        QStringList names = floorNames(m_recs);
+        names.sort();
+        m_model->setStringList(names);
+    }
+
+private:
+    QList<UtmCoordinate> m_recs;
+    QComboBox m_box;
+    QStringListModel* m_model;
+};
+
+// --- 5: a position outside the big list
+
+class OutsideWidget : public Side
+{
+public:
+    OutsideWidget()
+        : m_outside(position(kOutsideRef))
+        , m_w(DisplayType::MGRS5, nullptr)
+    {
+        m_w.setCoordinate(position(kShownRef));
+    }
+    std::string check() override
+    {
+        untimed();
+        step();
+        QStringList expected = floorDefaultNames(nullptr) << kOutsideSquare;
+        expected.sort();
+        auto* cbx = child<QComboBox>(m_w, "cbxZone");
+        return itemsOf(cbx) == expected && cbx->currentText() == kOutsideSquare
+            ? std::string()
+            : "widget square list differs from the floor's";
+    }
+    void untimed() override { m_w.setMgrsSquares(worldSquares()); }
+    void step() override { m_w.setCoordinate(m_outside, false); }
+
+private:
+    QPointF m_outside;
+    Widget m_w;
+};
+
+// One encode, the digit fields emptied, one scan of the names the box holds,
+// and the box handed the defaults with the new square.
+class OutsideFloor : public Side
+{
+public:
+    OutsideFloor()
+        : m_defaults(floorDefaultNames(nullptr)) // computed once: they depend on the home only
+        , m_outside(position(kOutsideRef))
+        , m_box(new QComboBox(&m_host))
+        , m_model(new QStringListModel(m_box))
+        , m_east(new QLineEdit(&m_host))
+        , m_north(new QLineEdit(&m_host))
+    {
+        m_box->setModel(m_model);
+    }
+    // The box is given a freshly named world list, as a host's list reaches
+    // it, so that the timed step frees 68 971 names as any implementation
+    // dropping that list must.
+    void untimed() override
+    {
+        m_shown = floorNames(worldSquares());
+        m_shown.sort();
+        m_model->setStringList(m_shown);
+    }
+    void step() override
+    {
+        const QString ref = QString::fromStdString(
+            encode(m_outside.y() * ZalCoordTrans::rad2deg(), m_outside.x() * ZalCoordTrans::rad2deg(), 5));
+        const QString name = ref.left(3) + QLatin1Char(' ') + ref.mid(3, 2);
+        m_east->setText(QString());
+        m_north->setText(QString());
+        auto it = std::find(m_shown.cbegin(), m_shown.cend(), name);
+        if (it == m_shown.cend()) {
+            QStringList names = m_defaults;
+            names << name;
+            names.sort();
+            m_shown = names;
+            m_model->setStringList(names);
+            it = std::find(m_shown.cbegin(), m_shown.cend(), name);
+        }
+        m_box->setCurrentIndex(int(it - m_shown.cbegin()));
+        m_east->setText(ref.mid(5, 5));
+        m_north->setText(ref.mid(10, 5));
+    }
+
+private:
+    QStringList m_defaults;
+    QStringList m_shown;
+    QPointF m_outside;
+    QWidget m_host;
+    QComboBox* m_box;
+    QStringListModel* m_model;
+    QLineEdit* m_east;
+    QLineEdit* m_north;
+};
+
+// --- 6: five digits and Return in the easting
+
+class TypingWidget : public Side
+{
+public:
+    TypingWidget()
+        : m_p(position(kShownRef))
+        , m_w(DisplayType::MGRS5, nullptr)
+    {
+        m_w.setCoordinate(m_p);
+        QObject::connect(&m_w, &Widget::coordinateChanged, &m_w, [this](const QPointF& pos) { m_reported = pos; });
+        m_east = child<QLineEdit>(m_w, "leEast");
+    }
+    std::string check() override
+    {
+        m_reported = QPointF();
+        untimed();
+        step();
+        return m_reported == m_p ? std::string() : "widget did not report the typed position";
+    }
+    void untimed() override { m_east->clear(); }
+    void step() override
+    {
+        QTest::keyClicks(m_east, QStringLiteral("12345"));
+        QTest::keyClick(m_east, Qt::Key_Return);
+    }
+
+private:
+    QPointF m_p;
+    Widget m_w;
+    QLineEdit* m_east;
+    QPointF m_reported;
+};
+
+class TypingFloor : public Side
+{
+public:
+    TypingFloor()
+        : m_east(new QLineEdit(&m_host))
+    {
+        m_east->setValidator(new QIntValidator(0, 99999, m_east));
+        QObject::connect(m_east, &QLineEdit::editingFinished, m_east, [this] {
+            decode((m_square + m_east->text() + m_north).toStdString(), m_lat, m_lon);
+            benchmark::DoNotOptimize(m_lat);
+        });
+    }
+    void untimed() override { m_east->clear(); }
+    void step() override
+    {
+        QTest::keyClicks(m_east, QStringLiteral("12345"));
+        QTest::keyClick(m_east, Qt::Key_Return);
+    }
+
+private:
+    QWidget m_host;
+    QLineEdit* m_east;
+    const QString m_square = QStringLiteral("32UMA"), m_north = QStringLiteral("67890");
+    double m_lat = 0, m_lon = 0;
+};
+
+// --- 7, 8: reading a position from text
+
+// The library's reader of whole positions in any notation.
+class TextWidget : public Side
+{
+public:
+    TextWidget(QString text, QPointF expected)
+        : m_text(std::move(text))
+        , m_expected(expected)
+    {
+    }
+    std::string check() override
+    {
+        const QPointF p = ZalCoordTrans::geographicFromText(m_text);
+        return std::fabs(p.x() - m_expected.x()) < 1e-12 && std::fabs(p.y() - m_expected.y()) < 1e-12
+            ? std::string()
+            : "geographicFromText reads another position than GeographicLib";
+    }
+    void step() override
+    {
+        QPointF p = ZalCoordTrans::geographicFromText(m_text);
+        benchmark::DoNotOptimize(p);
+    }
+
+private:
+    QString m_text;
+    QPointF m_expected;
+};
+
+// GeographicLib's own decode of the text as the reader hands it over.
+class TextFloor : public Side
+{
+public:
+    explicit TextFloor(QPointF (*read)())
+        : m_read(read)
+    {
+    }
+    void step() override
+    {
+        QPointF p = m_read();
+        benchmark::DoNotOptimize(p);
+    }
+
+private:
+    QPointF (*m_read)();
+};
+
+const QString kMgrsText = QStringLiteral("32U MA 12345 67890");
+const QString kDmsText = QStringLiteral("50\u00b006'39.2\"N 8\u00b040'55.6\"E");
+
+QPointF floorMgrsText()
+{
+    static const std::string compact = "32UMA1234567890";
+    double lat = 0, lon = 0;
+    decode(compact, lat, lon);
+    return QPointF(lon * ZalCoordTrans::deg2rad(), lat * ZalCoordTrans::deg2rad());
+}
+
+QPointF floorDmsText()
+{
+    static const std::string lat = "50d06'39.2\"N", lon = "8d40'55.6\"E";
+    double latDeg = 0, lonDeg = 0;
+    GeographicLib::DMS::DecodeLatLon(lat, lon, latDeg, lonDeg, false);
+    return QPointF(lonDeg * ZalCoordTrans::deg2rad(), latDeg * ZalCoordTrans::deg2rad());
+}
+
+// The sizes of the growth series of action 4; the last is the whole world list.
+std::vector<long> seriesSizes()
+{
+    return {1000, 2000, 5000, 10000, 20000, 40000, long(worldSquares().size())};
+}
+
+// The actions whose name contains filter (all for an empty one). The world
+// list is only made when an action needs it: under callgrind that takes long.
+std::vector<Action> actions(const std::string& filter)
+{
+    std::vector<Action> out;
+    const std::string series = "SetMgrsSquares/";
+    const bool bSeries =
+        filter.empty() || series.find(filter) != std::string::npos || filter.compare(0, series.size(), series) == 0;
+    out.push_back({"ToolTipMgrs5", "1 tooltip, MGRS5", 1.3, 100, 50,
+                   [] { return std::make_unique<ToolTipWidget>(DisplayType::MGRS5); },
+                   [] { return std::make_unique<ToolTipFloor>(floorMgrsTip); }});
+    out.push_back({"ToolTipWgs84", "2 tooltip, WGS84", 1.3, 100, 50,
+                   [] { return std::make_unique<ToolTipWidget>(DisplayType::WGS84); },
+                   [] { return std::make_unique<ToolTipFloor>(floorWgs84Tip); }});
+    out.push_back({"SwitchMgrs5Wgs84", "3 switch MGRS5->WGS84->MGRS5", 1.3, 50, 20,
+                   [] { return std::make_unique<SwitchWidget>(); }, [] { return std::make_unique<SwitchFloor>(); }});
+    for (const long n : bSeries ? seriesSizes() : std::vector<long>()) {
+        const int batch = int(std::max(2L, 200000L / n)), counted = int(std::max(2L, 20000L / n));
+        out.push_back({"SetMgrsSquares/" + std::to_string(n), "4 setMgrsSquares/" + std::to_string(n), 1.3, batch,
+                       counted, [n] { return std::make_unique<SquaresWidget>(n); },
+                       [n] { return std::make_unique<SquaresFloor>(n); }, n});
+    }
+    out.push_back({"OutsideBigList", "5 position outside big list", 1.5, 5, 3,
+                   [] { return std::make_unique<OutsideWidget>(); }, [] { return std::make_unique<OutsideFloor>(); }});
+    out.push_back({"TypeEasting", "6 five digits + Return", 1.3, 50, 20,
+                   [] { return std::make_unique<TypingWidget>(); }, [] { return std::make_unique<TypingFloor>(); }});
+    out.push_back({"TextMgrs", "7 text reading, MGRS", 1.3, 1000, 200,
+                   [] { return std::make_unique<TextWidget>(kMgrsText, floorMgrsText()); },
+                   [] { return std::make_unique<TextFloor>(floorMgrsText); }});
+    out.push_back({"TextDms", "8 text reading, DMS pair", 1.3, 1000, 200,
+                   [] { return std::make_unique<TextWidget>(kDmsText, floorDmsText()); },
+                   [] { return std::make_unique<TextFloor>(floorDmsText); }});
+    std::vector<Action> matching;
+    for (Action& a : out)
+        if (filter.empty() || a.name.find(filter) != std::string::npos)
+            matching.push_back(std::move(a));
+    return matching;
+}
+
+// --- timing --------------------------------------------------------------------------
+
+// Mean time of one action over a batch, in microseconds; only step() is timed.
+double timeBatch(Side& side, int batch)
+{
+    using Clock = std::chrono::steady_clock;
+    Clock::duration total {};
+    for (int i = 0; i < batch; ++i) {
+        side.untimed();
+        const Clock::time_point t0 = Clock::now();
+        side.step();
+        total += Clock::now() - t0;
+    }
+    return std::chrono::duration<double, std::micro>(total).count() / batch;
+}
+
+double quantile(std::vector<double> v, double q)
+{
+    std::sort(v.begin(), v.end());
+    const double pos = q * double(v.size() - 1);
+    const size_t lo = size_t(std::floor(pos)), hi = size_t(std::ceil(pos));
+    return v[lo] + (v[hi] - v[lo]) * (pos - double(lo));
+}
+
+struct Timing
+{
+    double widgetUs, floorUs, ratio, ratioLow, ratioHigh;
+};
+
+// Widget and floor batches in turns; the medians of each side's batches and
+// of the per-pair ratios, with the quartiles of the ratios.
+Timing timeInterleaved(Side& widget, Side& floor, int batch, int pairs)
+{
+    timeBatch(widget, 1); // warm-up: first-use work stays out of the figures
+    timeBatch(floor, 1);
+    std::vector<double> w, f, r;
+    for (int p = 0; p < pairs; ++p) {
+        w.push_back(timeBatch(widget, batch));
+        f.push_back(timeBatch(floor, batch));
+        r.push_back(w.back() / f.back());
+    }
+    return {quantile(w, 0.5), quantile(f, 0.5), quantile(r, 0.5), quantile(r, 0.25), quantile(r, 0.75)};
+}
+
+constexpr double kFrameUs = 16667.0; // one frame at 60 Hz
+
+bool runTimings(const std::vector<Action>& list, int pairs, bool smoke, const char* tsvPath)
+{
+    bool ok = true;
+    std::FILE* tsv = tsvPath ? std::fopen(tsvPath, "w") : nullptr;
+    std::printf("%-34s %12s %12s %7s %15s %7s %7s\n", "action", "widget [us]", "floor [us]", "ratio", "ratio quartiles",
+                "target", "frames");
+    std::map<std::string, Timing> byName;
+    for (const Action& a : list) {
+        const std::unique_ptr<Side> widget = a.widget();
+        const std::unique_ptr<Side> floor = a.floor();
+        const std::string error = widget->check();
+        if (!error.empty()) {
+            std::printf("%-34s FAILED: %s\n", a.what.c_str(), error.c_str());
+            ok = false;
+            continue;
+        }
+        const Timing t = timeInterleaved(*widget, *floor, smoke ? 1 : a.batch, pairs);
+        byName[a.name] = t;
+        std::printf("%-34s %12.1f %12.1f %7.2f %7.2f-%-7.2f %7.1f %7.3f %s\n", a.what.c_str(), t.widgetUs, t.floorUs,
+                    t.ratio, t.ratioLow, t.ratioHigh, a.target, t.widgetUs / kFrameUs,
+                    t.ratio <= a.target ? "ok" : "ABOVE TARGET");
+        std::fflush(stdout);
+        if (tsv)
+            std::fprintf(tsv, "%s\t%.3f\t%.3f\t%.4f\t%.4f\t%.4f\t%.2f\n", a.name.c_str(), t.widgetUs, t.floorUs,
+                         t.ratio, t.ratioLow, t.ratioHigh, a.target);
+    }
+    if (tsv)
+        std::fclose(tsv);
+    // Growth of action 4: time per record and the ratio of successive times
+    // next to the ratio that n log n would give.
+    for (const bool bWidget : {true, false}) {
+        std::printf("\nsetMgrsSquares growth (%s): n, time, per record, time ratio to previous size\n",
+                    bWidget ? "widget" : "floor");
+        double previousUs = 0, firstUs = 0;
+        long previousN = 0, firstN = 0;
+        for (const Action& a : list) {
+            const long n = a.records;
+            const auto it = byName.find(a.name);
+            if (n == 0 || it == byName.end())
+                continue;
+            const double us = bWidget ? it->second.widgetUs : it->second.floorUs;
+            std::printf("  n=%6ld %11.1f us %8.3f us/record", n, us, us / double(n));
+            if (previousN > 0)
+                std::printf("   x%.2f for x%.2f records (n log n: x%.2f)", us / previousUs,
+                            double(n) / double(previousN),
+                            double(n) * std::log(double(n)) / (double(previousN) * std::log(double(previousN))));
+            std::printf("\n");
+            if (firstN == 0) {
+                firstUs = us;
+                firstN = n;
+            }
+            previousUs = us;
+            previousN = n;
+        }
+        if (previousN > firstN)
+            std::printf("  n=%ld to %ld: x%.1f for x%.1f records (linear: x%.1f, n log n: x%.1f)\n", firstN, previousN,
+                        previousUs / firstUs, double(previousN) / double(firstN), double(previousN) / double(firstN),
+                        double(previousN) * std::log(double(previousN)) / (double(firstN) * std::log(double(firstN))));
+    }
+    return ok;
+}
+
+// --- instruction counts (under callgrind) ----------------------------------------------
+
+// Each side of each action: one warm-up action, then a.counted actions with
+// collection switched on around step() only, dumped under the name
+// "zal <action> <side> <count>" for tools/run-benchmarks.sh.
+bool runInstructionCounts(const std::vector<Action>& list)
+{
+#if ZAL_HAVE_CALLGRIND
+    if (!RUNNING_ON_VALGRIND) {
+        std::fprintf(stderr, "--instructions: run this under valgrind --tool=callgrind --collect-atstart=no\n");
+        return false;
+    }
+    bool ok = true;
+    for (const Action& a : list) {
+        for (const bool bWidget : {true, false}) {
+            const std::unique_ptr<Side> side = bWidget ? a.widget() : a.floor();
+            const std::string error = side->check();
+            if (!error.empty()) {
+                std::fprintf(stderr, "%s: %s\n", a.name.c_str(), error.c_str());
+                ok = false;
+                continue;
+            }
+            side->untimed();
+            side->step();
+            for (int i = 0; i < a.counted; ++i) {
+                side->untimed();
+                CALLGRIND_TOGGLE_COLLECT;
+                side->step();
+                CALLGRIND_TOGGLE_COLLECT;
+            }
+            const std::string dumpName =
+                "zal " + a.name + " " + (bWidget ? "widget" : "floor") + " " + std::to_string(a.counted);
+            CALLGRIND_DUMP_STATS_AT(dumpName.c_str());
+        }
+    }
+    return ok;
+#else
+    (void)list;
+    std::fprintf(stderr, "--instructions: built without valgrind/callgrind.h (install valgrind)\n");
+    return false;
+#endif
+}
+
+// --- heap check -----------------------------------------------------------------------
 
 size_t heapInUse()
 {
@@ -775,34 +1071,16 @@ void memoryCheck(int rounds)
                 static_cast<long long>(after) - static_cast<long long>(before));
 }
 
-void registerBenchmarks()
-{
-    const auto us = benchmark::kMicrosecond;
-    benchmark::RegisterBenchmark("ToolTipMgrs5/widget", toolTipMgrsWidget)->Unit(us);
-    benchmark::RegisterBenchmark("ToolTipMgrs5/floor", toolTipMgrsFloor)->Unit(us);
-    benchmark::RegisterBenchmark("ToolTipWgs84/widget", toolTipWgs84Widget)->Unit(us);
-    benchmark::RegisterBenchmark("ToolTipWgs84/floor", toolTipWgs84Floor)->Unit(us);
-    benchmark::RegisterBenchmark("ToolTipMgrs5/text", toolTipMgrsText)->Unit(us);
-    benchmark::RegisterBenchmark("ToolTipWgs84/text", toolTipWgs84Text)->Unit(us);
-    benchmark::RegisterBenchmark("SwitchMgrs5Wgs84/widget", switchWidget)->Unit(us);
-    benchmark::RegisterBenchmark("SwitchMgrs5Wgs84/floor", switchFloor)->Unit(us);
-    for (const long n : SummaryReporter::seriesSizes()) {
-        benchmark::RegisterBenchmark("SetMgrsSquares/widget", squaresWidget)->Arg(n)->Unit(us);
-        benchmark::RegisterBenchmark("SetMgrsSquares/floor", squaresFloor)->Arg(n)->Unit(us);
-    }
-    benchmark::RegisterBenchmark("OutsideBigList/widget", outsideWidget)->Unit(us);
-    benchmark::RegisterBenchmark("OutsideBigList/floor", outsideFloor)->Unit(us);
-    benchmark::RegisterBenchmark("TypeEasting/widget", typingWidget)->Unit(us);
-    benchmark::RegisterBenchmark("TypeEasting/floor", typingFloor)->Unit(us);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    bool smoke = false, memoryOnly = false, noMemory = false;
+    bool smoke = false, memoryOnly = false, noMemory = false, instructions = false;
+    int pairs = 15;
+    std::string filter;
+    const char* tsvPath = nullptr;
     std::vector<char*> args;
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--smoke") == 0)
@@ -811,12 +1089,22 @@ int main(int argc, char** argv)
             memoryOnly = true;
         else if (std::strcmp(argv[i], "--no-memory") == 0)
             noMemory = true;
-        else
+        else if (std::strcmp(argv[i], "--instructions") == 0)
+            instructions = true;
+        else if (std::strncmp(argv[i], "--pairs=", 8) == 0)
+            pairs = std::max(1, std::atoi(argv[i] + 8));
+        else if (std::strncmp(argv[i], "--filter=", 9) == 0)
+            filter = argv[i] + 9;
+        else if (std::strncmp(argv[i], "--tsv=", 6) == 0)
+            tsvPath = argv[i] + 6;
+        else if (i > 0 && std::strncmp(argv[i], "--", 2) == 0) {
+            std::fprintf(stderr, "unknown option %s\n", argv[i]);
+            return 2;
+        } else
             args.push_back(argv[i]);
     }
-    static char smokeTime[] = "--benchmark_min_time=0.01";
     if (smoke)
-        args.insert(args.begin() + 1, smokeTime);
+        pairs = 1;
     int n = int(args.size());
     args.push_back(nullptr);
 
@@ -825,19 +1113,20 @@ int main(int argc, char** argv)
     QApplication app(n, args.data());
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QDir::addSearchPath(QStringLiteral("icon"), QStringLiteral(":/style"));
+
+    const std::vector<Action> list = actions(filter);
+
+    if (instructions)
+        return runInstructionCounts(list) ? 0 : 1;
+
     std::printf("world list: %lld squares (every 100 km square of the UTM domain but %s)\n",
                 static_cast<long long>(worldSquares().size()), qPrintable(kOutsideSquare));
-
     bool ok = true;
     if (!memoryOnly) {
-        registerBenchmarks();
-        benchmark::Initialize(&n, args.data());
-        if (benchmark::ReportUnrecognizedArguments(n, args.data()))
-            return 2;
-        SummaryReporter reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        ok = reporter.printSummary();
-        benchmark::Shutdown();
+        std::printf("%d widget/floor pairs per action; times are medians of the batches, ratio the median of the "
+                    "per-pair ratios\n\n",
+                    pairs);
+        ok = runTimings(list, pairs, smoke, tsvPath);
     }
     if (!noMemory)
         memoryCheck(smoke ? 20 : 1000);

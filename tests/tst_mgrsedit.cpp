@@ -14,11 +14,13 @@
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
 #include <climits>
+#include <limits>
 
 using Widget = ZalCoordWidget::ZalCoordWidget;
 using DisplayType = Widget::DisplayType;
@@ -450,23 +452,22 @@ private Q_SLOTS:
         Widget w;
         Form f(w);
         w.setCoordinate(mgrs(QStringLiteral("32UMA1234567890")));
-        SignalLog log(w);
-        // Unsorted, with two records in the same square.
+        // Unsorted, with two records in the same square: listed once.
         w.setMgrsSquares({square(QStringLiteral("33UVP5000050000")), square(QStringLiteral("32UNB1000010000")),
                           square(QStringLiteral("33UVP9000090000"))});
-        QCOMPARE(items(f.cbxZone), QStringList({"32U NB", "33U VP", "33U VP"}));
+        QCOMPARE(items(f.cbxZone), QStringList({"32U NB", "33U VP"}));
         QCOMPARE(f.cbxZone->currentIndex(), 0);
-        // A change the host makes reports nothing.
-        QVERIFY(log.entries.isEmpty());
 
-        // Showing a position in a host square finds the first of the two.
         w.setCoordinate(mgrs(QStringLiteral("33UVP1111122222")), false);
+        QCOMPARE(f.cbxZone->currentIndex(), 1);
+        w.setMgrsSquares({square(QStringLiteral("33UVP5000050000")), square(QStringLiteral("32UNB1000010000")),
+                          square(QStringLiteral("33UVP9000090000"))});
         QCOMPARE(f.cbxZone->currentIndex(), 1);
 
         // An empty list changes nothing.
-        log.entries.clear();
+        SignalLog log(w);
         w.setMgrsSquares({});
-        QCOMPARE(items(f.cbxZone), QStringList({"32U NB", "33U VP", "33U VP"}));
+        QCOMPARE(items(f.cbxZone), QStringList({"32U NB", "33U VP"}));
         QCOMPARE(f.cbxZone->currentIndex(), 1);
         QVERIFY(log.entries.isEmpty());
 
@@ -490,6 +491,126 @@ private Q_SLOTS:
         w.setMgrsSquares({square(QStringLiteral("33UVP5000050000"))});
         QVERIFY(log.entries.isEmpty()); // a change the host makes reports nothing
         QVERIFY(w.coordinate().isNull());
+    }
+
+    // Records that name no square are skipped; a list of only such records
+    // is no list and changes nothing. Each name is listed once.
+    void hostRecordsWithoutSquare_data()
+    {
+        using ZalCoordTrans::UtmCoordinate;
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        const UtmCoordinate vp = square(QStringLiteral("33UVP5000050000"));
+        const UtmCoordinate nb = square(QStringLiteral("32UNB1000010000"));
+        QTest::addColumn<QList<UtmCoordinate>>("records");
+        QTest::addColumn<QStringList>("expected"); // empty: the defaults stay
+        // clang-format off
+        QTest::newRow("zone 0") << QList<UtmCoordinate>{UtmCoordinate(0, 500000, 5500000, true), vp} << QStringList{"33U VP"};
+        QTest::newRow("zone 61") << QList<UtmCoordinate>{vp, UtmCoordinate(61, 500000, 5500000, true)} << QStringList{"33U VP"};
+        QTest::newRow("negative zone") << QList<UtmCoordinate>{UtmCoordinate(-32, 500000, 5500000, true), nb} << QStringList{"32U NB"};
+        QTest::newRow("NaN easting") << QList<UtmCoordinate>{UtmCoordinate(32, nan, 5500000, true), nb} << QStringList{"32U NB"};
+        QTest::newRow("infinite northing") << QList<UtmCoordinate>{nb, UtmCoordinate(32, 500000, -inf, true)} << QStringList{"32U NB"};
+        QTest::newRow("easting far outside the zone") << QList<UtmCoordinate>{UtmCoordinate(32, 5000000, 5500000, true), vp} << QStringList{"33U VP"};
+        QTest::newRow("northing far outside the zone") << QList<UtmCoordinate>{vp, UtmCoordinate(32, 500000, 30000000, true)} << QStringList{"33U VP"};
+        QTest::newRow("repeated names") << QList<UtmCoordinate>{vp, nb, vp, nb, vp} << QStringList{"32U NB", "33U VP"};
+        QTest::newRow("only records without square") << QList<UtmCoordinate>{UtmCoordinate(0, 500000, 5500000, true), UtmCoordinate(32, nan, nan, true)} << QStringList{};
+        QTest::newRow("one invalid record") << QList<UtmCoordinate>{UtmCoordinate()} << QStringList{};
+        // clang-format on
+    }
+    void hostRecordsWithoutSquare()
+    {
+        using ZalCoordTrans::UtmCoordinate;
+        QFETCH(QList<UtmCoordinate>, records);
+        QFETCH(QStringList, expected);
+        Widget w;
+        Form f(w);
+        const QPointF shown = mgrs(QStringLiteral("32UMA1234567890"));
+        w.setCoordinate(shown);
+        w.setMgrsSquares(records);
+        const QStringList list = items(f.cbxZone);
+        QVERIFY(!list.contains(QString()));
+        if (expected.isEmpty()) {
+            QCOMPARE(list, defaultNames());
+            QCOMPARE(f.cbxZone->currentText(), QStringLiteral("32U MA"));
+            QCOMPARE(w.coordinate(), shown);
+        } else {
+            QCOMPARE(list, expected);
+        }
+    }
+
+    // After a new host list the fields show the position they showed when
+    // its square is listed (that square stays current), otherwise none:
+    // never a square of the new list with the old digits.
+    void hostSquaresKeepShownPosition_data()
+    {
+        QTest::addColumn<QStringList>("refs");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<bool>("kept");
+        // clang-format off
+        QTest::newRow("shown square listed, not first") << QStringList{"32UNB1000010000", "32UMA5000050000", "32ULA5000050000"} << "32U MA" << true;
+        QTest::newRow("shown square listed first") << QStringList{"33UVP5000050000", "32UMA5000050000"} << "32U MA" << true;
+        QTest::newRow("shown square listed last") << QStringList{"32UMA5000050000", "31UGR5000050000"} << "32U MA" << true;
+        QTest::newRow("shown square not listed") << QStringList{"33UVP5000050000", "32UNB1000010000"} << "32U NB" << false;
+        // clang-format on
+    }
+    void hostSquaresKeepShownPosition()
+    {
+        QFETCH(QStringList, refs);
+        QFETCH(QString, current);
+        QFETCH(bool, kept);
+        QList<ZalCoordTrans::UtmCoordinate> records;
+        for (const QString& ref : refs)
+            records << square(ref);
+        for (const bool bEditable : {false, true}) {
+            Widget w;
+            w.setMgrsSquareEditable(bEditable);
+            Form f(w);
+            const QPointF shown = mgrs(QStringLiteral("32UMA1234567890"));
+            w.setCoordinate(shown);
+            w.setMgrsSquares(records);
+            QCOMPARE(f.cbxZone->currentText(), current);
+            QCOMPARE(f.cbxZone->itemText(f.cbxZone->currentIndex()), current);
+            if (kept) {
+                QCOMPARE(f.leEast->text(), QStringLiteral("12345"));
+                QCOMPARE(f.leNorth->text(), QStringLiteral("67890"));
+                QCOMPARE(w.coordinate(), shown);
+            } else {
+                QVERIFY(f.leEast->text().isEmpty());
+                QVERIFY(f.leNorth->text().isEmpty());
+                QVERIFY(w.coordinate().isNull());
+            }
+        }
+    }
+
+    // Where a zone exception cuts the home cell, the home square is still
+    // listed and selected in a new form.
+    void preferredSquareIsSelected_data()
+    {
+        QTest::addColumn<double>("lonDeg");
+        QTest::addColumn<double>("latDeg");
+        QTest::addColumn<QString>("preferred");
+        // clang-format off
+        QTest::newRow("built-in home") << 8.6821 << 50.1109 << "32U MA";
+        QTest::newRow("norway exception ends at 64N") << 3.0 << 64.0 << "31W EL";
+        QTest::newRow("svalbard 33X begins at 72N 9E") << 9.0 << 72.0 << "33X TV";
+        QTest::newRow("svalbard 35X begins at 72N 21E") << 21.0 << 72.0 << "35X KV";
+        // clang-format on
+    }
+    void preferredSquareIsSelected()
+    {
+        QFETCH(double, lonDeg);
+        QFETCH(double, latDeg);
+        QFETCH(QString, preferred);
+        QVERIFY(ZalCoordTrans::setHomePosition(
+            QPointF(lonDeg * ZalCoordTrans::deg2rad(), latDeg * ZalCoordTrans::deg2rad())));
+        for (const DisplayType dt : {DisplayType::MGRS5, DisplayType::MGRS7}) {
+            Widget w(dt, nullptr);
+            Form f(w);
+            QCOMPARE(items(f.cbxZone), defaultNames());
+            QCOMPARE(f.cbxZone->currentText(), preferred);
+            w.clear();
+            QCOMPARE(f.cbxZone->currentText(), preferred);
+        }
     }
 
     void surroundingSquaresJoinOnNextAddition()
@@ -565,6 +686,34 @@ private Q_SLOTS:
         QVERIFY(w.coordinate().isNull());
         w.setMgrsSquareEditable(false);
         QVERIFY(!f.cbxZone->isEditable());
+    }
+
+    // The editable box completes typed text from the list and lists a new
+    // confirmed name at the bottom, where findText finds it.
+    void editableBoxCompletesAndInsertsTypedNames()
+    {
+        Widget w;
+        w.setMgrsSquareEditable(true);
+        QVERIFY(showActive(w));
+        Form f(w);
+        const QStringList defaults = defaultNames();
+        QLineEdit* le = f.cbxZone->lineEdit();
+        le->setFocus();
+        le->selectAll();
+        QTest::keyClicks(le, QStringLiteral("32U N"));
+        QCOMPARE(le->text(), defaults.filter(QRegularExpression(QStringLiteral("^32U N"))).value(0));
+        QTest::keyClick(le, Qt::Key_Return);
+        QCOMPARE(items(f.cbxZone), defaults);
+        QCOMPARE(f.cbxZone->currentText(), le->text());
+
+        le->selectAll();
+        QTest::keyClicks(le, QStringLiteral("56H LH"));
+        QTest::keyClick(le, Qt::Key_Return);
+        QCOMPARE(items(f.cbxZone), QStringList(defaults) << QStringLiteral("56H LH"));
+        QCOMPARE(f.cbxZone->currentIndex(), defaults.size());
+        QCOMPARE(f.cbxZone->findText(QStringLiteral("56H LH"), Qt::MatchExactly | Qt::MatchCaseSensitive),
+                 defaults.size());
+        QCOMPARE(f.cbxZone->findText(QStringLiteral("56h lh"), Qt::MatchExactly | Qt::MatchCaseSensitive), -1);
     }
 
     // A square typed into the editable box and confirmed with Return is used

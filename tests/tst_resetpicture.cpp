@@ -50,6 +50,33 @@ private Q_SLOTS:
         QVERIFY2(painted >= 20, qPrintable(QStringLiteral("%1 picture pixels").arg(painted)));
     }
 
+    // The picture is loaded once: every form of a notation shows the same
+    // icon, not one read from the file again.
+    void formsShareOnePicture_data()
+    {
+        QTest::addColumn<DisplayType>("dt");
+        QTest::addColumn<DisplayType>("other");
+        // clang-format off
+        QTest::newRow("MGRS5") << DisplayType::MGRS5 << DisplayType::WGS84;
+        QTest::newRow("MGRS7") << DisplayType::MGRS7 << DisplayType::WGS84;
+        QTest::newRow("WGS84") << DisplayType::WGS84 << DisplayType::MGRS5;
+        // clang-format on
+    }
+    void formsShareOnePicture()
+    {
+        QFETCH(DisplayType, dt);
+        QFETCH(DisplayType, other);
+        Widget first(dt, nullptr);
+        Widget second(dt, nullptr);
+        const qint64 key = resetButtonOf(first)->icon().cacheKey();
+        QVERIFY(!resetButtonOf(first)->icon().isNull());
+        QCOMPARE(resetButtonOf(second)->icon().cacheKey(), key);
+        first.setDisplayType(other);
+        QVERIFY(resetButtonOf(first)->icon().cacheKey() != key);
+        first.setDisplayType(dt);
+        QCOMPARE(resetButtonOf(first)->icon().cacheKey(), key);
+    }
+
     // A rebuilt form looks the picture up again.
     void rebuiltFormShouldPaintPictureToo()
     {

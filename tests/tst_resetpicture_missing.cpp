@@ -45,6 +45,22 @@ private Q_SLOTS:
         QVERIFY(tb->icon().pixmap(tb->iconSize()).isNull());
         QCOMPARE(resetPicturePixels(w), 0);
     }
+
+    // A picture that was missing is looked up again by the next form, so a
+    // host that provides it later gets it shown.
+    void pictureProvidedLaterIsShown()
+    {
+        Widget before(DisplayType::WGS84, nullptr);
+        QVERIFY(resetButtonOf(before)->icon().isNull());
+        QDir::addSearchPath(QStringLiteral("icon"), QStringLiteral(ZAL_ICON_DIR));
+        Widget w(DisplayType::WGS84, nullptr);
+        w.setWithResetButton(true);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(!resetButtonOf(w)->icon().isNull());
+        QVERIFY(resetPicturePixels(w) >= 20);
+        QDir::setSearchPaths(QStringLiteral("icon"), {});
+    }
 };
 
 QTEST_MAIN(TestResetPictureMissing)

@@ -273,19 +273,26 @@ private Q_SLOTS:
     void defaultSquares_data()
     {
         QTest::addColumn<QPointF>("home");
+        QTest::addColumn<QString>("expectedPreferred"); // empty: not checked by name
         // clang-format off
-        QTest::newRow("built-in") << QPointF();
-        QTest::newRow("zone border 6E") << degrees(6.02, 50.0);
-        QTest::newRow("norway exception") << degrees(3.5, 60.0);
-        QTest::newRow("svalbard") << degrees(9.0, 78.0);
-        QTest::newRow("equator") << degrees(-60.0, 0.3);
-        QTest::newRow("south limit") << degrees(20.0, -79.8);
-        QTest::newRow("antimeridian") << degrees(179.9, -17.0);
+        QTest::newRow("built-in") << QPointF() << "32U MA";
+        QTest::newRow("zone border 6E") << degrees(6.02, 50.0) << "";
+        QTest::newRow("norway exception") << degrees(3.5, 60.0) << "";
+        QTest::newRow("svalbard") << degrees(9.0, 78.0) << "";
+        QTest::newRow("equator") << degrees(-60.0, 0.3) << "";
+        QTest::newRow("south limit") << degrees(20.0, -79.8) << "";
+        QTest::newRow("antimeridian") << degrees(179.9, -17.0) << "";
+        // Band borders where a zone exception begins or ends: the home cell
+        // is cut into a thin part on the home's side.
+        QTest::newRow("norway exception ends at 64N") << degrees(3.0, 64.0) << "31W EL";
+        QTest::newRow("svalbard 33X begins at 72N 9E") << degrees(9.0, 72.0) << "33X TV";
+        QTest::newRow("svalbard 35X begins at 72N 21E") << degrees(21.0, 72.0) << "35X KV";
         // clang-format on
     }
     void defaultSquares()
     {
         QFETCH(QPointF, home);
+        QFETCH(QString, expectedPreferred);
         if (!home.isNull())
             QVERIFY(setHomePosition(home));
         const QList<UtmCoordinate> defaultRecords = defaultMgrsSquares();
@@ -300,9 +307,27 @@ private Q_SLOTS:
         QCOMPARE(QSet<QString>(surrounding.begin(), surrounding.end()).size(), surrounding.size());
         for (const UtmCoordinate& rec : defaultRecords + surroundingRecords)
             QVERIFY2(isRealSquare(rec), qPrintable(rec.mgrs(5, true)));
-        QVERIFY(defaults.contains(preferred));
+        if (!expectedPreferred.isEmpty())
+            QCOMPARE(preferred, expectedPreferred);
+        QVERIFY2(defaults.contains(preferred), qPrintable(preferred));
         for (const QString& n : defaults)
             QVERIFY2(surrounding.contains(n), qPrintable(n));
+    }
+
+    // The squares are kept between calls; a new home position, and the
+    // built-in one again, give the squares of that home.
+    void defaultSquaresFollowHomePosition()
+    {
+        const QStringList builtIn = names(defaultMgrsSquares());
+        const QStringList builtInSurrounding = names(defaultMgrsSquareWithOffsets());
+        QVERIFY(setHomePosition(degrees(151.2153, -33.8568)));
+        QVERIFY(names(defaultMgrsSquares()).contains(QStringLiteral("56H LH")));
+        QVERIFY(names(defaultMgrsSquareWithOffsets()).contains(QStringLiteral("56H LH")));
+        QVERIFY(!setHomePosition(degrees(0.0, 89.0))); // refused: the squares stay
+        QVERIFY(names(defaultMgrsSquares()).contains(QStringLiteral("56H LH")));
+        resetHomePosition();
+        QCOMPARE(names(defaultMgrsSquares()), builtIn);
+        QCOMPARE(names(defaultMgrsSquareWithOffsets()), builtInSurrounding);
     }
 
     void defaultSquaresCrossZoneBorder()

@@ -14,10 +14,9 @@ packages=(
   libgeographiclib-dev geographiclib-tools   # GeoConvert: the test oracle
   libbenchmark-dev            # the benchmark program
   clang libclang-rt-14-dev    # the fuzz targets (libFuzzer)
-  valgrind                    # memory checks of the test programs
+  valgrind                    # memcheck of the re-entrancy table; callgrind counts of the benchmarks
   xvfb xauth
   fonts-dejavu-core           # text in offscreen screenshots of the demo
-  valgrind                    # memcheck runs the re-entrancy table over Qt's own heap
   file dpkg-dev               # cpack -G DEB computes the package's dependencies with them
 )
 

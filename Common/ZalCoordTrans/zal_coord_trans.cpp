@@ -41,6 +41,17 @@ QPointF builtInHome()
 
 QPointF s_home = builtInHome();
 
+// The square blocks around s_home, computed on first use and dropped when the
+// home position changes: a form asks for the defaults each time it is set up.
+struct SquareBlocks
+{
+    bool bDefaultsKnown = false;
+    bool bWithOffsetsKnown = false;
+    QList<UtmCoordinate> defaults;
+    QList<UtmCoordinate> withOffsets;
+};
+SquareBlocks s_blocks;
+
 bool isUtmZone(int zone)
 {
     return zone >= UTMUPS::MINUTMZONE && zone <= UTMUPS::MAXUTMZONE;
@@ -95,6 +106,27 @@ UtmCoordinate utmFromDegrees(double lonDeg, double latDeg, int setZone)
     }
 }
 
+// A record of a point near rec, in its own standard zone, that lies in the
+// square name and converts back into it; rec itself when there is none.
+UtmCoordinate pointInSquare(const UtmCoordinate& rec, const QString& name)
+{
+    static constexpr double kSteps[] = {1.0, 10.0, 100.0, 1000.0};
+    static constexpr int kSigns[][2] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+    for (const double d : kSteps) {
+        for (const auto& sign : kSigns) {
+            const QPointF geo =
+                UtmCoordinate(rec.zone, rec.x + sign[0] * d, rec.y + sign[1] * d, rec.northp).geographic();
+            const UtmCoordinate own = UtmCoordinate::fromGeographic(geo);
+            if (geo.isNull() || own.mgrs(0, true) != name)
+                continue;
+            const QPointF back = own.geographic();
+            if (mgrsFromGeographic(back.x(), back.y(), 0, true) == name)
+                return own;
+        }
+    }
+    return rec;
+}
+
 // The distinct squares covering a (2r+1) x (2r+1) block of 100 km squares
 // around the home square, one record per name: a point of that square in its
 // own standard zone. A square of the block that reaches over a zone border is
@@ -135,6 +167,15 @@ QList<UtmCoordinate> squareBlock(int r)
                     addPoint(se + fe * kSquareSize, sn + fn * kSquareSize);
         }
     }
+    // The home square itself may be a sliver that no sample hits: where a
+    // band border with a zone exception (Norway at 64 N, Svalbard at 72 N)
+    // cuts the home cell, the part on the home's side can be thinner than the
+    // samples' spacing. It is always listed, under the name preferedMgrsSquare
+    // gives it, with a point a little inside it (the home itself may lie on
+    // the border, where a round trip can fall to the other side).
+    const QString homeName = home.mgrs(0, true);
+    if (!homeName.isEmpty() && !seen.contains(homeName))
+        result.append(pointInSquare(home, homeName));
     return result;
 }
 
@@ -267,22 +308,32 @@ bool setHomePosition(const QPointF& geoCoord)
     if (!UtmCoordinate::fromGeographic(geoCoord).isValid())
         return false;
     s_home = geoCoord;
+    s_blocks = SquareBlocks();
     return true;
 }
 
 void resetHomePosition()
 {
     s_home = builtInHome();
+    s_blocks = SquareBlocks();
 }
 
 QList<UtmCoordinate> defaultMgrsSquares()
 {
-    return squareBlock(1);
+    if (!s_blocks.bDefaultsKnown) {
+        s_blocks.defaults = squareBlock(1);
+        s_blocks.bDefaultsKnown = true;
+    }
+    return s_blocks.defaults;
 }
 
 QList<UtmCoordinate> defaultMgrsSquareWithOffsets()
 {
-    return squareBlock(2);
+    if (!s_blocks.bWithOffsetsKnown) {
+        s_blocks.withOffsets = squareBlock(2);
+        s_blocks.bWithOffsetsKnown = true;
+    }
+    return s_blocks.withOffsets;
 }
 
 UtmCoordinate preferedMgrsSquare()

@@ -133,7 +133,10 @@ ZALCOORDTRANS_EXPORT bool setHomePosition(const QPointF& geoCoord);
 ZALCOORDTRANS_EXPORT void resetHomePosition();
 
 // The 3 x 3 block of 100 km squares around the home square, one record (the
-// square's centre, in its own standard zone) per distinct square name.
+// square's centre, in its own standard zone) per distinct square name. The
+// home square is always among them, also where a zone exception leaves only a
+// sliver of it on the home's side (its record is then a point of that sliver).
+// Computed once per home position.
 ZALCOORDTRANS_EXPORT QList<UtmCoordinate> defaultMgrsSquares();
 
 // The 5 x 5 block of 100 km squares around the home square, built the same way.

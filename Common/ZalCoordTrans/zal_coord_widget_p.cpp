@@ -3,15 +3,31 @@
 
 #include "zal_coord_paste_p.h"
 
-#include "ui_zal_coord_widget_mgrs.h"
-#include "ui_zal_coord_widget_wgs84.h"
-
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QHash>
+#include <QIcon>
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QPixmap>
 #include <QPointer>
+#include <QStringListModel>
+
+namespace {
+
+// The forms' pixmap function (set in both .ui files): setupUi loads no
+// picture, the editors set the form's pictures from formPicture() right after
+// it. The .ui files keep their icon paths for Designer.
+QPixmap formPixmap(const char*)
+{
+    return {};
+}
+
+} // namespace
+
+#include "ui_zal_coord_widget_mgrs.h"
+#include "ui_zal_coord_widget_wgs84.h"
 
 #include <algorithm>
 #include <climits>
@@ -152,22 +168,111 @@ bool isSquareName(QStringView text)
     return i == n;
 }
 
-// One square name per record, in the records' order.
+// The picture of a form's reset button (path as in the .ui), loaded once per
+// process: Qt's SVG icon engine parses the whole file at each QIcon::addFile,
+// and every display-type switch sets a form up. A picture that is not there
+// (the host has not provided it yet) is looked up again at the next form.
+// The icons are never freed: they would outlive the icon engine's plugin.
+QIcon formPicture(const QString& path)
+{
+    static auto* const loaded = new QHash<QString, QIcon>;
+    const auto it = loaded->constFind(path);
+    if (it != loaded->constEnd())
+        return *it;
+    QIcon icon;
+    icon.addFile(path, QSize(), QIcon::Normal, QIcon::Off);
+    if (!icon.isNull())
+        loaded->insert(path, icon);
+    return icon;
+}
+
+// One square name per record, in the records' order. Records that name no
+// square (invalid zone, non-finite or far out-of-zone easting or northing)
+// are left out: the list never shows a blank item.
 QStringList squareNames(const QList<ZalCoordTrans::UtmCoordinate>& coords)
 {
     QStringList names;
     names.reserve(coords.size());
-    for (const ZalCoordTrans::UtmCoordinate& rec : coords)
-        names.append(rec.mgrs(0, true));
+    for (const ZalCoordTrans::UtmCoordinate& rec : coords) {
+        QString name = rec.mgrs(0, true);
+        if (!name.isEmpty())
+            names.append(std::move(name));
+    }
     return names;
 }
 
-// The default square names, sorted.
-QStringList defaultMgrsSquares()
+// Sorts names and drops repeated ones.
+void sortUnique(QStringList& names)
 {
-    QStringList names = squareNames(ZalCoordTrans::defaultMgrsSquares());
     names.sort();
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+}
+
+// The default square names, sorted, each once. Computed once per home
+// position: every form set-up and every added square starts from them.
+const QStringList& defaultMgrsSquares()
+{
+    static bool bKnown = false;
+    static double homeLon = 0.0, homeLat = 0.0;
+    static QStringList names;
+    const QPointF home = ZalCoordTrans::homePosition();
+    if (!bKnown || home.x() != homeLon || home.y() != homeLat) {
+        names = squareNames(ZalCoordTrans::defaultMgrsSquares());
+        sortUnique(names);
+        homeLon = home.x();
+        homeLat = home.y();
+        bKnown = true;
+    }
     return names;
+}
+
+// The grid-square box's model: the names alone, replaced in one piece. An
+// exact text lookup (QComboBox::findText, as the editor looks a position's
+// square up) compares the names directly instead of going through one
+// QVariant per row, which in a host's list of tens of thousands of squares
+// costs more than everything else of showing a position.
+class SquareListModel : public QStringListModel
+{
+public:
+    using QStringListModel::QStringListModel;
+
+    QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits,
+                          Qt::MatchFlags flags) const override
+    {
+        const bool bExactText = (flags & Qt::MatchTypeMask) == Qt::MatchExactly
+            && (role == Qt::DisplayRole || role == Qt::EditRole) && value.metaType() == QMetaType::fromType<QString>()
+            && start.isValid() && start.model() == this && start.column() == 0;
+        if (!bExactText)
+            return QStringListModel::match(start, role, value, hits, flags);
+        const QString text = value.toString();
+        const QStringList names = stringList();
+        const int from = start.row();
+        const int count = int(names.size());
+        QModelIndexList result;
+        const auto scan = [&](int first, int last) {
+            for (int row = first; row < last && (hits == -1 || result.size() < hits); ++row) {
+                if (names.at(row) == text)
+                    result.append(index(row, 0));
+            }
+        };
+        scan(from, count);
+        if (flags & Qt::MatchWrap)
+            scan(0, from);
+        return result;
+    }
+};
+
+// Hands a whole list to the grid-square box in one step: the box's model is
+// a string list, replaced at once instead of item by item. The box then
+// makes the first name current (none for an empty list).
+void setSquareList(QComboBox* cbx, const QStringList& names)
+{
+    if (auto* model = qobject_cast<QStringListModel*>(cbx->model())) {
+        model->setStringList(names);
+        return;
+    }
+    cbx->clear();
+    cbx->addItems(names);
 }
 
 // The name of the square selected once the defaults are listed.
@@ -187,6 +292,11 @@ MgrsEdit::MgrsEdit(int precision, QWidget* widget)
     , m_ui(new Ui::Mgrs)
 {
     m_ui->setupUi(widget);
+    m_ui->tbReset->setIcon(formPicture(QStringLiteral(":/style/arrow_back.svg")));
+    // The list holds names only: a string list model instead of the box's
+    // default of one QStandardItem per square, which costs the most when a
+    // host hands over tens of thousands of squares.
+    m_ui->cbxZone->setModel(new SquareListModel(m_ui->cbxZone));
     m_precision = qBound(0, m_precision, 11);
     // 10 and 11 digits exceed int: those fields take values up to INT_MAX.
     const int top = m_precision >= 10 ? INT_MAX : int(std::pow(10.0, m_precision) - 1.0);
@@ -353,9 +463,25 @@ void MgrsEdit::setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>& geoCoor
     QStringList names = utmCoordsToList(geoCoords);
     if (names.isEmpty())
         return;
-    names.sort();
-    m_ui->cbxZone->clear();
-    m_ui->cbxZone->addItems(names);
+    sortUnique(names);
+    // The square shown stays current when the new list has it, and with it
+    // the position; otherwise the fields show no position. The digits are out
+    // of the fields while the list changes, so that no square of the new list
+    // is ever paired with them in passing.
+    QComboBox* cbx = m_ui->cbxZone;
+    const QString square = cbx->currentIndex() >= 0 ? cbx->currentText() : QString();
+    const auto found = std::lower_bound(names.cbegin(), names.cend(), square);
+    const int index = found != names.cend() && *found == square ? int(found - names.cbegin()) : -1;
+    const QString east = m_ui->leEast->text();
+    const QString north = m_ui->leNorth->text();
+    m_ui->leEast->clear();
+    m_ui->leNorth->clear();
+    setSquareList(cbx, names);
+    if (index < 0)
+        return;
+    cbx->setCurrentIndex(index);
+    m_ui->leEast->setText(east);
+    m_ui->leNorth->setText(north);
 }
 
 QStringList MgrsEdit::utmCoordsToList(const QList<ZalCoordTrans::UtmCoordinate>& coords)
@@ -365,7 +491,11 @@ QStringList MgrsEdit::utmCoordsToList(const QList<ZalCoordTrans::UtmCoordinate>&
 
 void MgrsEdit::setDefaultMgrsSquares()
 {
-    m_ui->cbxZone->addItems(defaultMgrsSquares());
+    QComboBox* cbx = m_ui->cbxZone;
+    if (cbx->count() == 0)
+        setSquareList(cbx, defaultMgrsSquares());
+    else
+        cbx->addItems(defaultMgrsSquares());
     m_ui->cbxZone->setCurrentIndex(
         m_ui->cbxZone->findText(preferedMgrsSquare(), Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
@@ -374,7 +504,7 @@ void MgrsEdit::addMgrsSquare(const QString& newMgrsSquare)
 {
     QStringList names = defaultMgrsSquares();
     // A square that is also a default (possible while host squares are shown)
-    // is listed once.
+    // is listed once; so is each surrounding square.
     if (!names.contains(newMgrsSquare))
         names.append(newMgrsSquare);
     if (m_bWithSurroundingSquares) {
@@ -384,8 +514,7 @@ void MgrsEdit::addMgrsSquare(const QString& newMgrsSquare)
         }
     }
     names.sort();
-    m_ui->cbxZone->clear();
-    m_ui->cbxZone->addItems(names);
+    setSquareList(m_ui->cbxZone, names);
 }
 
 // --- Wgs84Edit -------------------------------------------------------------
@@ -395,6 +524,7 @@ Wgs84Edit::Wgs84Edit(QWidget* parent)
     , m_ui(new Ui::Wgs84)
 {
     m_ui->setupUi(parent);
+    m_ui->tbReset->setIcon(formPicture(QStringLiteral("icon:arrow_back.svg")));
     auto* lonValidator = new DoubleValidator(-kMaxLonDeg, kMaxLonDeg, 9, m_ui->leLon);
     lonValidator->setNotation(QDoubleValidator::StandardNotation);
     m_ui->leLon->setValidator(lonValidator);
