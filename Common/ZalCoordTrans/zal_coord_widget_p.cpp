@@ -3,7 +3,9 @@
 #include "ui_zal_coord_widget_mgrs.h"
 #include "ui_zal_coord_widget_wgs84.h"
 
+#include <QCoreApplication>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLocale>
 
 #include <algorithm>
@@ -405,6 +407,8 @@ void Wgs84Edit::setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>&)
 DoubleValidator::DoubleValidator(double bottom, double top, int decimals, QObject* parent)
     : QDoubleValidator(bottom, top, decimals, parent)
 {
+    if (auto* le = qobject_cast<QLineEdit*>(parent))
+        le->installEventFilter(this);
 }
 
 QValidator::State DoubleValidator::validate(QString& input, int& pos) const
@@ -416,6 +420,25 @@ QValidator::State DoubleValidator::validate(QString& input, int& pos) const
     if (group.isEmpty() || group.at(0).isNull())
         return QValidator::Acceptable;
     return input.contains(group.at(0), Qt::CaseSensitive) ? QValidator::Invalid : QValidator::Acceptable;
+}
+
+bool DoubleValidator::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || watched != parent())
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QString text = key->text();
+    if (text != QLatin1String(".") && text != QLatin1String(","))
+        return false;
+    // The default locale, as the editor reads the field with it.
+    const QString decimalPoint = QLocale().decimalPoint();
+    if (text == decimalPoint || decimalPoint.isEmpty())
+        return false;
+    QKeyEvent replaced(QEvent::KeyPress, key->key(), key->modifiers(), decimalPoint, key->isAutoRepeat(),
+                       ushort(key->count()));
+    QCoreApplication::sendEvent(watched, &replaced);
+    event->setAccepted(replaced.isAccepted());
+    return true;
 }
 
 ZalCoordInputWidgetHandler::ZalCoordInputWidgetHandler(QObject* parent)

@@ -123,6 +123,9 @@ private:
 
 // QDoubleValidator that also refuses acceptable text holding the default
 // locale's group separator: users type degrees without digit grouping.
+// Given a line edit as parent, it also watches the keys typed into it: since
+// the field takes no grouping, a typed full stop or comma (keypad included)
+// can only mean the decimal point and is entered as the locale's.
 class DoubleValidator : public QDoubleValidator
 {
     Q_OBJECT
@@ -131,6 +134,7 @@ public:
     DoubleValidator(double bottom, double top, int decimals, QObject* parent);
 
     QValidator::State validate(QString& input, int& pos) const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // Builds the editor for a display type on host (null for types without one).
