@@ -18,6 +18,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 using Widget = ZalCoordWidget::ZalCoordWidget;
 using DisplayType = Widget::DisplayType;
@@ -144,8 +145,7 @@ private Q_SLOTS:
         // Written like setCoordinate(p): also the position the reset button restores.
         w.findChild<QLineEdit*>(QStringLiteral("leLat"))->setText(QStringLiteral("10"));
         w.setWithResetButton(true);
-        w.findChild<QWidget*>(QStringLiteral("tbReset"))->metaObject()->invokeMethod(
-            w.findChild<QWidget*>(QStringLiteral("tbReset")), "click");
+        w.findChild<QToolButton*>(QStringLiteral("tbReset"))->click();
         QVERIFY(near(w.coordinate(), kBerlin));
     }
 
