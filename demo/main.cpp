@@ -9,6 +9,7 @@
 //   widget is created (the forms translate their texts once, when set up).
 
 #include "demowindow.h"
+#include "waypointtab.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -17,6 +18,7 @@
 #include <QLocale>
 #include <QMetaEnum>
 #include <QPixmap>
+#include <QTabWidget>
 #include <QTranslator>
 
 #include <cstdio>
@@ -86,7 +88,12 @@ int main(int argc, char** argv)
     // it is also the "icon" search path.
     QDir::addSearchPath(QStringLiteral("icon"), QStringLiteral(":/style"));
 
+    // Declared first, so that it goes last: the tabs are its children.
+    QTabWidget tabs;
     DemoWindow window(static_cast<DemoWindow::DisplayType>(dtValue));
+    tabs.setWindowTitle(window.windowTitle());
+    tabs.addTab(&window, QStringLiteral("Widget"));
+    tabs.addTab(new WaypointTab, QStringLiteral("Waypoints"));
     window.log(translated
                    ? QStringLiteral("Widget texts from %1").arg(QFileInfo(translator.filePath()).fileName())
                    : QStringLiteral("No widget translation for the locale %1: English texts").arg(locale.name()));
@@ -96,9 +103,9 @@ int main(int argc, char** argv)
 
     if (parser.isSet(screenshotOption)) {
         const QString file = parser.value(screenshotOption);
-        window.show();
+        tabs.show();
         QCoreApplication::processEvents();
-        if (!window.grab().save(file, "PNG")) {
+        if (!tabs.grab().save(file, "PNG")) {
             std::fprintf(stderr, "zalcoorddemo: cannot write %s\n", qPrintable(file));
             return 1;
         }
@@ -106,6 +113,6 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    window.show();
+    tabs.show();
     return app.exec();
 }
