@@ -94,6 +94,7 @@ int main(int argc, char** argv)
     tabs.setWindowTitle(window.windowTitle());
     tabs.addTab(&window, QStringLiteral("Widget"));
     tabs.addTab(new WaypointTab, QStringLiteral("Waypoints"));
+    tabs.resize(tabs.sizeHint().expandedTo(QSize(660, 0)));
     window.log(translated
                    ? QStringLiteral("Widget texts from %1").arg(QFileInfo(translator.filePath()).fileName())
                    : QStringLiteral("No widget translation for the locale %1: English texts").arg(locale.name()));
