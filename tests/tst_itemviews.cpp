@@ -177,7 +177,8 @@ private Q_SLOTS:
     }
 
     // Return reaches the delegate from every field (the fields leave it to
-    // their parent) and commits what the fields show; Escape discards it.
+    // their parent) and commits what the fields show; Escape discards it. Tab
+    // moves the table to the next cell, which commits, as for every editor.
     void keysShouldCommitOrDiscard_data()
     {
         QTest::addColumn<Route>("route");
@@ -196,6 +197,8 @@ private Q_SLOTS:
         QTest::newRow("delegate Return in latitude") << Route::Delegate << DisplayType::WGS84 << "leLat" << int(Qt::Key_Return) << true;
         QTest::newRow("delegate Return in longitude") << Route::Delegate << DisplayType::WGS84 << "leLon" << int(Qt::Key_Return) << true;
         QTest::newRow("delegate Escape in longitude") << Route::Delegate << DisplayType::WGS84 << "leLon" << int(Qt::Key_Escape) << false;
+        QTest::newRow("factory Tab in easting")    << Route::Factory << DisplayType::MGRS5 << "leEast" << int(Qt::Key_Tab) << true;
+        QTest::newRow("delegate Tab in latitude")  << Route::Delegate << DisplayType::WGS84 << "leLat" << int(Qt::Key_Tab) << true;
         // clang-format on
     }
     void keysShouldCommitOrDiscard()
