@@ -95,7 +95,7 @@ struct Table
         view->setCurrentIndex(model.index(0, 1));
         view->edit(model.index(0, 1));
         auto* editor = view->viewport()->findChild<Widget*>();
-        if (editor)
+        if (editor && !field.isEmpty())
             editor->findChild<QWidget*>(field)->setFocus();
         return editor;
     }
@@ -227,25 +227,29 @@ private Q_SLOTS:
     void leavingShouldCommit_data()
     {
         QTest::addColumn<Route>("route");
+        QTest::addColumn<QString>("field"); // "" leaves the focus where opening the editor put it
         QTest::addColumn<QString>("target"); // "cell", "empty" (viewport below the rows), "widget"
         QTest::addColumn<bool>("committed");
         // clang-format off
-        QTest::newRow("factory other cell")  << Route::Factory << "cell" << true;
-        QTest::newRow("factory empty area")  << Route::Factory << "empty" << false;
-        QTest::newRow("factory other widget") << Route::Factory << "widget" << false;
-        QTest::newRow("delegate other cell")  << Route::Delegate << "cell" << true;
-        QTest::newRow("delegate empty area")  << Route::Delegate << "empty" << true;
-        QTest::newRow("delegate other widget") << Route::Delegate << "widget" << true;
+        QTest::newRow("factory other cell")          << Route::Factory << "leEast" << "cell" << true;
+        QTest::newRow("factory empty area")          << Route::Factory << "leEast" << "empty" << false;
+        QTest::newRow("factory other widget")        << Route::Factory << "leEast" << "widget" << false;
+        QTest::newRow("delegate other cell")         << Route::Delegate << "leEast" << "cell" << true;
+        QTest::newRow("delegate empty area")         << Route::Delegate << "leEast" << "empty" << true;
+        QTest::newRow("delegate other widget")       << Route::Delegate << "leEast" << "widget" << true;
+        QTest::newRow("delegate from square")        << Route::Delegate << "cbxZone" << "widget" << true;
+        QTest::newRow("delegate focus as opened")    << Route::Delegate << "" << "widget" << true;
         // clang-format on
     }
     void leavingShouldCommit()
     {
         QFETCH(Route, route);
+        QFETCH(QString, field);
         QFETCH(QString, target);
         QFETCH(bool, committed);
         Table t(route);
         QVERIFY(showActive(t.window));
-        Widget* editor = t.open(QStringLiteral("leEast"));
+        Widget* editor = t.open(field);
         QVERIFY(editor);
         changeFields(editor);
         const QPointF shown = editor->coordinate();
