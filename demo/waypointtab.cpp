@@ -68,8 +68,7 @@ WaypointTab::WaypointTab(QWidget* parent)
     m_mapper->addMapping(m_formCoord, 1);
     connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, m_mapper,
             [this](const QModelIndex& current) { m_mapper->setCurrentIndex(current.row()); });
-    connect(m_mapper, &QDataWidgetMapper::currentIndexChanged, this,
-            [this](int row) { m_view->selectRow(row); });
+    connect(m_mapper, &QDataWidgetMapper::currentIndexChanged, this, [this](int row) { m_view->selectRow(row); });
     m_mapper->toFirst();
 
     auto* formBox = new QGroupBox(QStringLiteral("Selected waypoint (QDataWidgetMapper)"));

@@ -105,8 +105,8 @@ private Q_SLOTS:
         QFETCH(DisplayType, displayType);
         static QStringList warnings;
         warnings.clear();
-        const QtMessageHandler previous = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext& ctx, const QString& msg) {
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext& ctx, const QString& msg) {
                 if (qstrcmp(ctx.category, "qt.svg") == 0)
                     warnings << msg;
             });

@@ -257,9 +257,8 @@ private Q_SLOTS:
             QTest::mouseClick(t.other, Qt::LeftButton);
             QCOMPARE(QApplication::focusWidget(), t.other);
         } else {
-            const QPoint at = target == QLatin1String("cell")
-                                  ? t.view->visualRect(t.model.index(1, 0)).center()
-                                  : QPoint(20, t.view->viewport()->height() - 10);
+            const QPoint at = target == QLatin1String("cell") ? t.view->visualRect(t.model.index(1, 0)).center()
+                                                              : QPoint(20, t.view->viewport()->height() - 10);
             QTest::mouseClick(t.view->viewport(), Qt::LeftButton, {}, at);
             QCOMPARE(QApplication::focusWidget(), t.view);
         }

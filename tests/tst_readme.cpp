@@ -43,7 +43,8 @@ private Q_SLOTS:
     {
         editPositionsWithFactory();
         QWidget parent;
-        std::unique_ptr<QWidget> editor(QItemEditorFactory::defaultFactory()->createEditor(QMetaType::QPointF, &parent));
+        std::unique_ptr<QWidget> editor(
+            QItemEditorFactory::defaultFactory()->createEditor(QMetaType::QPointF, &parent));
         QVERIFY(qobject_cast<Widget*>(editor.get()));
         QCOMPARE(QItemEditorFactory::defaultFactory()->valuePropertyName(QMetaType::QPointF), QByteArray("coordinate"));
 

@@ -139,8 +139,7 @@ private Q_SLOTS:
 
         // The four settings, then the position as the USER property that form
         // mappers and item delegates read and write.
-        const QStringList props = {"displayType", "withResetButton", "showToolTip", "mgrsSquareEditable",
-                                   "coordinate"};
+        const QStringList props = {"displayType", "withResetButton", "showToolTip", "mgrsSquareEditable", "coordinate"};
         QCOMPARE(mo.propertyCount() - mo.propertyOffset(), props.size());
         for (int i = 0; i < props.size(); ++i) {
             const QMetaProperty p = mo.property(mo.propertyOffset() + i);

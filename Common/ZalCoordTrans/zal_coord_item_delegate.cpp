@@ -70,9 +70,8 @@ QString ZalCoordItemDelegate::displayText(const QVariant& value, const QLocale& 
         // Polar positions have no MGRS reference here: show their degrees.
     }
     // Latitude first, as the WGS84 fields show them; 6 decimals are 0.1 m.
-    return QStringLiteral("%1 / %2")
-        .arg(locale.toString(pos.y() * ZalCoordTrans::rad2deg(), 'f', 6),
-             locale.toString(pos.x() * ZalCoordTrans::rad2deg(), 'f', 6));
+    return QStringLiteral("%1 / %2").arg(locale.toString(pos.y() * ZalCoordTrans::rad2deg(), 'f', 6),
+                                         locale.toString(pos.x() * ZalCoordTrans::rad2deg(), 'f', 6));
 }
 
 QWidget* ZalCoordItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,

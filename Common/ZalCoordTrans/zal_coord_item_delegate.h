@@ -38,8 +38,7 @@ public:
     void setDisplayType(ZalCoordWidget::DisplayType dt);
 
     QString displayText(const QVariant& value, const QLocale& locale) const override;
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
 
 private:
