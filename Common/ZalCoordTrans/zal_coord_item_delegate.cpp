@@ -40,7 +40,8 @@ ZalCoordItemDelegate::ZalCoordItemDelegate(QObject* parent)
     : QStyledItemDelegate(parent)
     , m_displayType(ZalCoordWidget::DisplayType::MGRS5)
 {
-    connect(qApp, &QApplication::focusChanged, this, &ZalCoordItemDelegate::onFocusChanged);
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        connect(app, &QApplication::focusChanged, this, &ZalCoordItemDelegate::onFocusChanged);
 }
 
 ZalCoordItemDelegate::~ZalCoordItemDelegate() = default;
