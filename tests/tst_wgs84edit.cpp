@@ -187,6 +187,39 @@ private Q_SLOTS:
                  baseState == QValidator::Acceptable && grouped ? QValidator::Invalid : baseState);
     }
 
+    // Only the mark right before the cursor, where a keystroke puts it, is
+    // taken for the decimal point; text elsewhere is checked as it stands.
+    void validatorTakesTypedMarkAsDecimalPoint_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("pos");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QValidator::State>("expected");
+        const auto I = QValidator::Invalid, M = QValidator::Intermediate, A = QValidator::Acceptable;
+        // clang-format off
+        QTest::newRow("de full stop typed")    << kGerman << "12.5" << 3 << "12,5" << A;
+        QTest::newRow("en comma typed")        << kEnglish << "12,5" << 3 << "12.5" << A;
+        QTest::newRow("ar full stop typed")    << kArabic << "12.5" << 3 << "12\u066b5" << A;
+        QTest::newRow("en comma behind digit") << kEnglish << "12,5" << 4 << "12,5" << M;
+        QTest::newRow("de grouped, digit typed") << kGerman << "0.100" << 5 << "0.100" << I;
+        QTest::newRow("en second point typed") << kEnglish << "1.2," << 4 << "1.2." << I;
+        // clang-format on
+    }
+    void validatorTakesTypedMarkAsDecimalPoint()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, input);
+        QFETCH(int, pos);
+        QFETCH(QString, output);
+        QFETCH(QValidator::State, expected);
+        QLocale::setDefault(locale);
+        Widget w(DisplayType::WGS84, nullptr);
+        const QValidator* v = Form(w).leLon->validator();
+        QCOMPARE(v->validate(input, pos), expected);
+        QCOMPARE(input, output);
+    }
+
     void validatorTakesSeparatorAtEachCall()
     {
         // Built in English; its own locale stays English, so the base class

@@ -3,9 +3,7 @@
 #include "ui_zal_coord_widget_mgrs.h"
 #include "ui_zal_coord_widget_wgs84.h"
 
-#include <QCoreApplication>
 #include <QIntValidator>
-#include <QKeyEvent>
 #include <QLocale>
 
 #include <algorithm>
@@ -407,12 +405,18 @@ void Wgs84Edit::setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>&)
 DoubleValidator::DoubleValidator(double bottom, double top, int decimals, QObject* parent)
     : QDoubleValidator(bottom, top, decimals, parent)
 {
-    if (auto* le = qobject_cast<QLineEdit*>(parent))
-        le->installEventFilter(this);
 }
 
 QValidator::State DoubleValidator::validate(QString& input, int& pos) const
 {
+    // A line edit validates each keystroke with the cursor behind the typed
+    // character, and takes the changed text when it is not refused.
+    const QString decimalPoint = QLocale().decimalPoint();
+    if (pos > 0 && pos <= input.size() && decimalPoint.size() == 1) {
+        const QChar typed = input.at(pos - 1);
+        if ((typed == QLatin1Char('.') || typed == QLatin1Char(',')) && typed != decimalPoint.at(0))
+            input[pos - 1] = decimalPoint.at(0);
+    }
     const QValidator::State state = QDoubleValidator::validate(input, pos);
     if (state != QValidator::Acceptable)
         return state;
@@ -420,25 +424,6 @@ QValidator::State DoubleValidator::validate(QString& input, int& pos) const
     if (group.isEmpty() || group.at(0).isNull())
         return QValidator::Acceptable;
     return input.contains(group.at(0), Qt::CaseSensitive) ? QValidator::Invalid : QValidator::Acceptable;
-}
-
-bool DoubleValidator::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress || watched != parent())
-        return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    const QString text = key->text();
-    if (text != QLatin1String(".") && text != QLatin1String(","))
-        return false;
-    // The default locale, as the editor reads the field with it.
-    const QString decimalPoint = QLocale().decimalPoint();
-    if (text == decimalPoint || decimalPoint.isEmpty())
-        return false;
-    QKeyEvent replaced(QEvent::KeyPress, key->key(), key->modifiers(), decimalPoint, key->isAutoRepeat(),
-                       ushort(key->count()));
-    QCoreApplication::sendEvent(watched, &replaced);
-    event->setAccepted(replaced.isAccepted());
-    return true;
 }
 
 ZalCoordInputWidgetHandler::ZalCoordInputWidgetHandler(QObject* parent)

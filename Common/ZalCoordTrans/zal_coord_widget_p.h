@@ -122,10 +122,10 @@ private:
 };
 
 // QDoubleValidator that also refuses acceptable text holding the default
-// locale's group separator: users type degrees without digit grouping.
-// Given a line edit as parent, it also watches the keys typed into it: since
-// the field takes no grouping, a typed full stop or comma (keypad included)
-// can only mean the decimal point and is entered as the locale's.
+// locale's group separator: users type degrees without digit grouping. For
+// the same reason a full stop or comma right before the cursor, the one just
+// typed (keypad included), can only mean the decimal point: validate makes it
+// the default locale's before checking.
 class DoubleValidator : public QDoubleValidator
 {
     Q_OBJECT
@@ -134,7 +134,6 @@ public:
     DoubleValidator(double bottom, double top, int decimals, QObject* parent);
 
     QValidator::State validate(QString& input, int& pos) const override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // Builds the editor for a display type on host (null for types without one).
