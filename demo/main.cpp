@@ -11,6 +11,7 @@
 //   widget is created (the forms translate their texts once, when set up).
 
 #include "demowindow.h"
+#include "waypointtab.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -22,6 +23,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QStyleFactory>
+#include <QTabWidget>
 #include <QTranslator>
 
 #include <cstdio>
@@ -126,7 +128,13 @@ int main(int argc, char** argv)
     // it is also the "icon" search path.
     QDir::addSearchPath(QStringLiteral("icon"), QStringLiteral(":/style"));
 
+    // Declared first, so that it goes last: the tabs are its children.
+    QTabWidget tabs;
     DemoWindow window(static_cast<DemoWindow::DisplayType>(dtValue));
+    tabs.setWindowTitle(window.windowTitle());
+    tabs.addTab(&window, QStringLiteral("Widget"));
+    tabs.addTab(new WaypointTab, QStringLiteral("Waypoints"));
+    tabs.resize(tabs.sizeHint().expandedTo(QSize(660, 0)));
     window.log(translated
                    ? QStringLiteral("Widget texts from %1").arg(QFileInfo(translator.filePath()).fileName())
                    : QStringLiteral("No widget translation for the locale %1: English texts").arg(locale.name()));
@@ -142,7 +150,7 @@ int main(int argc, char** argv)
     const DemoPlace place = DemoWindow::places().constFirst();
     coord->setCoordinate(QPointF(place.lonDeg * ZalCoordTrans::deg2rad(), place.latDeg * ZalCoordTrans::deg2rad()));
     (new QFormLayout(&dialog))->addRow(QStringLiteral("Position:"), coord);
-    QWidget* shown = &window;
+    QWidget* shown = &tabs;
     if (parser.isSet(widthOption)) {
         dialog.resize(parser.value(widthOption).toInt(), dialog.sizeHint().height());
         shown = &dialog;

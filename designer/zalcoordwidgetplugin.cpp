@@ -3,7 +3,22 @@
 
 #include "zal_coord_widget.h"
 
+#include <QDir>
+#include <QFile>
 #include <QIcon>
+
+namespace {
+
+// The forms take the reset picture from ":/style/arrow_back.svg" (a resource
+// of this plugin) and "icon:arrow_back.svg"; the plugin names its resource
+// directory on the "icon" search path unless Designer already serves it.
+void provideResetPicture()
+{
+    if (!QFile::exists(QStringLiteral("icon:arrow_back.svg")))
+        QDir::addSearchPath(QStringLiteral("icon"), QStringLiteral(":/style"));
+}
+
+} // namespace
 
 ZalCoordWidgetPlugin::ZalCoordWidgetPlugin(QObject* parent)
     : QObject(parent)
@@ -39,7 +54,7 @@ QString ZalCoordWidgetPlugin::includeFile() const
 
 QIcon ZalCoordWidgetPlugin::icon() const
 {
-    return QIcon();
+    return QIcon(QStringLiteral(":/zalcoordwidgetplugin/zalcoordwidget.svg"));
 }
 
 bool ZalCoordWidgetPlugin::isContainer() const
@@ -49,6 +64,7 @@ bool ZalCoordWidgetPlugin::isContainer() const
 
 QWidget* ZalCoordWidgetPlugin::createWidget(QWidget* parent)
 {
+    provideResetPicture();
     return new ZalCoordWidget::ZalCoordWidget(parent);
 }
 

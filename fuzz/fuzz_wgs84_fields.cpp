@@ -13,7 +13,8 @@
 //   other:    the two field texts as UTF-8 lines.
 //
 // Checked: no crash and no escaping exception; a validator leaves the text
-// alone and accepts only numbers of its locale within its range that do not
+// alone but for a full stop or comma at the cursor, which becomes the decimal
+// point, and accepts only numbers of its locale within its range that do not
 // hold the default locale's group separator; every position read or reported
 // is the null point or finite and in range; for every text a user can leave in
 // a field (the validator does not refuse it) and every text the editor writes,
@@ -94,17 +95,24 @@ QValidator::State validateField(const QLineEdit* le, const QString& text)
     QString copy = text;
     int pos = int(copy.size());
     const QValidator::State state = v->validate(copy, pos);
-    FUZZ_CHECK(copy == text, fuzz::quoted(text) + QStringLiteral(" changed to ") + fuzz::quoted(copy));
+    // The one change it may make: a full stop or comma before the cursor (the
+    // end here) becomes the default locale's decimal point.
+    QString typed = text;
+    const QString decimalPoint = QLocale().decimalPoint();
+    if (!typed.isEmpty() && decimalPoint.size() == 1
+        && (typed.back() == QLatin1Char('.') || typed.back() == QLatin1Char(',')))
+        typed.back() = decimalPoint.at(0);
+    FUZZ_CHECK(copy == typed, fuzz::quoted(text) + QStringLiteral(" changed to ") + fuzz::quoted(copy));
     FUZZ_CHECK(state == QValidator::Invalid || state == QValidator::Intermediate || state == QValidator::Acceptable,
                fuzz::quoted(text));
     if (state == QValidator::Acceptable) {
         bool ok = false;
-        const double value = v->locale().toDouble(text, &ok);
+        const double value = v->locale().toDouble(copy, &ok);
         FUZZ_CHECK(ok && value >= v->bottom() && value <= v->top(),
-                   fuzz::quoted(text) + QStringLiteral(" accepted as %1 in %2").arg(value).arg(v->locale().name()));
+                   fuzz::quoted(copy) + QStringLiteral(" accepted as %1 in %2").arg(value).arg(v->locale().name()));
         const QString group = QLocale().groupSeparator();
         if (!group.isEmpty() && !group.at(0).isNull())
-            FUZZ_CHECK(!text.contains(group.at(0)), fuzz::quoted(text) + QStringLiteral(" accepted with grouping"));
+            FUZZ_CHECK(!copy.contains(group.at(0)), fuzz::quoted(copy) + QStringLiteral(" accepted with grouping"));
     }
     return state;
 }

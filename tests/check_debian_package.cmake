@@ -33,6 +33,7 @@ set(expected
   "${LIB}/libZalCoordTrans\\.so\\.1\\.0\\.0"
   "${LIB}/libZalCoordTrans\\.so -> "
   "usr/include/ZalCoordWidget/zal_coord_widget\\.h"
+  "usr/include/ZalCoordWidget/zal_coord_item_delegate\\.h"
   "usr/include/ZalCoordWidget/zal_coord_trans\\.h"
   "usr/include/ZalCoordWidget/zal_coord_widget_export\\.h"
   "${LIB}/cmake/ZalCoordWidget/ZalCoordWidgetConfig\\.cmake"

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Fails unless every dynamic symbol that LIBRARY defines belongs to the class
-# ZalCoordWidget::ZalCoordWidget (members, meta-object, vtable, typeinfo).
+# ZalCoordWidget::ZalCoordWidget or ZalCoordWidget::ZalCoordItemDelegate
+# (members, meta-object, vtable, typeinfo).
 find_program(NM nm REQUIRED)
 execute_process(COMMAND ${NM} -D --defined-only -C ${LIBRARY}
   OUTPUT_VARIABLE out RESULT_VARIABLE rc)
@@ -18,7 +19,7 @@ foreach(line IN LISTS lines)
   if(sym MATCHES "^(_init|_fini|_edata|_end|__bss_start)$")
     continue()
   endif()
-  if(NOT sym MATCHES "^((vtable|typeinfo|typeinfo name) for )?ZalCoordWidget::ZalCoordWidget(::|$)")
+  if(NOT sym MATCHES "^((vtable|typeinfo|typeinfo name) for )?ZalCoordWidget::(ZalCoordWidget|ZalCoordItemDelegate)(::|$)")
     message(SEND_ERROR "unexpected exported symbol: ${sym}")
   endif()
   math(EXPR count "${count} + 1")
@@ -26,4 +27,4 @@ endforeach()
 if(count EQUAL 0)
   message(FATAL_ERROR "no exported symbol found in ${LIBRARY}")
 endif()
-message(STATUS "${count} exported symbols, all of ZalCoordWidget::ZalCoordWidget")
+message(STATUS "${count} exported symbols, all of ZalCoordWidget::ZalCoordWidget and ZalCoordWidget::ZalCoordItemDelegate")

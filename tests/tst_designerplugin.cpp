@@ -3,9 +3,11 @@
 // widget the way uic needs it, and creates a working coordinate widget whose
 // four properties can be edited through the property system.
 
+#include "reset_picture.h"
 #include "zal_coord_widget.h"
 
 #include <QDomDocument>
+#include <QImage>
 #include <QLabel>
 #include <QMetaProperty>
 #include <QPluginLoader>
@@ -76,6 +78,49 @@ private Q_SLOTS:
         // MGRS5 holds the position to within the metre square it names.
         QVERIFY(qAbs(w->coordinate().x() - pos.x()) < 1e-6);
         QVERIFY(qAbs(w->coordinate().y() - pos.y()) < 1e-6);
+    }
+
+    void iconShouldBeOwnPicture()
+    {
+        const QIcon icon = m_iface->icon();
+        QVERIFY(!icon.isNull());
+        const QImage image = icon.pixmap(QSize(22, 22)).toImage();
+        QCOMPARE(image.size(), QSize(22, 22));
+        int opaque = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                opaque += qAlpha(image.pixel(x, y)) > 128;
+        QVERIFY2(opaque > 22 * 22 / 3, qPrintable(QString::number(opaque)));
+    }
+
+    // The widget Designer shows finds the reset picture in both notations,
+    // though this program, like Designer, provides none itself.
+    void previewShouldShowResetPicture_data()
+    {
+        QTest::addColumn<DisplayType>("displayType");
+        QTest::newRow("MGRS5") << DisplayType::MGRS5;
+        QTest::newRow("WGS84") << DisplayType::WGS84;
+    }
+    void previewShouldShowResetPicture()
+    {
+        QFETCH(DisplayType, displayType);
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext& ctx, const QString& msg) {
+                if (qstrcmp(ctx.category, "qt.svg") == 0)
+                    warnings << msg;
+            });
+        std::unique_ptr<QWidget> created(m_iface->createWidget(nullptr));
+        auto* w = qobject_cast<Widget*>(created.get());
+        QVERIFY(w);
+        w->setDisplayType(displayType);
+        w->setWithResetButton(true);
+        w->show();
+        const int pixels = resetPicturePixels(*w);
+        qInstallMessageHandler(previous);
+        QCOMPARE(warnings, QStringList());
+        QVERIFY2(pixels > 20, qPrintable(QString::number(pixels)));
     }
 
     // Designer's property editor reads and writes properties by name.

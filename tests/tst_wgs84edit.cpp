@@ -36,6 +36,7 @@ namespace {
 const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 const QLocale kGerman(QLocale::German, QLocale::Germany);
 const QLocale kArabic(QLocale::Arabic, QLocale::Egypt);
+const QLocale kFrench(QLocale::French, QLocale::France);
 
 struct Form
 {
@@ -188,6 +189,39 @@ private Q_SLOTS:
         const bool grouped = input.contains(locale.groupSeparator().at(0));
         QCOMPARE(validateText(v, input),
                  baseState == QValidator::Acceptable && grouped ? QValidator::Invalid : baseState);
+    }
+
+    // Only the mark right before the cursor, where a keystroke puts it, is
+    // taken for the decimal point; text elsewhere is checked as it stands.
+    void validatorTakesTypedMarkAsDecimalPoint_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("pos");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QValidator::State>("expected");
+        const auto I = QValidator::Invalid, M = QValidator::Intermediate, A = QValidator::Acceptable;
+        // clang-format off
+        QTest::newRow("de full stop typed")    << kGerman << "12.5" << 3 << "12,5" << A;
+        QTest::newRow("en comma typed")        << kEnglish << "12,5" << 3 << "12.5" << A;
+        QTest::newRow("ar full stop typed")    << kArabic << "12.5" << 3 << "12\u066b5" << A;
+        QTest::newRow("en comma behind digit") << kEnglish << "12,5" << 4 << "12,5" << M;
+        QTest::newRow("de grouped, digit typed") << kGerman << "0.100" << 5 << "0.100" << I;
+        QTest::newRow("en second point typed") << kEnglish << "1.2," << 4 << "1.2." << I;
+        // clang-format on
+    }
+    void validatorTakesTypedMarkAsDecimalPoint()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, input);
+        QFETCH(int, pos);
+        QFETCH(QString, output);
+        QFETCH(QValidator::State, expected);
+        QLocale::setDefault(locale);
+        Widget w(DisplayType::WGS84, nullptr);
+        const QValidator* v = Form(w).leLon->validator();
+        QCOMPARE(v->validate(input, pos), expected);
+        QCOMPARE(input, output);
     }
 
     void validatorTakesSeparatorAtEachCall()
@@ -358,6 +392,61 @@ private Q_SLOTS:
         auto* le = w.findChild<QLineEdit*>(field);
         QTest::keyClicks(le, typed);
         QCOMPARE(le->text(), shown);
+    }
+
+    // The fields take no digit grouping, so a typed full stop or comma, from
+    // the main keys or the keypad, is the locale's decimal point.
+    void typedDecimalMarks_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<QString>("lat"); // shown after typing 50<mark>1109
+        QTest::addColumn<QString>("lon"); // shown after typing 8<mark>6821
+        // clang-format off
+        QTest::newRow("C full stop")     << QLocale::c() << "." << false << "50.1109" << "8.6821";
+        QTest::newRow("C comma")         << QLocale::c() << "," << false << "50.1109" << "8.6821";
+        QTest::newRow("en full stop")    << kEnglish << "." << false << "50.1109" << "8.6821";
+        QTest::newRow("en comma")        << kEnglish << "," << false << "50.1109" << "8.6821";
+        QTest::newRow("en keypad comma") << kEnglish << "," << true << "50.1109" << "8.6821";
+        QTest::newRow("de full stop")    << kGerman << "." << false << "50,1109" << "8,6821";
+        QTest::newRow("de comma")        << kGerman << "," << false << "50,1109" << "8,6821";
+        QTest::newRow("de keypad point") << kGerman << "." << true << "50,1109" << "8,6821";
+        QTest::newRow("fr full stop")    << kFrench << "." << false << "50,1109" << "8,6821";
+        QTest::newRow("fr comma")        << kFrench << "," << false << "50,1109" << "8,6821";
+        QTest::newRow("ar full stop")    << kArabic << "." << false << "50\u066b1109" << "8\u066b6821";
+        QTest::newRow("ar comma")        << kArabic << "," << false << "50\u066b1109" << "8\u066b6821";
+        QTest::newRow("ar keypad point") << kArabic << "." << true << "50\u066b1109" << "8\u066b6821";
+        // clang-format on
+    }
+    void typedDecimalMarks()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, mark);
+        QFETCH(bool, keypad);
+        QFETCH(QString, lat);
+        QFETCH(QString, lon);
+        QLocale::setDefault(locale);
+        Widget w(DisplayType::WGS84, nullptr);
+        QVERIFY(showActive(w));
+        Form f(w);
+        const auto type = [&](QLineEdit* le, const QString& intPart, const QString& fraction) {
+            le->setFocus();
+            QTest::keyClicks(le, intPart);
+            QTest::keyClick(le, mark == QLatin1String(".") ? Qt::Key_Period : Qt::Key_Comma,
+                            keypad ? Qt::KeypadModifier : Qt::NoModifier);
+            QTest::keyClicks(le, fraction);
+        };
+        type(f.leLat, QStringLiteral("50"), QStringLiteral("1109"));
+        type(f.leLon, QStringLiteral("8"), QStringLiteral("6821"));
+        QCOMPARE(f.leLat->text(), lat);
+        QCOMPARE(f.leLon->text(), lon);
+        QSignalSpy changed(&w, &Widget::coordinateChanged);
+        QTest::keyClick(f.leLon, Qt::Key_Return);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().first().toPointF(), QPointF(8.6821 * deg2rad(), 50.1109 * deg2rad()));
+        // The fields read back what they show.
+        QCOMPARE(w.coordinate(), QPointF(8.6821 * deg2rad(), 50.1109 * deg2rad()));
     }
 
     // Return on text the validator does not accept ends the edit as no

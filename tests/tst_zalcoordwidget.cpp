@@ -135,15 +135,23 @@ private Q_SLOTS:
         QCOMPARE(mo.classInfoCount(), 0);
         QCOMPARE(mo.constructorCount(), 0);
 
-        const QStringList props = {"displayType", "withResetButton", "showToolTip", "mgrsSquareEditable"};
+        // The four settings, then the position as the USER property that form
+        // mappers and item delegates read and write.
+        const QStringList props = {"displayType", "withResetButton", "showToolTip", "mgrsSquareEditable", "coordinate"};
         QCOMPARE(mo.propertyCount() - mo.propertyOffset(), props.size());
         for (int i = 0; i < props.size(); ++i) {
             const QMetaProperty p = mo.property(mo.propertyOffset() + i);
             QCOMPARE(QString::fromLatin1(p.name()), props[i]);
             QVERIFY(p.isReadable() && p.isWritable() && p.isDesignable() && p.isScriptable() && p.isStored());
-            QVERIFY(!p.hasNotifySignal() && !p.isResettable());
+            QVERIFY(!p.isResettable());
             QCOMPARE(p.isEnumType(), i == 0);
+            QCOMPARE(p.isUser(), i == 4);
+            QCOMPARE(p.hasNotifySignal(), i == 4);
         }
+        const QMetaProperty user = mo.userProperty();
+        QCOMPARE(user.name(), "coordinate");
+        QCOMPARE(user.metaType(), QMetaType::fromType<QPointF>());
+        QCOMPARE(user.notifySignalIndex(), mo.methodOffset()); // coordinateChanged(QPointF)
 
         const QStringList methods = {"coordinateChanged(QPointF)",
                                      "invalidCoordinate()",

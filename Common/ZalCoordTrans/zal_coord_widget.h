@@ -25,6 +25,9 @@ class ZALCOORDWIDGET_EXPORT ZalCoordWidget : public QWidget
     Q_PROPERTY(bool withResetButton READ withResetButton WRITE setWithResetButton)
     Q_PROPERTY(bool showToolTip READ showToolTip WRITE setShowToolTip)
     Q_PROPERTY(bool mgrsSquareEditable READ mgrsSquareEditable WRITE setMgrsSquareEditable)
+    // The widget's value for form mappers and item delegates. Writing it is
+    // setCoordinate(p): p also becomes the default position.
+    Q_PROPERTY(QPointF coordinate READ coordinate WRITE setCoordinate NOTIFY coordinateChanged USER true)
 
 public:
     // Notation of the fields. UTM has no editor: the widget shows no fields.
@@ -36,6 +39,14 @@ public:
         MGRS = MGRS5,
     };
     Q_ENUM(DisplayType)
+    // The keys once more at class scope: Qt Designer saves an enumeration
+    // value as "ZalCoordWidget::ZalCoordWidget::WGS84", which uic writes into
+    // the generated code as it stands.
+    static constexpr DisplayType MGRS5 = DisplayType::MGRS5;
+    static constexpr DisplayType MGRS7 = DisplayType::MGRS7;
+    static constexpr DisplayType UTM = DisplayType::UTM;
+    static constexpr DisplayType WGS84 = DisplayType::WGS84;
+    static constexpr DisplayType MGRS = DisplayType::MGRS;
 
     explicit ZalCoordWidget(DisplayType dt, QWidget* parent);
     explicit ZalCoordWidget(QWidget* parent = nullptr)

@@ -633,6 +633,14 @@ DoubleValidator::DoubleValidator(double bottom, double top, int decimals, QObjec
 
 QValidator::State DoubleValidator::validate(QString& input, int& pos) const
 {
+    // A line edit validates each keystroke with the cursor behind the typed
+    // character, and takes the changed text when it is not refused.
+    const QString decimalPoint = QLocale().decimalPoint();
+    if (pos > 0 && pos <= input.size() && decimalPoint.size() == 1) {
+        const QChar typed = input.at(pos - 1);
+        if ((typed == QLatin1Char('.') || typed == QLatin1Char(',')) && typed != decimalPoint.at(0))
+            input[pos - 1] = decimalPoint.at(0);
+    }
     const QValidator::State state = QDoubleValidator::validate(input, pos);
     if (state != QValidator::Acceptable)
         return state;

@@ -192,7 +192,10 @@ private:
 };
 
 // QDoubleValidator that also refuses acceptable text holding the default
-// locale's group separator: users type degrees without digit grouping.
+// locale's group separator: users type degrees without digit grouping. For
+// the same reason a full stop or comma right before the cursor, the one just
+// typed (keypad included), can only mean the decimal point: validate makes it
+// the default locale's before checking.
 class DoubleValidator : public QDoubleValidator
 {
     Q_OBJECT

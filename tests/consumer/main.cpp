@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Builds and runs against the installed package: a widget is created through
-// the public header and a position goes through the transformation library.
-// The build says where the host finds the reset picture (ZAL_RESET_PICTURE)
-// and the translations (ZAL_TRANSLATIONS_DIR).
+// the public header and a position goes through the transformation library
+// and the item delegate. The build says where the host finds the reset
+// picture (ZAL_RESET_PICTURE) and the translations (ZAL_TRANSLATIONS_DIR).
+#include "zal_coord_item_delegate.h"
 #include "zal_coord_trans.h"
 #include "zal_coord_widget.h"
 
@@ -29,6 +30,9 @@ int main(int argc, char** argv)
     const QPointF pos = ZalCoordTrans::geographicFromMgrs(QStringLiteral("32UMV1234567890"));
     widget.setCoordinate(pos);
     if (pos.isNull() || received != pos)
+        return 1;
+    const ZalCoordWidget::ZalCoordItemDelegate delegate;
+    if (delegate.displayText(QVariant::fromValue(pos), QLocale::c()) != QStringLiteral("32U MV 12345 67890"))
         return 1;
     return widget.displayType() == ZalCoordWidget::ZalCoordWidget::DisplayType::MGRS5 ? 0 : 1;
 }

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+#include "zal_coord_item_delegate.h"
+
+#include "zal_coord_trans.h"
+
+#include <QApplication>
+
+namespace ZalCoordWidget {
+
+namespace {
+
+bool isPosition(const QVariant& value)
+{
+    return value.metaType() == QMetaType::fromType<QPointF>();
+}
+
+// The nearest of w and its parents (across windows, as popups of the fields
+// are windows of their own) that is in editors, or null.
+QWidget* editorHolding(QWidget* w, const QSet<QWidget*>& editors)
+{
+    for (; w; w = w->parentWidget()) {
+        if (editors.contains(w))
+            return w;
+    }
+    return nullptr;
+}
+
+bool holds(const QWidget* editor, const QWidget* w)
+{
+    for (; w; w = w->parentWidget()) {
+        if (w == editor)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+ZalCoordItemDelegate::ZalCoordItemDelegate(QObject* parent)
+    : QStyledItemDelegate(parent)
+    , m_displayType(ZalCoordWidget::DisplayType::MGRS5)
+{
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        connect(app, &QApplication::focusChanged, this, &ZalCoordItemDelegate::onFocusChanged);
+}
+
+ZalCoordItemDelegate::~ZalCoordItemDelegate() = default;
+
+ZalCoordWidget::DisplayType ZalCoordItemDelegate::displayType() const
+{
+    return m_displayType;
+}
+
+void ZalCoordItemDelegate::setDisplayType(ZalCoordWidget::DisplayType dt)
+{
+    m_displayType = dt;
+}
+
+QString ZalCoordItemDelegate::displayText(const QVariant& value, const QLocale& locale) const
+{
+    if (!isPosition(value))
+        return QStyledItemDelegate::displayText(value, locale);
+    const QPointF pos = value.toPointF();
+    if (pos.isNull())
+        return {};
+    if (m_displayType == ZalCoordWidget::DisplayType::MGRS5 || m_displayType == ZalCoordWidget::DisplayType::MGRS7) {
+        const int prec = m_displayType == ZalCoordWidget::DisplayType::MGRS7 ? 7 : 5;
+        const QString mgrs = ZalCoordTrans::mgrsFromGeographic(pos.x(), pos.y(), prec, true);
+        if (!mgrs.isEmpty())
+            return mgrs;
+        // Polar positions have no MGRS reference here: show their degrees.
+    }
+    // Latitude first, as the WGS84 fields show them; 6 decimals are 0.1 m.
+    return QStringLiteral("%1 / %2").arg(locale.toString(pos.y() * ZalCoordTrans::rad2deg(), 'f', 6),
+                                         locale.toString(pos.x() * ZalCoordTrans::rad2deg(), 'f', 6));
+}
+
+QWidget* ZalCoordItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                            const QModelIndex& index) const
+{
+    if (!isPosition(index.data(Qt::EditRole)))
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    auto* editor = new ZalCoordWidget(m_displayType, parent);
+    // Between and around the fields the cell's text would show through.
+    editor->setAutoFillBackground(true);
+    return editor;
+}
+
+void ZalCoordItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    QStyledItemDelegate::setEditorData(editor, index);
+    if (!qobject_cast<ZalCoordWidget*>(editor) || m_editors.contains(editor))
+        return;
+    m_editors.insert(editor);
+    connect(editor, &QObject::destroyed, this, [this, editor] { m_editors.remove(editor); });
+}
+
+void ZalCoordItemDelegate::onFocusChanged(QWidget* old, QWidget* now)
+{
+    QWidget* editor = editorHolding(old, m_editors);
+    // Focus on the editor itself is QStyledItemDelegate's case; a hidden
+    // editor is being closed already (the focus leaves it because it hides).
+    if (!editor || editor == old || !editor->isVisible() || holds(editor, now))
+        return;
+    Q_EMIT commitData(editor);
+    Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+} // namespace ZalCoordWidget

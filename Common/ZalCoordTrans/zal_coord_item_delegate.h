@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+// ZalCoordWidget::ZalCoordItemDelegate: edits positions (QPointF values) in
+// item views and form mappers with ZalCoordWidget, and shows them as text.
+
+#pragma once
+
+#include "zal_coord_widget.h"
+#include "zal_coord_widget_export.h"
+
+#include <QSet>
+#include <QStyledItemDelegate>
+
+namespace ZalCoordWidget {
+
+// A QStyledItemDelegate for position columns. Values of type QPointF
+// (x = longitude, y = latitude, radians; the null point is "no position")
+// are edited with a ZalCoordWidget of the delegate's display type and shown
+// as an MGRS reference (MGRS5, MGRS7) or as latitude and longitude in
+// decimal degrees (WGS84, UTM); other values are left to QStyledItemDelegate.
+//
+// Besides Return (commit) and Escape (discard), which reach the delegate from
+// every field of the widget, the delegate commits the shown position when the
+// focus leaves the widget's fields for anything outside it, and then closes
+// the editor, as Qt's delegates do for single-field editors. It does so for
+// every ZalCoordWidget whose data it set: the editors it created for a view
+// and the widgets of a QDataWidgetMapper that uses it.
+class ZALCOORDWIDGET_EXPORT ZalCoordItemDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    explicit ZalCoordItemDelegate(QObject* parent = nullptr);
+    ~ZalCoordItemDelegate() override;
+
+    // Notation of the editors created from now on and of the shown text;
+    // MGRS5 at first.
+    ZalCoordWidget::DisplayType displayType() const;
+    void setDisplayType(ZalCoordWidget::DisplayType dt);
+
+    QString displayText(const QVariant& value, const QLocale& locale) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+
+private:
+    void onFocusChanged(QWidget* old, QWidget* now);
+
+    ZalCoordWidget::DisplayType m_displayType;
+    // The coordinate widgets whose data this delegate set, while they exist.
+    mutable QSet<QWidget*> m_editors;
+};
+
+} // namespace ZalCoordWidget
