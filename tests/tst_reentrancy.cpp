@@ -17,6 +17,7 @@
 #include <QAbstractItemView>
 #include <QMetaEnum>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -42,7 +43,7 @@ namespace {
 const char* const kTriggers[] = {
     "return", "enter", "tab", "focus-out", "emptied-return",
     "wgs84-return", "wgs84-tab", "wgs84-focus-out",
-    "square-key", "square-wheel", "square-popup", "square-typed",
+    "square-key", "square-wheel", "square-popup", "square-typed", "paste",
     "reset", "host",
 };
 const char* const kActions[] = {
@@ -89,12 +90,12 @@ struct Host
 };
 
 // Keys go where a user's keys go: through the window to the focused control.
-void pressKey(QWidget* anyInWindow, Qt::Key key)
+void pressKey(QWidget* anyInWindow, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     const QPointer<QWindow> window = anyInWindow->window()->windowHandle();
-    QTest::keyPress(window, key);
+    QTest::keyPress(window, key, modifiers);
     if (window)
-        QTest::keyRelease(window, key);
+        QTest::keyRelease(window, key, modifiers);
 }
 
 void typeInto(QWidget* field, const QString& text)
@@ -208,6 +209,12 @@ bool trigger(const QString& how, Host& host)
         host.widget->setMgrsSquareEditable(true);
         typeInto(box, QStringLiteral("32U NA"));
         pressKey(box, Qt::Key_Return);
+    } else if (how == QLatin1String("paste")) {
+        if (!east)
+            return false;
+        QGuiApplication::clipboard()->setText(QStringLiteral("33U UP 12345 67890"));
+        east->setFocus(Qt::OtherFocusReason);
+        pressKey(east, Qt::Key_V, Qt::ControlModifier); // a whole position: one report
     } else if (how == QLatin1String("reset")) {
         const QPointer<QToolButton> reset = host.field<QToolButton>("tbReset");
         if (!reset)

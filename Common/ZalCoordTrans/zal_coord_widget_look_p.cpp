@@ -197,7 +197,9 @@ EntryMarker::EntryMarker(QLineEdit* le, ZalCoordWidget* widget, const QString& i
 
 bool EntryMarker::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_le)
+    // A field being destroyed (no line edit any more, only its QWidget part)
+    // still gets its focus-out.
+    if (watched != m_le || !qobject_cast<QLineEdit*>(watched))
         return false;
     bool finishing = false;
     if (event->type() == QEvent::FocusOut) {
