@@ -89,4 +89,16 @@ inline QString decode(const uint8_t* data, size_t size, bool utf16)
     return out;
 }
 
+// The text of a fuzz input whose first byte picks the encoding of the rest:
+// UTF-8, raw UTF-16 or Latin-1. Empty input gives a null string.
+inline QString inputText(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return {};
+    const int mode = data[0] % 3;
+    if (mode == 2)
+        return QString::fromLatin1(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+    return decode(data + 1, size - 1, mode == 1);
+}
+
 } // namespace fuzz

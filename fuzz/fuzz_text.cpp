@@ -73,14 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    const int mode = data[0] % 3;
-    const uint8_t* body = data + 1;
-    const size_t n = size - 1;
-    QString text;
-    if (mode == 2)
-        text = QString::fromLatin1(reinterpret_cast<const char*>(body), qsizetype(n));
-    else
-        text = fuzz::decode(body, n, mode == 1);
+    const QString text = fuzz::inputText(data, size);
     try {
         check(text);
     } catch (const std::exception& e) {

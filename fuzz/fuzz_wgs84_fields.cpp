@@ -183,8 +183,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 FUZZ_CHECK(std::fabs(back.x() * rad2deg() - lonDeg) <= 5.1e-10
                                && std::fabs(back.y() * rad2deg() - latDeg) <= 5.1e-10,
                            QStringLiteral("shown %1 %2 read back as ").arg(lonDeg).arg(latDeg) + fuzz::describe(back));
-            // The user can go on editing what the editor wrote.
-            if (buildLocale == readLocale) {
+            // The user can go on editing what the editor wrote (the null point,
+            // no position, leaves the fields empty).
+            if (buildLocale == readLocale && !shown.isNull()) {
                 FUZZ_CHECK(validateField(e.leLon, e.leLon->text()) == QValidator::Acceptable,
                            QStringLiteral("[%1] shown longitude %2 refused")
                                .arg(QLocale().name(), fuzz::quoted(e.leLon->text())));
