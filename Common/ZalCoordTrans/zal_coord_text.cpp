@@ -746,9 +746,12 @@ const char* coordinateText(QStringView t, const Tokens& tokens, TokenRange range
         }
     }
     static const char designators[] = {'d', '\'', '"'};
-    dms.clear();
+    // The parts' characters come from the text: with the sign, a designator
+    // per part and the letter they fit in the text's length and a few more.
+    char buffer[kMaxTextLength + 8];
+    size_t n = 0;
     if (first.sign)
-        dms.push_back(first.sign);
+        buffer[n++] = first.sign;
     for (qsizetype k = 0; k < parts.size(); ++k) {
         const QStringView part = t.mid(parts[k].begin, parts[k].size);
         // Only the last part may have decimals; minutes and seconds stay below 60.
@@ -757,11 +760,12 @@ const char* coordinateText(QStringView t, const Tokens& tokens, TokenRange range
         if (parts[k].rank > 0 && atLeastSixty(part))
             return kMinSec;
         for (const QChar c : part)
-            dms.push_back(isDecimalMark(c) ? '.' : char(c.unicode()));
-        dms.push_back(designators[parts[k].rank]);
+            buffer[n++] = isDecimalMark(c) ? '.' : char(c.unicode());
+        buffer[n++] = designators[parts[k].rank];
     }
     if (letter)
-        dms.push_back(letter);
+        buffer[n++] = letter;
+    dms.assign(buffer, n);
     return nullptr;
 }
 
