@@ -176,6 +176,8 @@ private Q_SLOTS:
         QTest::newRow("seconds 60 primes") << QString::fromUtf8("50°06′60″N 8°40′55″E") << "60";
         QTest::newRow("minutes 60") << QString::fromUtf8("50°60'N 8°E") << "60";
         QTest::newRow("blanks only minutes 75") << "50 75 N 8 40 E" << "60";
+        QTest::newRow("seconds rounding up to 60") << QString::fromUtf8("50°06'59.99999999999999999\"N 8°E") << "60";
+        QTest::newRow("minutes 60 leading zeros") << QString::fromUtf8("50°0060'N 8°E") << "60";
         QTest::newRow("aviation seconds 60") << "500660N 0084056E" << "60";
         QTest::newRow("aviation wrong length") << "50063N 0084056E" << "no position";
         QTest::newRow("sign and letter") << "-50N 8E" << "sign";

@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QVarLengthArray>
 
 #include <cmath>
 #include <cstdint>
@@ -254,17 +255,42 @@ bool readLink(QStringView t, Reading& out)
 // anywhere in between.
 bool readMgrs(QStringView t, Reading& out)
 {
-    std::string compact;
-    compact.reserve(size_t(t.size()));
+    // One pass: the text without blanks in upper case, and the blank-separated
+    // groups of digits at its end. Written with blanks, the easting and the
+    // northing are the last two of them: they must be equally long, even when
+    // their sum is even ("32U MA 772 69509").
+    char compact[kMaxTextLength];
+    size_t n = 0;
+    qsizetype trailingNumbers = 0, lastGroup = 0, groupBefore = 0;
+    qsizetype word = 0;
+    bool bWordDigits = true;
+    const auto endWord = [&] {
+        if (word == 0)
+            return;
+        if (bWordDigits) {
+            ++trailingNumbers;
+            groupBefore = lastGroup;
+            lastGroup = word;
+        } else {
+            trailingNumbers = 0;
+        }
+        word = 0;
+        bWordDigits = true;
+    };
     for (const QChar c : t) {
-        if (c.isSpace())
+        if (c.isSpace()) {
+            endWord();
             continue;
+        }
         if (c.unicode() > 0x7f)
             return false;
-        compact.push_back(char(upper(c).unicode()));
+        const char a = char(upper(c).unicode());
+        compact[n++] = a;
+        ++word;
+        bWordDigits = bWordDigits && a >= '0' && a <= '9';
     }
+    endWord();
     size_t i = 0;
-    const size_t n = compact.size();
     while (i < n && i < 3 && compact[i] >= '0' && compact[i] <= '9')
         ++i;
     const size_t zoneDigits = i;
@@ -288,15 +314,7 @@ bool readMgrs(QStringView t, Reading& out)
         out = refused(kMgrsSquare);
         return true;
     }
-    // Written with blanks, the easting and the northing are the last two
-    // blank-separated groups of digits: they must be equally long, even when
-    // their sum is even ("32U MA 772 69509").
-    const QList<QStringView> words = t.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    qsizetype trailingNumbers = 0;
-    for (qsizetype k = words.size() - 1; k >= 0 && allDigits(words[k]); --k)
-        ++trailingNumbers;
-    if (digits % 2 != 0 || trailingNumbers > 2
-        || (trailingNumbers == 2 && words[words.size() - 1].size() != words[words.size() - 2].size())) {
+    if (digits % 2 != 0 || trailingNumbers > 2 || (trailingNumbers == 2 && lastGroup != groupBefore)) {
         out = refused(kMgrsDigits);
         return true;
     }
@@ -308,7 +326,7 @@ bool readMgrs(QStringView t, Reading& out)
         int zone = 0, prec = 0;
         bool northp = true;
         double x = 0, y = 0;
-        MGRS::Reverse(compact, zone, northp, x, y, prec, true);
+        MGRS::Reverse(std::string(compact, n), zone, northp, x, y, prec, true);
         double lat = 0, lon = 0;
         UTMUPS::Reverse(zone, northp, x, y, lat, lon);
         out = inDegrees(lat, lon);
@@ -354,12 +372,27 @@ bool bandLimits(char band, double& south, double& north)
 // Returns false for text that has no UTM shape.
 bool readUtm(QStringView t, Reading& out)
 {
-    QList<QStringView> words = t.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (words.size() < 3 || words.size() > 4)
+    // Three or four blank-separated words.
+    QStringView words[4];
+    qsizetype wordCount = 0;
+    for (qsizetype i = 0; i < t.size();) {
+        if (t[i].isSpace()) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < t.size() && !t[end].isSpace())
+            ++end;
+        if (wordCount == 4)
+            return false;
+        words[wordCount++] = t.mid(i, end - i);
+        i = end;
+    }
+    if (wordCount < 3)
         return false;
     QStringView zoneText = words[0];
     QStringView letters;
-    if (words.size() == 4) {
+    if (wordCount == 4) {
         letters = words[1];
     } else {
         qsizetype k = 0;
@@ -375,13 +408,13 @@ bool readUtm(QStringView t, Reading& out)
             return false;
     // Eastings have six digits before any decimals. Shorter numbers are
     // degrees and minutes written with blanks ("50 N 8 30").
-    const QStringView eastText = words[words.size() - 2];
+    const QStringView eastText = words[wordCount - 2];
     const qsizetype eastPoint = eastText.indexOf(QLatin1Char('.'));
     if ((eastPoint < 0 ? eastText.size() : eastPoint) != 6)
         return false;
     double x = 0, y = 0;
-    if (!parseNumber(words[words.size() - 2], x) || !parseNumber(words[words.size() - 1], y)
-        || words[words.size() - 2].startsWith(QLatin1Char('-')) || words[words.size() - 1].startsWith(QLatin1Char('-')))
+    if (!parseNumber(words[wordCount - 2], x) || !parseNumber(words[wordCount - 1], y)
+        || words[wordCount - 2].startsWith(QLatin1Char('-')) || words[wordCount - 1].startsWith(QLatin1Char('-')))
         return false;
     // The point itself, moved by a tenth of a micrometre (below the finest
     // MGRS digit) north and east: converted to degrees and back, a whole metre
@@ -446,23 +479,56 @@ bool readUtm(QStringView t, Reading& out)
 
 enum class Kind { Number, Unit, Letter, Separator };
 
+// The tokens refer to the text instead of copying it: a number is its digits
+// and its decimal mark (a full stop, or a comma read as decimal comma) in the
+// text, the sign before it kept apart.
 struct Token
 {
     Kind kind;
-    QString text; // Number: ASCII digits and '.', sign separate
-    QChar sign; // Number: '-' or '+', or null
+    qsizetype begin = 0; // Number: where its digits start in the text
+    qsizetype size = 0; // Number: digits and decimal mark
+    char sign = 0; // Number: '-' or '+', or 0
     int unit = 0; // Unit: 0 degrees, 1 minutes, 2 seconds
     char letter = 0; // Letter: N, S, E or W
 };
 
-// Which commas are decimal commas: none unless the text leaves no doubt (a
-// semicolon or a blank separates the two numbers, no full stop anywhere).
-// Returns a reason for commas that could be read either way.
-const char* classifyCommas(QStringView t, QList<bool>& decimalAt)
+// Room for every common notation without a heap allocation.
+using Tokens = QVarLengthArray<Token, 32>;
+
+// Tokens [begin, end) of one coordinate.
+struct TokenRange
 {
-    decimalAt.fill(false, t.size());
-    bool hasDot = false, hasSemicolon = false, hasBlank = false;
-    QList<qsizetype> inner, outer;
+    qsizetype begin = 0;
+    qsizetype end = 0;
+};
+
+bool isDecimalMark(QChar c)
+{
+    return c == QLatin1Char('.') || c == QLatin1Char(',');
+}
+
+// Where the decimal mark of a number's text is, or -1.
+qsizetype decimalMarkAt(QStringView number)
+{
+    for (qsizetype i = 0; i < number.size(); ++i)
+        if (isDecimalMark(number[i]))
+            return i;
+    return -1;
+}
+
+// A comma between two digits: a decimal comma or a separator without blank.
+bool isInnerComma(QStringView t, qsizetype i)
+{
+    return i > 0 && i + 1 < t.size() && isDigit(t[i - 1]) && isDigit(t[i + 1]);
+}
+
+// Whether the commas between digits are decimal commas: not unless the text
+// leaves no doubt (a semicolon or a blank separates the two numbers, no full
+// stop anywhere). Returns a reason for commas that could be read either way.
+const char* classifyCommas(QStringView t, bool& bDecimalComma)
+{
+    bDecimalComma = false;
+    bool hasDot = false, hasSemicolon = false, hasBlank = false, hasInner = false, hasOuter = false;
     for (qsizetype i = 0; i < t.size(); ++i) {
         const QChar c = t[i];
         if (c == QLatin1Char('.'))
@@ -472,37 +538,33 @@ const char* classifyCommas(QStringView t, QList<bool>& decimalAt)
         else if (c.isSpace())
             hasBlank = true;
         else if (c == QLatin1Char(',')) {
-            if (i > 0 && i + 1 < t.size() && isDigit(t[i - 1]) && isDigit(t[i + 1]))
-                inner << i;
+            if (isInnerComma(t, i))
+                hasInner = true;
             else
-                outer << i;
+                hasOuter = true;
         }
     }
-    if (inner.isEmpty())
+    if (!hasInner)
         return nullptr;
-    bool decimal = false;
-    if (hasSemicolon || !outer.isEmpty()) {
+    if (hasSemicolon || hasOuter) {
         if (hasDot)
             return kComma;
-        decimal = true; // "50,1109; 8,6821", "50,1109, 8,6821"
+        bDecimalComma = true; // "50,1109; 8,6821", "50,1109, 8,6821"
     } else if (hasDot) {
-        decimal = false; // "50.1109,8.6821"
+        bDecimalComma = false; // "50.1109,8.6821"
     } else if (hasBlank) {
-        decimal = true; // "50,1109 8,6821"
+        bDecimalComma = true; // "50,1109 8,6821"
     } else {
         return kComma; // "50,8": 50.8 or 50 and 8
     }
-    if (decimal)
-        for (const qsizetype i : inner)
-            decimalAt[i] = true;
     return nullptr;
 }
 
 // Splits degree text into tokens; a reason for characters no notation has.
-const char* tokenize(QStringView t, QList<Token>& tokens)
+const char* tokenize(QStringView t, Tokens& tokens)
 {
-    QList<bool> decimalAt;
-    if (const char* reason = classifyCommas(t, decimalAt))
+    bool bDecimalComma = false;
+    if (const char* reason = classifyCommas(t, bDecimalComma))
         return reason;
     const qsizetype n = t.size();
     for (qsizetype i = 0; i < n;) {
@@ -514,46 +576,53 @@ const char* tokenize(QStringView t, QList<Token>& tokens)
         }
         const bool signChar = u == '-' || u == '+' || u == 0x2212;
         if (isDigit(c) || (signChar && i + 1 < n && isDigit(t[i + 1]))) {
-            Token tok {Kind::Number, {}, {}, 0, 0};
+            Token tok {Kind::Number};
             if (signChar) {
-                tok.sign = u == '+' ? QLatin1Char('+') : QLatin1Char('-');
+                tok.sign = u == '+' ? '+' : '-';
                 ++i;
             }
+            tok.begin = i;
             bool dot = false;
             while (i < n) {
                 const QChar d = t[i];
                 if (isDigit(d)) {
-                    tok.text += d;
-                } else if ((d == QLatin1Char('.') || (d == QLatin1Char(',') && decimalAt[i])) && !dot && i + 1 < n
-                           && isDigit(t[i + 1])) {
+                    // part of the number
+                } else if ((d == QLatin1Char('.') || (d == QLatin1Char(',') && bDecimalComma && isInnerComma(t, i)))
+                           && !dot && i + 1 < n && isDigit(t[i + 1])) {
                     dot = true;
-                    tok.text += QLatin1Char('.');
                 } else {
                     break;
                 }
                 ++i;
             }
-            tokens << tok;
+            tok.size = i - tok.begin;
+            tokens.append(tok);
             continue;
         }
         if (u == 0x00b0 || u == 0x00ba
             || ((u == 'd' || u == 'D') && !tokens.isEmpty() && tokens.last().kind == Kind::Number)) {
-            tokens << Token {Kind::Unit, {}, {}, 0, 0};
+            tokens.append(Token {Kind::Unit});
             ++i;
             continue;
         }
         if (u == '\'' && i + 1 < n && t[i + 1] == QLatin1Char('\'')) {
-            tokens << Token {Kind::Unit, {}, {}, 2, 0};
+            Token tok {Kind::Unit};
+            tok.unit = 2;
+            tokens.append(tok);
             i += 2;
             continue;
         }
         if (u == '\'' || u == 0x2032 || u == 0x2019) {
-            tokens << Token {Kind::Unit, {}, {}, 1, 0};
+            Token tok {Kind::Unit};
+            tok.unit = 1;
+            tokens.append(tok);
             ++i;
             continue;
         }
         if (u == '"' || u == 0x2033 || u == 0x201d) {
-            tokens << Token {Kind::Unit, {}, {}, 2, 0};
+            Token tok {Kind::Unit};
+            tok.unit = 2;
+            tokens.append(tok);
             ++i;
             continue;
         }
@@ -562,12 +631,14 @@ const char* tokenize(QStringView t, QList<Token>& tokens)
             // A hemisphere letter stands alone: words such as "North" are no notation here.
             if (i + 1 < n && isLetter(t[i + 1]))
                 return kUnknown;
-            tokens << Token {Kind::Letter, {}, {}, 0, char(h.unicode())};
+            Token tok {Kind::Letter};
+            tok.letter = char(h.unicode());
+            tokens.append(tok);
             ++i;
             continue;
         }
         if (u == ';' || u == ',') {
-            tokens << Token {Kind::Separator, {}, {}, 0, 0};
+            tokens.append(Token {Kind::Separator});
             ++i;
             continue;
         }
@@ -581,28 +652,51 @@ bool isLatLetter(char h)
     return h == 'N' || h == 'S';
 }
 
+// Whether minutes or seconds (digits, at most one decimal mark) come to 60 or
+// more as a double. Only 59 with decimals needs the number itself: it can
+// round up to 60 ("59.99999999999999999").
+bool atLeastSixty(QStringView number)
+{
+    const qsizetype mark = decimalMarkAt(number);
+    const QStringView whole = mark < 0 ? number : number.left(mark);
+    int value = 0;
+    int significant = 0;
+    for (const QChar c : whole) {
+        if (value == 0 && c == QLatin1Char('0'))
+            continue;
+        value = value * 10 + (c.unicode() - '0');
+        if (++significant > 2)
+            return true;
+    }
+    if (value != 59 || mark < 0)
+        return value >= 60;
+    QString text = number.toString();
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    return text.toDouble() >= 60.0;
+}
+
 // One coordinate as GeographicLib's DMS text ("50d06'39.2\"N"), from its
 // tokens: an optional hemisphere letter before or after, one to three numbers
 // with or without unit signs, or the compact aviation form ("500639N").
-const char* coordinateText(const QList<Token>& toks, std::string& dms, char& letter)
+const char* coordinateText(QStringView t, const Tokens& tokens, TokenRange range, std::string& dms, char& letter)
 {
     letter = 0;
-    QList<const Token*> numbers;
-    QList<int> units;
+    QVarLengthArray<const Token*, 8> numbers;
+    QVarLengthArray<int, 8> units;
     int lastUnit = -1;
-    for (qsizetype k = 0; k < toks.size(); ++k) {
-        const Token& tok = toks[k];
+    for (qsizetype k = range.begin; k < range.end; ++k) {
+        const Token& tok = tokens[k];
         switch (tok.kind) {
         case Kind::Letter:
-            if (letter || (k != 0 && k != toks.size() - 1))
+            if (letter || (k != range.begin && k != range.end - 1))
                 return kSplit;
             letter = tok.letter;
             break;
         case Kind::Number:
-            if (!tok.sign.isNull() && !numbers.isEmpty())
+            if (tok.sign && !numbers.isEmpty())
                 return kUnknown;
-            numbers << &tok;
-            units << -1;
+            numbers.append(&tok);
+            units.append(-1);
             break;
         case Kind::Unit:
             if (numbers.isEmpty() || units.last() >= 0 || tok.unit <= lastUnit)
@@ -616,26 +710,31 @@ const char* coordinateText(const QList<Token>& toks, std::string& dms, char& let
     }
     if (numbers.isEmpty() || numbers.size() > 3)
         return numbers.isEmpty() ? kUnknown : kSplit;
-    if (letter && !numbers.first()->sign.isNull())
+    if (letter && numbers.first()->sign)
         return kSignAndLetter;
 
-    QStringList parts;
-    QList<int> ranks;
+    // Degrees, minutes and seconds as places in the text, with their rank
+    // (0 degrees, 1 minutes, 2 seconds).
+    struct Part
+    {
+        qsizetype begin;
+        qsizetype size;
+        int rank;
+    };
+    QVarLengthArray<Part, 3> parts;
     const Token& first = *numbers.first();
-    const qsizetype intDigits =
-        first.text.indexOf(QLatin1Char('.')) < 0 ? first.text.size() : first.text.indexOf(QLatin1Char('.'));
+    const qsizetype firstMark = decimalMarkAt(t.mid(first.begin, first.size));
+    const qsizetype intDigits = firstMark < 0 ? first.size : firstMark;
     if (numbers.size() == 1 && units.first() < 0 && letter && intDigits >= 4) {
         // Aviation: DDMM[SS] for latitudes, DDDMM[SS] for longitudes.
         const qsizetype degDigits = isLatLetter(letter) ? 2 : 3;
         if (intDigits != degDigits + 2 && intDigits != degDigits + 4)
             return kUnknown;
         const bool withSeconds = intDigits == degDigits + 4;
-        parts << first.text.left(degDigits) << first.text.mid(degDigits, withSeconds ? 2 : -1);
-        ranks << 0 << 1;
-        if (withSeconds) {
-            parts << first.text.mid(degDigits + 2);
-            ranks << 2;
-        }
+        parts.append(Part {first.begin, degDigits, 0});
+        parts.append(Part {first.begin + degDigits, withSeconds ? 2 : first.size - degDigits, 1});
+        if (withSeconds)
+            parts.append(Part {first.begin + degDigits + 2, first.size - degDigits - 2, 2});
     } else {
         int rank = -1;
         for (qsizetype k = 0; k < numbers.size(); ++k) {
@@ -643,25 +742,30 @@ const char* coordinateText(const QList<Token>& toks, std::string& dms, char& let
             if (r <= rank || r > 2)
                 return kUnknown;
             rank = r;
-            parts << numbers[k]->text;
-            ranks << r;
+            parts.append(Part {numbers[k]->begin, numbers[k]->size, r});
         }
     }
     static const char designators[] = {'d', '\'', '"'};
-    dms.clear();
-    if (!first.sign.isNull())
-        dms.push_back(char(first.sign.unicode()));
+    // The parts' characters come from the text: with the sign, a designator
+    // per part and the letter they fit in the text's length and a few more.
+    char buffer[kMaxTextLength + 8];
+    size_t n = 0;
+    if (first.sign)
+        buffer[n++] = first.sign;
     for (qsizetype k = 0; k < parts.size(); ++k) {
+        const QStringView part = t.mid(parts[k].begin, parts[k].size);
         // Only the last part may have decimals; minutes and seconds stay below 60.
-        if (k + 1 < parts.size() && parts[k].contains(QLatin1Char('.')))
+        if (k + 1 < parts.size() && decimalMarkAt(part) >= 0)
             return kUnknown;
-        if (ranks[k] > 0 && parts[k].toDouble() >= 60.0)
+        if (parts[k].rank > 0 && atLeastSixty(part))
             return kMinSec;
-        dms += parts[k].toStdString();
-        dms.push_back(designators[ranks[k]]);
+        for (const QChar c : part)
+            buffer[n++] = isDecimalMark(c) ? '.' : char(c.unicode());
+        buffer[n++] = designators[parts[k].rank];
     }
     if (letter)
-        dms.push_back(letter);
+        buffer[n++] = letter;
+    dms.assign(buffer, n);
     return nullptr;
 }
 
@@ -669,15 +773,23 @@ const char* coordinateText(const QList<Token>& toks, std::string& dms, char& let
 // hemisphere letters say otherwise.
 Reading readDegrees(QStringView t)
 {
-    QList<Token> tokens;
+    Tokens tokens;
     if (const char* reason = tokenize(t, tokens))
         return refused(reason);
 
     // Cut into the two coordinates: at the one separator; else at the
     // hemisphere letters (before the numbers when the text starts with one,
     // after them otherwise); else where a degree sign follows a number that
-    // already belongs to a coordinate; else two plain numbers.
-    QList<QList<Token>> coords(1);
+    // already belongs to a coordinate; else two plain numbers. Each coordinate
+    // is a run of tokens.
+    QVarLengthArray<TokenRange, 4> coords(1);
+    const auto add = [&coords](qsizetype k) {
+        TokenRange& last = coords.last();
+        if (last.begin == last.end)
+            last.begin = k;
+        last.end = k + 1;
+    };
+    const auto lastIsEmpty = [&coords] { return coords.last().begin == coords.last().end; };
     qsizetype separators = 0, letters = 0, numbers = 0;
     bool anyUnit = false;
     for (const Token& tok : tokens) {
@@ -691,22 +803,23 @@ Reading readDegrees(QStringView t)
     if (separators > 1)
         return refused(kSplit);
     if (separators == 1) {
-        for (const Token& tok : tokens) {
-            if (tok.kind == Kind::Separator)
-                coords.append(QList<Token>());
+        for (qsizetype k = 0; k < tokens.size(); ++k) {
+            if (tokens[k].kind == Kind::Separator)
+                coords.append(TokenRange());
             else
-                coords.last() << tok;
+                add(k);
         }
     } else if (letters > 0) {
         const bool prefix = tokens.first().kind == Kind::Letter;
-        for (const Token& tok : tokens) {
-            if (prefix && tok.kind == Kind::Letter && !coords.last().isEmpty())
-                coords.append(QList<Token>());
-            coords.last() << tok;
+        for (qsizetype k = 0; k < tokens.size(); ++k) {
+            const Token& tok = tokens[k];
+            if (prefix && tok.kind == Kind::Letter && !lastIsEmpty())
+                coords.append(TokenRange());
+            add(k);
             if (!prefix && tok.kind == Kind::Letter)
-                coords.append(QList<Token>());
+                coords.append(TokenRange());
         }
-        if (coords.last().isEmpty())
+        if (lastIsEmpty())
             coords.removeLast();
     } else if (anyUnit) {
         int lastUnit = -1;
@@ -716,8 +829,8 @@ Reading readDegrees(QStringView t)
             if (tok.kind == Kind::Number) {
                 const bool nextIsUnit = k + 1 < tokens.size() && tokens[k + 1].kind == Kind::Unit;
                 const int unit = nextIsUnit ? tokens[k + 1].unit : lastUnit + 1;
-                if (!coords.last().isEmpty() && (unit <= lastUnit || unit > 2 || open)) {
-                    coords.append(QList<Token>());
+                if (!lastIsEmpty() && (unit <= lastUnit || unit > 2 || open)) {
+                    coords.append(TokenRange());
                     lastUnit = -1;
                 }
                 open = !nextIsUnit;
@@ -725,24 +838,25 @@ Reading readDegrees(QStringView t)
             } else if (tok.kind == Kind::Unit) {
                 open = false;
             }
-            coords.last() << tok;
+            add(k);
         }
     } else {
         if (numbers == 1)
             return refused(kSingle);
         if (numbers != 2)
             return refused(kSplit);
-        coords = {{tokens[0]}, {tokens[1]}};
+        coords.last() = TokenRange {0, 1};
+        coords.append(TokenRange {1, 2});
     }
     std::string a, b;
     char letterA = 0, letterB = 0;
     if (coords.size() == 1)
-        return refused(coordinateText(coords[0], a, letterA) ? kSplit : kSingle);
+        return refused(coordinateText(t, tokens, coords[0], a, letterA) ? kSplit : kSingle);
     if (coords.size() != 2)
         return refused(kSplit);
-    if (const char* reason = coordinateText(coords[0], a, letterA))
+    if (const char* reason = coordinateText(t, tokens, coords[0], a, letterA))
         return refused(reason);
-    if (const char* reason = coordinateText(coords[1], b, letterB))
+    if (const char* reason = coordinateText(t, tokens, coords[1], b, letterB))
         return refused(reason);
     if (letterA && letterB && isLatLetter(letterA) == isLatLetter(letterB))
         return refused(kSameAxis);
@@ -765,18 +879,26 @@ Reading readDegrees(QStringView t)
 
 Reading read(const QString& text)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
+    // The readers take any blank (QChar::isSpace) as a plain one, so the text
+    // is read where it is, without a normalised copy.
+    const QStringView t = QStringView(text).trimmed();
+    if (t.isEmpty())
         return refused(kEmpty);
-    if (trimmed.size() > kMaxTextLength)
+    if (t.size() > kMaxTextLength)
         return refused(kUnknown);
-    // Blanks of any kind inside the text count as one plain blank.
-    QString t;
-    t.reserve(trimmed.size());
-    for (const QChar c : trimmed)
-        t += c.isSpace() ? QLatin1Char(' ') : c;
+    // The first character tells which readers can take the text at all: links
+    // start with g, h or w; MGRS with a zone digit or a polar band A, B, Y or
+    // Z; UTM with a zone digit. Everything else is degree text.
     Reading r;
-    if (readLink(t, r) || readMgrs(t, r) || readUtm(t, r))
+    const QChar first = upper(t[0]);
+    if ((first == QLatin1Char('G') || first == QLatin1Char('H') || first == QLatin1Char('W')) && readLink(t, r))
+        return r;
+    const bool bDigit = isDigit(first);
+    if ((bDigit || first == QLatin1Char('A') || first == QLatin1Char('B') || first == QLatin1Char('Y')
+         || first == QLatin1Char('Z'))
+        && readMgrs(t, r))
+        return r;
+    if (bDigit && readUtm(t, r))
         return r;
     return readDegrees(t);
 }
