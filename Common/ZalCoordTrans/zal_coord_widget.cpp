@@ -97,11 +97,14 @@ void ZalCoordWidget::setCoordinate(const QPointF& geoCoord, bool bUseAsDefaultVa
         m_defaultCoordinate = pos;
     if (m_inputWidgetHandler)
         m_inputWidgetHandler->setCoordinate(pos);
-    updateAccessibleDescription();
     // m_coordinate stays the null point: every real position the host sets is
-    // announced, also one the fields already show (see the README).
-    if (pos == m_coordinate)
+    // announced, also one the fields already show (see the README). The
+    // report keeps the accessible description current; without one it is
+    // updated here.
+    if (pos == m_coordinate) {
+        updateAccessibleDescription();
         return;
+    }
     // A position that the fields cannot show (MGRS in the polar regions) is
     // announced as no position.
     const bool bShown = !m_inputWidgetHandler || !m_inputWidgetHandler->coordinate().isNull();
