@@ -50,6 +50,8 @@
 #include <QSet>
 #include <QStringListModel>
 #include <QTest>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 
 #include <malloc.h>
@@ -276,6 +278,49 @@ QIcon pictureOnce(const QString& path)
     return it->second;
 }
 
+// What a form shows besides its fields, set the cheapest way: the texts that
+// screen readers read, the reset button's tooltip, and minimum widths that fit
+// each field's longest number (measured once per process and text).
+void describe(QWidget* w, const char* context, const char* name, const char* description)
+{
+    if (name)
+        w->setAccessibleName(QCoreApplication::translate(context, name));
+    w->setAccessibleDescription(QCoreApplication::translate(context, description));
+}
+
+void fitWidth(QLineEdit* le, const QString& longest)
+{
+    static auto* const widths = new std::map<QString, int>;
+    auto it = widths->find(longest);
+    if (it == widths->end()) {
+        QStyleOptionFrame opt;
+        opt.initFrom(le);
+        opt.lineWidth = le->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, le);
+        const QFontMetrics fm = le->fontMetrics();
+        const QSize text(fm.horizontalAdvance(longest) + 1 + 4, fm.height());
+        it = widths->emplace(longest, le->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, text, le).width()).first;
+    }
+    le->setMinimumWidth(it->second);
+}
+
+void describeReset(QToolButton* reset, const char* context)
+{
+    reset->setToolTip(QCoreApplication::translate(context, "Back to the default position"));
+    describe(reset, context, "Reset to the default position",
+             "Shows the default position again, or empties the fields when there is none");
+}
+
+// The host's description: the shown position in both notations.
+void describePosition(QWidget* host, const std::string& mgrs, const QPointF& pos)
+{
+    const QString text = QString::fromStdString(mgrs);
+    host->setAccessibleDescription(
+        QStringLiteral("MGRS: %1 %2 %3 %4\nlat/lon: %5/%6")
+            .arg(text.left(3), text.mid(3, 2), text.mid(5, 5), text.mid(10, 5))
+            .arg(pos.y() * ZalCoordTrans::rad2deg(), 0, 'f', 10)
+            .arg(pos.x() * ZalCoordTrans::rad2deg(), 0, 'f', 10));
+}
+
 int g_sink = 0; // receiver of the bare forms' signals
 void touch()
 {
@@ -314,6 +359,18 @@ BareMgrs buildBareMgrs(QWidget* host, const QPointF& pos)
     const QString text = QString::fromStdString(ref);
     f.east->setText(text.mid(5, 5));
     f.north->setText(text.mid(10, 5));
+    describe(f.cbx, "Mgrs", "Grid square",
+             "The 100 km square of the reference: zone, latitude band and two square letters");
+    f.east->setAccessibleName(QCoreApplication::translate("Mgrs", "Easting, %1 digits").arg(5));
+    f.north->setAccessibleName(QCoreApplication::translate("Mgrs", "Northing, %1 digits").arg(5));
+    describe(f.east, "Mgrs", nullptr,
+             "Digits of the easting within the grid square; a shorter entry is completed with zeros");
+    describe(f.north, "Mgrs", nullptr,
+             "Digits of the northing within the grid square; a shorter entry is completed with zeros");
+    describeReset(f.reset, "Mgrs");
+    fitWidth(f.east, QStringLiteral("00000"));
+    fitWidth(f.north, QStringLiteral("00000"));
+    describePosition(host, ref, pos);
     return f;
 }
 
@@ -358,6 +415,17 @@ BareWgs84 buildBareWgs84(QWidget* host, const QPointF& pos)
     const QLocale locale;
     f.lon->setText(locale.toString(pos.x() * ZalCoordTrans::rad2deg(), 'f', 9));
     f.lat->setText(locale.toString(pos.y() * ZalCoordTrans::rad2deg(), 'f', 9));
+    f.lblLat->setBuddy(f.lat);
+    f.lblLon->setBuddy(f.lon);
+    describe(f.lat, "Wgs84", "Latitude in degrees", "Decimal degrees from -90 to 90, north positive");
+    describe(f.lon, "Wgs84", "Longitude in degrees", "Decimal degrees from -180 to 180, east positive");
+    describeReset(f.reset, "Wgs84");
+    const QString longest = locale.toString(-180.0, 'f', 9);
+    fitWidth(f.lat, longest);
+    fitWidth(f.lon, longest);
+    f.layout->setStretchFactor(f.lat, 1);
+    f.layout->setStretchFactor(f.lon, 1);
+    describePosition(host, encode(pos.y() * ZalCoordTrans::rad2deg(), pos.x() * ZalCoordTrans::rad2deg(), 5), pos);
     return f;
 }
 

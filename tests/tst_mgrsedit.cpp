@@ -766,6 +766,46 @@ private Q_SLOTS:
         }
     }
 
+    // A long host list lives in a model of its own: the box behaves the same
+    // (sorted names, lookup of a shown square, a typed square inserted once).
+    void longHostListBehavesAsShortOne()
+    {
+        QList<ZalCoordTrans::UtmCoordinate> records;
+        for (int lon = -177; lon < 180; lon += 6)
+            for (int lat = -60; lat <= 60; lat += 30)
+                records << ZalCoordTrans::UtmCoordinate::fromGeographic(ZalTest::degrees(lon, lat));
+        QVERIFY(records.size() > 256);
+        Widget w;
+        w.setMgrsSquareEditable(true);
+        QVERIFY(showActive(w));
+        Form f(w);
+        w.setMgrsSquares(records);
+        QStringList names = items(f.cbxZone);
+        QCOMPARE(names.size(), records.size());
+        QStringList sorted = names;
+        sorted.sort();
+        QCOMPARE(names, sorted);
+        // A position in a listed square finds it; one outside adds its square.
+        const QString listed = names.at(100);
+        w.setCoordinate(mgrs(listed + QStringLiteral("1234567890")), false);
+        QCOMPARE(f.cbxZone->currentText(), listed);
+        QCOMPARE(items(f.cbxZone).size(), names.size());
+        // A typed square enters the list once, in its place, and is reported.
+        SignalLog log(w);
+        f.cbxZone->setFocus();
+        f.cbxZone->lineEdit()->selectAll();
+        QTest::keyClicks(f.cbxZone, QStringLiteral("32u ma"));
+        QTest::keyClick(f.cbxZone, Qt::Key_Return);
+        QCOMPARE(f.cbxZone->currentText(), QStringLiteral("32U MA"));
+        names = items(f.cbxZone);
+        QCOMPARE(names.count(QStringLiteral("32U MA")), 1);
+        sorted = names;
+        sorted.sort();
+        QCOMPARE(names, sorted);
+        QCOMPARE(log.entries, QStringList({"changed"}));
+        QCOMPARE(log.positions.last(), mgrs(QStringLiteral("32UMA1234567890")));
+    }
+
     // Leaving an edited box is a finished edit too, reported once.
     void typedSquareLeftWithTab()
     {

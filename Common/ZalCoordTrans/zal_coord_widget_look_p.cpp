@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGraphicsEffect>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QIconEngine>
 #include <QKeyEvent>
@@ -150,6 +151,21 @@ private:
 
     QIcon m_icon;
 };
+
+// The advance of text in font: shaping a number costs more than the rest of
+// a form's set-up, and every form shows the same few numbers in the same font.
+int textAdvance(const QFontMetrics& fm, const QFont& font, const QString& text)
+{
+    static QHash<QString, int> s_advances; // GUI thread only
+    const QString key = font.key() + QLatin1Char('\n') + text;
+    auto it = s_advances.constFind(key);
+    if (it == s_advances.constEnd()) {
+        if (s_advances.size() > 256)
+            s_advances.clear();
+        it = s_advances.insert(key, fm.horizontalAdvance(text));
+    }
+    return *it;
+}
 
 QString degreesText(const QFontMetrics&)
 {
@@ -319,7 +335,7 @@ int WidthKeeper::widthFor(const QLineEdit* le, const QString& text)
     const QFontMetrics fm = le->fontMetrics();
     const QMargins tm = le->textMargins();
     const QMargins cm = le->contentsMargins();
-    const int w = fm.horizontalAdvance(text) + kCursorWidth + std::max(0, -fm.minLeftBearing())
+    const int w = textAdvance(fm, le->font(), text) + kCursorWidth + std::max(0, -fm.minLeftBearing())
         + std::max(0, -fm.minRightBearing()) + 2 * kLineEditHorizontalMargin + tm.left() + tm.right() + cm.left()
         + cm.right();
     QStyleOptionFrame opt;
@@ -395,9 +411,13 @@ void setUpFormLook(ZalCoordWidget* widget, int mgrsDigits)
         // Grid references use ASCII digits, which the fields show.
         const auto digits = [mgrsDigits](const QFontMetrics& fm) {
             QChar widest = QLatin1Char('0');
+            int widestAdvance = fm.horizontalAdvance(widest);
             for (char c = '1'; c <= '9'; ++c) {
-                if (fm.horizontalAdvance(QLatin1Char(c)) > fm.horizontalAdvance(widest))
+                const int advance = fm.horizontalAdvance(QLatin1Char(c));
+                if (advance > widestAdvance) {
                     widest = QLatin1Char(c);
+                    widestAdvance = advance;
+                }
             }
             return QString(mgrsDigits, widest);
         };

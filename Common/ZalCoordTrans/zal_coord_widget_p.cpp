@@ -131,10 +131,12 @@ QString degreesText(const QLocale& locale, double deg)
 {
     QString text = locale.toString(deg, 'f', 9);
     const QString minus = locale.negativeSign();
-    bool ok = false;
-    locale.toDouble(text, &ok);
-    if (!ok && minus.size() > 1 && text.startsWith(minus))
-        text.replace(0, minus.size(), QStringLiteral("-"));
+    if (minus.size() > 1 && text.startsWith(minus)) {
+        bool ok = false;
+        locale.toDouble(text, &ok);
+        if (!ok)
+            text.replace(0, minus.size(), QStringLiteral("-"));
+    }
     return text;
 }
 
@@ -262,12 +264,23 @@ public:
     }
 };
 
-// Hands a whole list to the grid-square box in one step: the box's model is
-// a string list, replaced at once instead of item by item. The box then
-// makes the first name current (none for an empty list).
+// Lists longer than this go to a string-list model; shorter ones (the
+// defaults and the squares added for a position) stay in the box's own model,
+// which is cheaper to have than to replace for every form.
+constexpr qsizetype kLongSquareList = 256;
+
+// Hands a whole list to the grid-square box in one step. A long list, and any
+// list once the box has had one, goes to a string-list model, replaced at
+// once instead of item by item. The box then makes the first name current
+// (none for an empty list).
 void setSquareList(QComboBox* cbx, const QStringList& names)
 {
-    if (auto* model = qobject_cast<QStringListModel*>(cbx->model())) {
+    auto* model = qobject_cast<QStringListModel*>(cbx->model());
+    if (!model && names.size() > kLongSquareList) {
+        model = new SquareListModel(cbx);
+        cbx->setModel(model); // deletes the box's own model
+    }
+    if (model) {
         model->setStringList(names);
         return;
     }
@@ -293,10 +306,6 @@ MgrsEdit::MgrsEdit(int precision, QWidget* widget)
 {
     m_ui->setupUi(widget);
     m_ui->tbReset->setIcon(formPicture(QStringLiteral(":/style/arrow_back.svg")));
-    // The list holds names only: a string list model instead of the box's
-    // default of one QStandardItem per square, which costs the most when a
-    // host hands over tens of thousands of squares.
-    m_ui->cbxZone->setModel(new SquareListModel(m_ui->cbxZone));
     m_precision = qBound(0, m_precision, 11);
     // 10 and 11 digits exceed int: those fields take values up to INT_MAX.
     const int top = m_precision >= 10 ? INT_MAX : int(std::pow(10.0, m_precision) - 1.0);
@@ -313,7 +322,7 @@ MgrsEdit::MgrsEdit(int precision, QWidget* widget)
     }
     watchField(m_ui->cbxZone);
     watchField(m_ui->tbReset);
-    watchPopup(m_ui->cbxZone->view());
+    watchPopupOf(m_ui->cbxZone);
     // Last, so that its filter sees pasted and dropped text before any other.
     auto* text = new PositionText(this, ZalCoordTrans::TextNotation::MGRS, m_precision);
     text->watch(m_ui->leEast);
@@ -731,11 +740,18 @@ void ZalCoordInputWidgetHandler::watchField(QWidget* field)
         connect(le, &QLineEdit::textEdited, this, [this, le] { markChanged(le); });
 }
 
-void ZalCoordInputWidgetHandler::watchPopup(QWidget* view)
+void ZalCoordInputWidgetHandler::watchPopupOf(QComboBox* box)
+{
+    // The box makes its popup list on first use, and making it costs more than
+    // the rest of a form: it is watched once it is there (see eventFilter).
+    m_popupOwners.insert(box);
+}
+
+void ZalCoordInputWidgetHandler::watchPopup(QAbstractItemView* view)
 {
     // The popup's own filters (installed when the view was made) close the
     // popup and set the current item; ours runs first and wraps them.
-    for (QWidget* w : {view, static_cast<QAbstractItemView*>(view)->viewport()}) {
+    for (QWidget* w : {static_cast<QWidget*>(view), view->viewport()}) {
         m_popupObjects.insert(w);
         w->installEventFilter(this);
     }
@@ -777,6 +793,16 @@ bool ZalCoordInputWidgetHandler::eventFilter(QObject* watched, QEvent* event)
     if (m_bRetired)
         return false;
     const QEvent::Type type = event->type();
+    // A popup list is polished before it first shows, after its own filters
+    // are in place.
+    if (type == QEvent::ChildPolished) {
+        if (m_popupOwners.contains(watched)) {
+            auto* view = watched->findChild<QAbstractItemView*>();
+            if (view && !m_popupObjects.contains(view))
+                watchPopup(view);
+        }
+        return false;
+    }
     const bool popup = m_popupObjects.contains(watched);
     const bool finishing = type == QEvent::FocusOut || type == QEvent::KeyPress;
     // Buttons click on the release of a mouse button or key; the popup list

@@ -16,6 +16,8 @@
 #include <QSet>
 #include <QStringList>
 
+class QAbstractItemView;
+class QComboBox;
 class QEvent;
 class QToolButton;
 class QWidget;
@@ -93,9 +95,9 @@ protected:
     // Routes the control's key, focus, mouse and wheel events through eventFilter.
     // Its textEdited signal (line edits) marks it as changed by the user.
     void watchField(QWidget* field);
-    // The same for the popup list of a grid-square box: its reports always
-    // arrive after the popup has closed.
-    void watchPopup(QWidget* view);
+    // The same for the popup list of a grid-square box, once the box has made
+    // it: its reports always arrive after the popup has closed.
+    void watchPopupOf(QComboBox* box);
     void markChanged(QObject* field);
     // Whether the user changed the field since its last finished edit; forgets it.
     bool takeChanged(QObject* field);
@@ -112,6 +114,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void watchPopup(QAbstractItemView* view);
     void emitReport();
     void queueReport();
 
@@ -124,6 +127,7 @@ private:
     quint64 m_generation = 0;
     QSet<const QObject*> m_changed;
     QSet<const QObject*> m_popupObjects;
+    QSet<const QObject*> m_popupOwners;
     QList<const QEvent*> m_redispatched;
 };
 
