@@ -828,6 +828,9 @@ public:
         QObject::connect(m_east, &QLineEdit::editingFinished, m_east, [this] {
             decode((m_square + m_east->text() + m_north).toStdString(), m_lat, m_lon);
             benchmark::DoNotOptimize(m_lat);
+            // The host's description of the position the fields now show.
+            describePosition(&m_host, encode(m_lat, m_lon, 5),
+                             QPointF(m_lon * ZalCoordTrans::deg2rad(), m_lat * ZalCoordTrans::deg2rad()));
         });
     }
     void untimed() override { m_east->clear(); }
