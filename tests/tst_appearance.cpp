@@ -7,6 +7,7 @@
 
 #include "zal_coord_trans.h"
 #include "zal_coord_widget.h"
+#include "zal_test_support.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -109,19 +110,6 @@ QPalette highContrast()
 {
     QPalette p(Qt::black, Qt::white, Qt::white, Qt::black, Qt::gray, Qt::black, Qt::white, Qt::white, Qt::white);
     return p;
-}
-
-// Types text into a field (empty: deletes its text) and finishes with Return
-// or by moving the focus on with Tab.
-void enter(QLineEdit* le, const QString& text, bool bReturn)
-{
-    le->setFocus();
-    le->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(le, Qt::Key_Delete);
-    else
-        QTest::keyClicks(le, text);
-    QTest::keyClick(le, bReturn ? Qt::Key_Return : Qt::Key_Tab);
 }
 
 bool isInvalid(const QLineEdit* le)
@@ -297,7 +285,7 @@ private Q_SLOTS:
         QVERIFY(frankfurt.startsWith(QStringLiteral("MGRS: 32U MA")));
         QCOMPARE(iface->text(QAccessible::Description), frankfurt);
 
-        enter(child<QLineEdit>(w, field), typed, true);
+        ZalTest::enter(child<QLineEdit>(w, field), typed, true);
         const QString edited = requestToolTip(w);
         QVERIFY(edited != frankfurt);
         QCOMPARE(iface->text(QAccessible::Description), edited);
@@ -352,7 +340,7 @@ private Q_SLOTS:
         const QString plainDescription = le->accessibleDescription();
         QVERIFY(!isInvalid(le));
 
-        enter(le, typed, returnKey);
+        ZalTest::enter(le, typed, returnKey);
         QCOMPARE(isInvalid(le), invalid);
         QCOMPARE(le->accessibleDescription(), invalid ? description : plainDescription);
         if (!invalid)
@@ -376,11 +364,11 @@ private Q_SLOTS:
         QCOMPARE(le->accessibleDescription(), plainDescription);
 
         // Host text never carries the mark, not even an empty field.
-        enter(le, typed, returnKey);
+        ZalTest::enter(le, typed, returnKey);
         QVERIFY(isInvalid(le));
         w.clear();
         QVERIFY(!isInvalid(le));
-        enter(le, typed, returnKey);
+        ZalTest::enter(le, typed, returnKey);
         QVERIFY(isInvalid(le));
         w.setCoordinate(kFrankfurt);
         QVERIFY(!isInvalid(le));
@@ -448,16 +436,16 @@ private Q_SLOTS:
         auto* leNorth = child<QLineEdit>(w, QStringLiteral("leNorth"));
         // A square name, but no square of band U.
         cbx->setEditText(QStringLiteral("32U MJ"));
-        enter(leNorth, QStringLiteral("12345"), true);
+        ZalTest::enter(leNorth, QStringLiteral("12345"), true);
         QVERIFY(w.coordinate().isNull());
         QVERIFY(isInvalid(leNorth));
         // Also a short entry, which the editor completes before it reports.
-        enter(leNorth, QStringLiteral("123"), false);
+        ZalTest::enter(leNorth, QStringLiteral("123"), false);
         QCOMPARE(leNorth->text(), QStringLiteral("12300"));
         QVERIFY(isInvalid(leNorth));
         QVERIFY(!isInvalid(child<QLineEdit>(w, QStringLiteral("leEast"))));
         cbx->setEditText(QStringLiteral("32U MA"));
-        enter(leNorth, QStringLiteral("12346"), true);
+        ZalTest::enter(leNorth, QStringLiteral("12346"), true);
         QVERIFY(!isInvalid(leNorth));
     }
 
@@ -478,7 +466,7 @@ private Q_SLOTS:
             return n;
         };
         QCOMPARE(magentaPixels(), 0);
-        enter(leLat, QStringLiteral("95"), true);
+        ZalTest::enter(leLat, QStringLiteral("95"), true);
         QVERIFY(magentaPixels() > leLat->width() * leLat->height() / 4);
         leLat->setFocus();
         QTest::keyClick(leLat, Qt::Key_Backspace);
@@ -509,7 +497,7 @@ private Q_SLOTS:
         w.setCoordinate(kFrankfurt);
         QVERIFY(showActive(w));
         auto* leLat = child<QLineEdit>(w, QStringLiteral("leLat"));
-        enter(leLat, QStringLiteral("95"), true);
+        ZalTest::enter(leLat, QStringLiteral("95"), true);
         QVERIFY(isInvalid(leLat));
         const QImage marked = leLat->grab().toImage().convertToFormat(QImage::Format_RGB32);
         leLat->setFocus();

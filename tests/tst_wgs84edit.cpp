@@ -28,6 +28,7 @@ using Widget = ZalCoordWidget::ZalCoordWidget;
 using DisplayType = Widget::DisplayType;
 using ZalCoordTrans::deg2rad;
 using ZalCoordTrans::rad2deg;
+using ZalTest::enter;
 using ZalTest::requestToolTip;
 using ZalTest::showActive;
 
@@ -55,18 +56,6 @@ struct Form
     QLineEdit* leLon;
     QToolButton* tbReset;
 };
-
-// Types text into a field and ends the edit with Return.
-void enter(QLineEdit* le, const QString& text)
-{
-    le->setFocus();
-    le->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(le, Qt::Key_Delete);
-    else
-        QTest::keyClicks(le, text);
-    QTest::keyClick(le, Qt::Key_Return);
-}
 
 QValidator::State validateText(const QValidator* v, QString text)
 {

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QList>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPointF>
 #include <QRegularExpression>
@@ -35,6 +36,19 @@ inline QString requestToolTip(QWidget& w)
     QHelpEvent ev(QEvent::ToolTip, QPoint(1, 1), w.mapToGlobal(QPoint(1, 1)));
     QApplication::sendEvent(&w, &ev);
     return w.toolTip();
+}
+
+// Types text into a field as a user does (empty: deletes its text) and
+// finishes the edit with Return, or with Tab when bReturn is false.
+inline void enter(QLineEdit* le, const QString& text, bool bReturn = true)
+{
+    le->setFocus();
+    le->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(le, Qt::Key_Delete);
+    else
+        QTest::keyClicks(le, text);
+    QTest::keyClick(le, bReturn ? Qt::Key_Return : Qt::Key_Tab);
 }
 
 // Shows the widget as the active window, so that focus changes end edits.
