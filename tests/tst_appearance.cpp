@@ -202,7 +202,7 @@ private Q_SLOTS:
         QVERIFY(name != value);
 
         QStringList names, descriptions;
-        for (QWidget* other : w.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        for (QWidget* other : ZalTest::formControls(w)) {
             if (!qobject_cast<QLabel*>(other)) {
                 names << other->accessibleName();
                 descriptions << other->accessibleDescription();

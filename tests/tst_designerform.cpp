@@ -4,6 +4,7 @@
 // ("ZalCoordWidget::ZalCoordWidget::WGS84", and value 0 as "...::MGRS").
 
 #include "ui_tst_designerform.h"
+#include "zal_test_support.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -54,7 +55,10 @@ private Q_SLOTS:
         QCOMPARE(w->mgrsSquareEditable(), mgrsSquareEditable);
 
         // The settings reached the fields built for the display type.
-        QCOMPARE(w->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly).size(), lineEdits);
+        int fieldEdits = 0;
+        for (QWidget* control : ZalTest::formControls(*w))
+            fieldEdits += qobject_cast<QLineEdit*>(control) ? 1 : 0;
+        QCOMPARE(fieldEdits, lineEdits);
         if (auto* reset = w->findChild<QToolButton*>(QStringLiteral("tbReset")))
             QCOMPARE(!reset->isHidden(), withResetButton);
         if (auto* zone = w->findChild<QComboBox*>(QStringLiteral("cbxZone")))

@@ -137,8 +137,11 @@ private Q_SLOTS:
         Form f(w);
         QVERIFY(f.complete());
         QCOMPARE(w.objectName(), QStringLiteral("Mgrs"));
-        QCOMPARE(w.size(), QSize(322, 32));
-        auto* layout = qobject_cast<QHBoxLayout*>(w.layout());
+        // The form sits in a container of its own, as the form file sets it up.
+        auto* form = w.findChild<QWidget*>(QStringLiteral("zalCoordForm"), Qt::FindDirectChildrenOnly);
+        QVERIFY(form);
+        QCOMPARE(form->size(), QSize(322, 32));
+        auto* layout = qobject_cast<QHBoxLayout*>(form->layout());
         QVERIFY(layout);
         QCOMPARE(layout->objectName(), QStringLiteral("horizontalLayout"));
         QCOMPARE(layout->contentsMargins(), QMargins(0, 0, 0, 0));
@@ -732,8 +735,9 @@ private Q_SLOTS:
         QTest::newRow("listed name, other case") << "32u nb" << "32U NB" << "32UNB1234567890";
         QTest::newRow("letters no square has") << "32U ZZ" << "32U ZZ" << "";
         QTest::newRow("two digits after the name") << "32U MA12" << "32U MA12" << "";
-        QTest::newRow("digit group after the name") << "32U MA 1234" << "32U MA 1234" << "";
-        QTest::newRow("whole reference") << "32U MA 77269 50953" << "32U MA 77269 50953" << "";
+        // The box takes no more characters than a square name can have.
+        QTest::newRow("digit group after the name") << "32U MA 1234" << "32U MA 1" << "";
+        QTest::newRow("whole reference") << "32U MA 77269 50953" << "32U MA 7" << "";
         // clang-format on
     }
     void typedSquareMustBeSquareName()
@@ -846,15 +850,20 @@ private Q_SLOTS:
         QCOMPARE(w.findChildren<QLineEdit*>().size(), 2);
     }
 
-    void toolTipCompletesTypedDigits()
+    // The tooltip shows the completed reference and leaves what the user is
+    // typing as it is; reading the position completes the fields.
+    void toolTipLeavesTypedDigits()
     {
         Widget w(DisplayType::MGRS7, nullptr);
         Form f(w);
         f.leEast->setText(QStringLiteral("123"));
         f.leNorth->setText(QStringLiteral("4"));
         const QString tip = requestToolTip(w);
-        QCOMPARE(f.leEast->text(), QStringLiteral("1230000"));
+        QCOMPARE(f.leEast->text(), QStringLiteral("123"));
+        QCOMPARE(f.leNorth->text(), QStringLiteral("4"));
         QVERIFY(tip.startsWith(QLatin1String("MGRS: 32U MA 12300 40000\nlat/lon: ")));
+        w.coordinate();
+        QCOMPARE(f.leEast->text(), QStringLiteral("1230000"));
     }
 
     // A complete field is read as it is: a tooltip request while the user's

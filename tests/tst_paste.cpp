@@ -306,9 +306,11 @@ private Q_SLOTS:
         QCOMPARE(invalid.count(), 0);
         QCOMPARE(fieldTexts(w), before);
         QCOMPARE(w.coordinate(), shown);
-        QVERIFY2(target->accessibleDescription().contains(reasonPart, Qt::CaseInsensitive),
-                 qPrintable(target->accessibleDescription()));
-        QCOMPARE(QToolTip::text(), target->accessibleDescription());
+        // An editable box's line edit is part of the box, which describes it.
+        QWidget* describer = qobject_cast<QComboBox*>(target->parentWidget()) ? target->parentWidget() : target;
+        QVERIFY2(describer->accessibleDescription().contains(reasonPart, Qt::CaseInsensitive),
+                 qPrintable(describer->accessibleDescription()));
+        QCOMPARE(QToolTip::text(), describer->accessibleDescription());
 
         // The next paste that works takes the reason away.
         pasteInto(target, QStringLiteral("50.1109, 8.6821"), Way::CtrlV);

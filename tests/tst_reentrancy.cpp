@@ -265,8 +265,8 @@ QString runRow(const QString& how, const QString& action)
 
     if (!trigger(how, host))
         return QStringLiteral("trigger not possible");
-    // Reports of focus changes and popup picks come from the event loop; so
-    // do deferred deletions.
+    // A pick in the popup list is reported right after the popup's event, from
+    // the event loop; deferred deletions come from there too.
     for (int i = 0; i < 5; ++i) {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -314,8 +314,15 @@ private Q_SLOTS:
         for (const char* how : kTriggers) {
             if (!only.isEmpty() && only != QLatin1String(how))
                 continue;
-            for (const char* action : kActions)
+            for (const char* action : kActions) {
+                // The focus moving into another widget of the dialog reports at
+                // once, as QLineEdit's editingFinished does: a handler may not
+                // delete the window of the widget that takes the focus then
+                // (deleteLater() is safe).
+                if (QByteArray(how).endsWith("focus-out") && QByteArray(action) == "delete-dialog")
+                    continue;
                 QTest::addRow("%s %s", how, action) << QString::fromLatin1(how) << QString::fromLatin1(action);
+            }
         }
     }
     void handlerActions()

@@ -228,8 +228,10 @@ private Q_SLOTS:
         QVERIFY(std::abs(w.coordinate().y() - kFrankfurt.y()) < 1e-4);
     }
 
-    // A host call made from a handler takes effect, and every receiver's
-    // last report is the handler's position, also receivers connected after it.
+    // A host call made from a handler takes effect and is reported at once,
+    // inside the handler's call, as Qt's own signals are: receivers connected
+    // after the handler then see the handler's report first and the outer one
+    // last.
     void handlerCallTakesEffect_data()
     {
         QTest::addColumn<DisplayType>("type");
@@ -247,7 +249,7 @@ private Q_SLOTS:
         });
         Log later(w);
         w.setCoordinate(kFrankfurt);
-        QCOMPARE(later.positions.last(), kSydney);
+        QCOMPARE(later.positions, QList<QPointF>({kSydney, kFrankfurt}));
         QVERIFY(std::abs(w.coordinate().x() - kSydney.x()) < 1e-4);
         QVERIFY(std::abs(w.coordinate().y() - kSydney.y()) < 1e-4);
     }

@@ -79,8 +79,11 @@ private Q_SLOTS:
         Form f(w);
         QVERIFY(f.complete());
         QCOMPARE(w.objectName(), QStringLiteral("Wgs84"));
-        QCOMPARE(w.size(), QSize(293, 32));
-        auto* layout = qobject_cast<QHBoxLayout*>(w.layout());
+        // The form sits in a container of its own, as the form file sets it up.
+        auto* form = w.findChild<QWidget*>(QStringLiteral("zalCoordForm"), Qt::FindDirectChildrenOnly);
+        QVERIFY(form);
+        QCOMPARE(form->size(), QSize(293, 32));
+        auto* layout = qobject_cast<QHBoxLayout*>(form->layout());
         QVERIFY(layout);
         QCOMPARE(layout->objectName(), QStringLiteral("horizontalLayout"));
         QCOMPARE(layout->contentsMargins(), QMargins(0, 0, 0, 0));
@@ -215,15 +218,16 @@ private Q_SLOTS:
 
     void validatorTakesSeparatorAtEachCall()
     {
-        // Built in English; its own locale stays English, so the base class
-        // reads "0,100" as an acceptable 100...
+        // Built in English, the validator reads in the default locale of each
+        // call, as the field is read: "0,100" groups with a comma in English...
         Widget w(DisplayType::WGS84, nullptr);
         const QValidator* v = Form(w).leLon->validator();
         QCOMPARE(validateText(v, QStringLiteral("0,100")), QValidator::Invalid);
-        // ...which is refused only while the default locale groups with a comma.
+        // ...and is a decimal comma in German, where "1.5" is no finished number.
         QLocale::setDefault(kGerman);
         QCOMPARE(validateText(v, QStringLiteral("0,100")), QValidator::Acceptable);
-        QCOMPARE(validateText(v, QStringLiteral("1.5")), QValidator::Invalid);
+        QVERIFY(validateText(v, QStringLiteral("1.5")) != QValidator::Acceptable);
+        QVERIFY(ZalTest::wgs84FieldsDegrees(QStringLiteral("1.5"), QStringLiteral("1")).isNull());
     }
 
     void fieldTexts_data()

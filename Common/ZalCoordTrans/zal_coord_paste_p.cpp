@@ -24,8 +24,6 @@ namespace {
 
 using ZalCoordTrans::TextNotation;
 
-// "32 U MA": the longest square name a user types with blanks.
-constexpr int kSquareNameLength = 7;
 // What the context menu's copy entries write besides the form's own notation:
 // nine decimals as the WGS84 fields, thousandths of seconds (3 cm).
 constexpr int kDecimalDegreesPrecision = 9;
@@ -66,7 +64,7 @@ bool fieldTakes(const QLineEdit* le, const QString& piece)
         int pos = start + int(piece.size());
         return validator->validate(result, pos) != QValidator::Invalid;
     }
-    if (piece.size() > kSquareNameLength)
+    if (piece.size() > kSquareNameMaxLength)
         return false;
     for (const QChar c : piece) {
         const bool ascii = (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
@@ -111,7 +109,7 @@ bool isDigitGroups(const QString& piece)
 
 } // namespace
 
-PositionText::PositionText(ZalCoordInputWidgetHandler* editor, ZalCoordTrans::TextNotation notation, int precision)
+PositionText::PositionText(FormEditor* editor, ZalCoordTrans::TextNotation notation, int precision)
     : QObject(editor)
     , m_editor(editor)
     , m_notation(notation)
@@ -119,27 +117,10 @@ PositionText::PositionText(ZalCoordInputWidgetHandler* editor, ZalCoordTrans::Te
 {
 }
 
-void PositionText::watch(QLineEdit* le)
+bool PositionText::handleEvent(int i, QWidget* watched, QEvent* event)
 {
-    le->installEventFilter(this);
-}
-
-void PositionText::watch(QComboBox* cbx)
-{
-    cbx->installEventFilter(this);
-    // A box without a line edit takes drops only through this filter.
-    cbx->setAcceptDrops(true);
-    if (QLineEdit* le = cbx->lineEdit())
-        le->installEventFilter(this);
-}
-
-bool PositionText::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget)
-        return false;
     QLineEdit* le = lineEditOf(watched);
-    QWidget* field = le ? le : widget;
+    QWidget* field = le ? le : watched;
     switch (event->type()) {
     case QEvent::ShortcutOverride: {
         // The field, not a shortcut of the host, gets these keys.
@@ -157,19 +138,17 @@ bool PositionText::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (ke->matches(QKeySequence::Paste))
-            return takeText(field, QGuiApplication::clipboard()->text()) || !le;
-        if (field == m_reasonField)
-            clearReason();
+            return takeText(i, field, QGuiApplication::clipboard()->text()) || !le;
         return false;
     }
     case QEvent::ContextMenu:
-        showContextMenu(field, static_cast<QContextMenuEvent*>(event));
+        showContextMenu(i, field, static_cast<QContextMenuEvent*>(event));
         return true;
     case QEvent::MouseButtonRelease: {
         const QClipboard* clipboard = QGuiApplication::clipboard();
         if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton || !clipboard->supportsSelection())
             return false;
-        return takeText(field, clipboard->text(QClipboard::Selection)) || !le;
+        return takeText(i, field, clipboard->text(QClipboard::Selection)) || !le;
     }
     case QEvent::DragEnter:
     case QEvent::DragMove: {
@@ -186,7 +165,7 @@ bool PositionText::eventFilter(QObject* watched, QEvent* event)
         auto* de = static_cast<QDropEvent*>(event);
         // The host's slot may rebuild the fields while the position is reported.
         const QPointer<QLineEdit> guard(le);
-        if (!de->mimeData()->hasText() || !takeText(field, de->mimeData()->text()))
+        if (!de->mimeData()->hasText() || !takeText(i, field, de->mimeData()->text()))
             return false;
         de->acceptProposedAction();
         if (guard) {
@@ -201,17 +180,17 @@ bool PositionText::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-bool PositionText::takeText(QWidget* field, const QString& text)
+bool PositionText::takeText(int i, QWidget* field, const QString& text)
 {
     QString reason;
     const QPointF pos = ZalCoordTrans::geographicFromText(text, &reason);
     if (!pos.isNull()) {
         if (m_notation == TextNotation::MGRS
             && ZalCoordTrans::mgrsFromGeographic(pos.x(), pos.y(), m_precision, false).isEmpty()) {
-            showReason(field, tr("The MGRS fields cannot show this position: it lies in a polar region."));
+            showReason(i, field, tr("The MGRS fields cannot show this position: it lies in a polar region."));
             return true;
         }
-        clearReason();
+        m_editor->setRefusal(i, QString());
         m_editor->showPastedCoordinate(pos);
         return true;
     }
@@ -222,34 +201,25 @@ bool PositionText::takeText(QWidget* field, const QString& text)
     if (le
         && (fieldTakes(le, piece) || isOneNumber(piece)
             || (m_notation == TextNotation::MGRS && isDigitGroups(piece)))) {
-        clearReason();
+        m_editor->setRefusal(i, QString());
         if (piece == text)
             return false;
         le->insert(piece);
         return true;
     }
-    showReason(field, reason);
+    showReason(i, field, reason);
     return true;
 }
 
-void PositionText::showReason(QWidget* field, const QString& reason)
+void PositionText::showReason(int i, QWidget* field, const QString& reason)
 {
-    clearReason();
-    m_reasonField = field;
-    m_fieldDescription = field->accessibleDescription();
-    field->setAccessibleDescription(reason);
+    // The reason stays the field's accessible description until the next key
+    // or paste in it.
+    m_editor->setRefusal(i, reason);
     QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), reason, field);
 }
 
-void PositionText::clearReason()
-{
-    // The field's own description comes back.
-    if (m_reasonField)
-        m_reasonField->setAccessibleDescription(m_fieldDescription);
-    m_reasonField = nullptr;
-}
-
-void PositionText::showContextMenu(QWidget* field, QContextMenuEvent* event)
+void PositionText::showContextMenu(int i, QWidget* field, QContextMenuEvent* event)
 {
     QMenu* menu = nullptr;
     if (auto* le = qobject_cast<QLineEdit*>(field)) {
@@ -262,8 +232,8 @@ void PositionText::showContextMenu(QWidget* field, QContextMenuEvent* event)
             if (!action->text().endsWith(pasteKey))
                 continue;
             disconnect(action, nullptr, le, nullptr);
-            connect(action, &QAction::triggered, this, [this, le] {
-                if (!takeText(le, QGuiApplication::clipboard()->text()))
+            connect(action, &QAction::triggered, this, [this, i, le] {
+                if (!takeText(i, le, QGuiApplication::clipboard()->text()))
                     le->paste();
             });
             break;
@@ -273,11 +243,11 @@ void PositionText::showContextMenu(QWidget* field, QContextMenuEvent* event)
         QAction* paste = menu->addAction(tr("&Paste"));
         paste->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
         connect(paste, &QAction::triggered, this,
-                [this, field] { takeText(field, QGuiApplication::clipboard()->text()); });
+                [this, i, field] { takeText(i, field, QGuiApplication::clipboard()->text()); });
     }
     menu->addSeparator();
 
-    const QPointF pos = m_editor->coordinate();
+    const QPointF pos = m_editor->peekCoordinate();
     const int mgrsPrecision = m_notation == TextNotation::MGRS ? m_precision : kMgrsPrecisionOfWgs84Form;
     const struct
     {
@@ -307,7 +277,7 @@ void PositionText::showContextMenu(QWidget* field, QContextMenuEvent* event)
 
 void PositionText::copy(ZalCoordTrans::TextNotation notation, int precision)
 {
-    const QPointF pos = m_editor->coordinate();
+    const QPointF pos = m_editor->peekCoordinate();
     if (pos.isNull())
         return;
     const QString text = ZalCoordTrans::textFromGeographic(pos.x(), pos.y(), notation, precision);

@@ -21,9 +21,10 @@ class QWidget;
 
 namespace ZalCoordWidget {
 
-class ZalCoordInputWidgetHandler;
+class FormEditor;
 
-// Event filter on an editor's fields. It catches the ways text arrives in a
+// The text part of an editor's event handling, called first for every event
+// of a field. It catches the ways text arrives in a
 // field (Ctrl+V and Shift+Insert, the context menu's Paste, the X11 selection
 // on a middle click, a drop) and decides, for each text:
 //  - a whole position (geographicFromText reads it): shown by the editor and
@@ -35,7 +36,7 @@ class ZalCoordInputWidgetHandler;
 //    without surrounding blanks and line breaks;
 //  - anything else looks like a position that cannot be read: nothing
 //    changes, nothing is reported, and the reason is shown at the field and
-//    becomes its accessible description.
+//    becomes its accessible description (through the editor, its one writer).
 // The fields' context menus also get the "Copy position as ..." entries, and
 // Ctrl+Shift+C copies the shown position in the form's own notation.
 class PositionText : public QObject
@@ -45,32 +46,23 @@ class PositionText : public QObject
 public:
     // editor: parent, shows and reports pasted positions; notation and
     // precision: what Ctrl+Shift+C writes.
-    PositionText(ZalCoordInputWidgetHandler* editor, ZalCoordTrans::TextNotation notation, int precision);
+    PositionText(FormEditor* editor, ZalCoordTrans::TextNotation notation, int precision);
 
-    // Watches a line edit; a combo box together with its line edit, if it has
-    // one at the time (call again after the box became editable).
-    void watch(QLineEdit* le);
-    void watch(QComboBox* cbx);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // An event of field i of the editor, delivered to watched (the field or
+    // its box's line edit); true when the event is taken here.
+    bool handleEvent(int i, QWidget* watched, QEvent* event);
 
 private:
     // Deals with text arriving in field; false when the line edit is to take
     // it as it would without this filter.
-    bool takeText(QWidget* field, const QString& text);
-    void showReason(QWidget* field, const QString& reason);
-    void clearReason();
-    void showContextMenu(QWidget* field, QContextMenuEvent* event);
+    bool takeText(int i, QWidget* field, const QString& text);
+    void showReason(int i, QWidget* field, const QString& reason);
+    void showContextMenu(int i, QWidget* field, QContextMenuEvent* event);
     void copy(ZalCoordTrans::TextNotation notation, int precision);
 
-    ZalCoordInputWidgetHandler* m_editor;
+    FormEditor* m_editor;
     ZalCoordTrans::TextNotation m_notation;
     int m_precision;
-    // The field whose accessible description holds the last reason shown.
-    QPointer<QWidget> m_reasonField;
-    QString m_fieldDescription; // of m_reasonField, before the reason
-
 };
 
 } // namespace ZalCoordWidget

@@ -5,9 +5,7 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QIntValidator>
 #include <QLayout>
-#include <QLineEdit>
 #include <QPointer>
 #include <QToolButton>
 
@@ -20,19 +18,47 @@ namespace {
 // Known by name from the moment the library is loaded (scripts, QVariant by name).
 [[maybe_unused]] const int s_displayTypeId = qRegisterMetaType<ZalCoordWidget::DisplayType>();
 
+// The first control of a form that takes the focus by Tab, in the row's
+// order; forms may sit in a container of their own in the widget's layout.
+QWidget* firstTabStop(QLayout* layout, bool bShow)
+{
+    if (!layout)
+        return nullptr;
+    QWidget* first = nullptr;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        QWidget* w = item->widget();
+        QWidget* found = nullptr;
+        if (!w) {
+            found = firstTabStop(item->layout(), bShow);
+        } else {
+            // On a shown widget the layout shows new controls only from the
+            // event loop; until then they could take no focus.
+            if (bShow && !w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                w->show();
+            found = (w->focusPolicy() & Qt::TabFocus) ? w : firstTabStop(w->layout(), bShow);
+        }
+        if (!first)
+            first = found;
+    }
+    return first;
+}
+
 } // namespace
+
+ZalCoordWidgetPrivate::ZalCoordWidgetPrivate(ZalCoordWidget* widget, ZalCoordWidget::DisplayType dt)
+    : q(widget)
+    , m_displayType(dt)
+{
+}
 
 ZalCoordWidget::ZalCoordWidget(DisplayType dt, QWidget* parent)
     : QWidget(parent)
-    , m_bWithResetButton(false)
-    , m_bShowToolTip(true)
-    , m_bMgrsSquareEditable(false)
-    , m_displayType(dt)
-    , m_inputWidgetHandler(nullptr)
+    , d(std::make_unique<ZalCoordWidgetPrivate>(this, dt))
 {
     installAccessibleGroup();
     setAccessibleName(tr("Position"));
-    rebuildUi();
+    d->rebuildUi();
 }
 
 ZalCoordWidget::~ZalCoordWidget()
@@ -41,42 +67,52 @@ ZalCoordWidget::~ZalCoordWidget()
     // focused field, whose editingFinished would otherwise reach the editor and
     // make it emit through this half-destroyed widget. The fields themselves
     // go with the children.
-    delete m_inputWidgetHandler;
+    if (d->m_inputWidgetHandler)
+        d->m_inputWidgetHandler->cleanup();
+    delete d->m_inputWidgetHandler;
+    d->m_inputWidgetHandler = nullptr;
 }
 
 ZalCoordWidget::DisplayType ZalCoordWidget::displayType() const
 {
-    return m_displayType;
+    return d->m_displayType;
 }
 
 bool ZalCoordWidget::withResetButton() const
 {
-    return m_bWithResetButton;
+    return d->m_bWithResetButton;
 }
 
 bool ZalCoordWidget::showToolTip() const
 {
-    return m_bShowToolTip;
+    return d->m_bShowToolTip;
 }
 
 bool ZalCoordWidget::mgrsSquareEditable() const
 {
-    return m_bMgrsSquareEditable;
+    return d->m_bMgrsSquareEditable;
 }
 
 QPointF ZalCoordWidget::coordinate() const
 {
-    return m_inputWidgetHandler ? m_inputWidgetHandler->coordinate() : QPointF();
+    return d->m_inputWidgetHandler ? d->m_inputWidgetHandler->coordinate() : QPointF();
 }
 
 bool ZalCoordWidget::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip)
-        updateToolTip();
+        d->updateToolTip();
     return QWidget::event(event);
 }
 
-void ZalCoordWidget::setCoordinate(const QPointF& geoCoord, bool bUseAsDefaultValue)
+void ZalCoordWidget::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (d->m_inputWidgetHandler)
+        d->m_inputWidgetHandler->finishPendingEdit(); // may delete this widget
+}
+
+bool ZalCoordWidgetPrivate::show(const QPointF& geoCoord, bool bUseAsDefaultValue, QPointF* shown)
 {
     const double pi = ZalCoordTrans::pi();
     double lon = geoCoord.x();
@@ -84,7 +120,7 @@ void ZalCoordWidget::setCoordinate(const QPointF& geoCoord, bool bUseAsDefaultVa
     // No notation shows such a value; it would be announced as a position
     // that the fields then cannot hold.
     if (!std::isfinite(lon) || !std::isfinite(lat) || std::fabs(lat) > pi / 2)
-        return;
+        return false;
     // Longitudes beyond (-pi, pi] name the place of their normalised value.
     if (lon > pi || lon <= -pi) {
         lon = std::remainder(lon, 2 * pi);
@@ -92,23 +128,32 @@ void ZalCoordWidget::setCoordinate(const QPointF& geoCoord, bool bUseAsDefaultVa
             lon += 2 * pi;
     }
     const QPointF pos(lon, lat);
-
     if (bUseAsDefaultValue)
         m_defaultCoordinate = pos;
     if (m_inputWidgetHandler)
         m_inputWidgetHandler->setCoordinate(pos);
+    if (shown)
+        *shown = pos;
+    return true;
+}
+
+void ZalCoordWidget::setCoordinate(const QPointF& geoCoord, bool bUseAsDefaultValue)
+{
+    QPointF pos;
+    if (!d->show(geoCoord, bUseAsDefaultValue, &pos))
+        return;
     // m_coordinate stays the null point: every real position the host sets is
     // announced, also one the fields already show (see the README). The
     // report keeps the accessible description current; without one it is
     // updated here.
-    if (pos == m_coordinate) {
-        updateAccessibleDescription();
+    if (pos == d->m_coordinate) {
+        d->updateAccessibleDescription();
         return;
     }
     // A position that the fields cannot show (MGRS in the polar regions) is
     // announced as no position.
-    const bool bShown = !m_inputWidgetHandler || !m_inputWidgetHandler->coordinate().isNull();
-    report(bShown ? pos : QPointF());
+    const bool bShown = !d->m_inputWidgetHandler || !d->m_inputWidgetHandler->peekCoordinate().isNull();
+    d->report(bShown ? pos : QPointF());
 }
 
 void ZalCoordWidget::setCoordinate(double lon, double lat, bool bUseAsDefaultValue)
@@ -118,130 +163,116 @@ void ZalCoordWidget::setCoordinate(double lon, double lat, bool bUseAsDefaultVal
 
 void ZalCoordWidget::setDisplayType(DisplayType dt)
 {
-    if (dt == m_displayType)
+    if (dt == d->m_displayType)
         return;
-    m_displayType = dt;
-    rebuildUi();
+    d->m_displayType = dt;
+    d->rebuildUi();
 }
 
 void ZalCoordWidget::setWithResetButton(bool bWith)
 {
-    if (bWith == m_bWithResetButton)
+    if (bWith == d->m_bWithResetButton)
         return;
-    m_bWithResetButton = bWith;
-    if (m_inputWidgetHandler)
-        m_inputWidgetHandler->resetButton()->setVisible(bWith);
+    d->m_bWithResetButton = bWith;
+    if (d->m_inputWidgetHandler)
+        d->m_inputWidgetHandler->resetButton()->setVisible(bWith);
 }
 
 void ZalCoordWidget::setShowToolTip(bool bShow)
 {
-    if (bShow == m_bShowToolTip)
+    if (bShow == d->m_bShowToolTip)
         return;
-    m_bShowToolTip = bShow;
-    updateToolTip();
+    d->m_bShowToolTip = bShow;
+    d->updateToolTip();
 }
 
 void ZalCoordWidget::setMgrsSquareEditable(bool bEditable)
 {
-    if (bEditable == m_bMgrsSquareEditable)
+    if (bEditable == d->m_bMgrsSquareEditable)
         return;
-    m_bMgrsSquareEditable = bEditable;
-    if (m_inputWidgetHandler)
-        m_inputWidgetHandler->setSquaresEditable(bEditable);
+    d->m_bMgrsSquareEditable = bEditable;
+    if (d->m_inputWidgetHandler)
+        d->m_inputWidgetHandler->setSquaresEditable(bEditable);
+    d->updateAccessibleDescription();
 }
 
 void ZalCoordWidget::setWithSurroundingMgrsSquares(bool bEnable)
 {
-    if (m_inputWidgetHandler)
-        m_inputWidgetHandler->setWithSurroundingSquares(bEnable);
+    if (d->m_inputWidgetHandler)
+        d->m_inputWidgetHandler->setWithSurroundingSquares(bEnable);
 }
 
 void ZalCoordWidget::setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>& geoCoords)
 {
-    if (m_inputWidgetHandler)
-        m_inputWidgetHandler->setMgrsSquares(geoCoords);
-    updateAccessibleDescription(); // the fields may show no position now
+    if (d->m_inputWidgetHandler)
+        d->m_inputWidgetHandler->setMgrsSquares(geoCoords);
+    d->updateAccessibleDescription(); // the fields may show no position now
 }
 
 void ZalCoordWidget::clear()
 {
-    if (m_inputWidgetHandler)
-        m_inputWidgetHandler->clear();
-    unmarkEntries(this);
-    updateAccessibleDescription();
+    if (d->m_inputWidgetHandler) {
+        d->m_inputWidgetHandler->clear();
+        d->m_inputWidgetHandler->unmarkAll();
+    }
+    d->updateAccessibleDescription();
 }
 
 void ZalCoordWidget::onResetToDefaultCoordinate()
 {
-    if (!m_inputWidgetHandler)
+    ZalCoordInputWidgetHandler* editor = d->m_inputWidgetHandler;
+    if (!editor)
         return;
-    if (m_defaultCoordinate.isNull()) {
-        m_inputWidgetHandler->clear();
-        unmarkEntries(this);
+    if (d->m_defaultCoordinate.isNull()) {
+        editor->clear();
+        editor->unmarkAll();
     } else {
-        m_inputWidgetHandler->setCoordinate(m_defaultCoordinate);
+        editor->setCoordinate(d->m_defaultCoordinate);
     }
     // What the fields now show (for MGRS the centre of the cell, no position
-    // without a default), as after any other user action, and like those
-    // once the button has handled its click.
-    m_inputWidgetHandler->reportUserEdit();
+    // without a default), as after any other user action, once the button
+    // has handled its click.
+    editor->reportUserEdit();
 }
 
-void ZalCoordWidget::report(const QPointF& pos)
+void ZalCoordWidgetPrivate::report(const QPointF& pos)
 {
-    if (m_reportDepth > 0) {
-        m_bReportPending = true;
-        m_pendingReport = pos;
-        return;
-    }
-    const QPointer<ZalCoordWidget> self(this);
-    ++m_reportDepth;
-    QPointF next = pos;
-    for (;;) {
-        // Screen readers read the shown position as the widget's description.
-        updateAccessibleDescription();
-        if (next.isNull())
-            Q_EMIT invalidCoordinate();
-        else
-            Q_EMIT coordinateChanged(next);
-        if (!self)
-            return; // deleted by a handler
-        if (!m_bReportPending)
-            break;
-        m_bReportPending = false;
-        next = m_pendingReport;
-    }
-    --m_reportDepth;
+    // Screen readers read the shown position as the widget's description.
+    updateAccessibleDescription();
+    if (pos.isNull())
+        Q_EMIT q->invalidCoordinate();
+    else
+        Q_EMIT q->coordinateChanged(pos);
 }
 
-void ZalCoordWidget::rebuildUi()
+void ZalCoordWidgetPrivate::rebuildUi()
 {
     // The new fields take the focus if one of the old ones had it, and the
     // old fields' place in the window's tab chain: right after the last
     // focusable widget before this one.
-    const bool bHadFocus = isAncestorOf(QApplication::focusWidget());
+    const bool bHadFocus = q->isAncestorOf(QApplication::focusWidget());
     QPointer<QWidget> before;
     {
-        QWidget* w = previousInFocusChain();
-        while (w != this && (isAncestorOf(w) || w->focusPolicy() == Qt::NoFocus))
+        QWidget* w = q->previousInFocusChain();
+        while (w != q && (q->isAncestorOf(w) || w->focusPolicy() == Qt::NoFocus))
             w = w->previousInFocusChain();
-        if (w != this)
+        if (w != q)
             before = w;
     }
     if (m_inputWidgetHandler) {
-        setFocusProxy(nullptr);
+        q->setFocusProxy(nullptr);
         if (bHadFocus)
-            setFocus(Qt::OtherFocusReason); // away from the fields that go now
+            q->setFocus(Qt::OtherFocusReason); // away from the fields that go now
         m_inputWidgetHandler->cleanup();
         delete m_inputWidgetHandler;
         m_inputWidgetHandler = nullptr;
-        delete layout();
+        delete q->layout();
     }
 
-    m_inputWidgetHandler = createEditor(m_displayType, this);
+    m_inputWidgetHandler = createEditor(m_displayType, q);
     // Without fields (UTM) the widget would be a tab stop where typing goes
     // nowhere.
-    setFocusPolicy(m_inputWidgetHandler ? Qt::StrongFocus : Qt::NoFocus);
+    q->setFocusPolicy(m_inputWidgetHandler ? Qt::StrongFocus : Qt::NoFocus);
     if (!m_inputWidgetHandler) {
         updateAccessibleDescription();
         return;
@@ -250,14 +281,11 @@ void ZalCoordWidget::rebuildUi()
     m_inputWidgetHandler->setSquaresEditable(m_bMgrsSquareEditable);
     QToolButton* reset = m_inputWidgetHandler->resetButton();
     reset->setVisible(m_bWithResetButton);
-    connect(reset, &QToolButton::clicked, this, &ZalCoordWidget::onResetToDefaultCoordinate);
-    connect(m_inputWidgetHandler, &ZalCoordInputWidgetHandler::coordinateChanged, this,
-            &ZalCoordWidget::report);
-    connect(m_inputWidgetHandler, &ZalCoordInputWidgetHandler::invalidCoordinate, this,
-            [this] { report(QPointF()); });
-    const auto* digits = findChild<QLineEdit*>(QStringLiteral("leEast"), Qt::FindDirectChildrenOnly);
-    const auto* digitRange = digits ? qobject_cast<const QIntValidator*>(digits->validator()) : nullptr;
-    setUpFormLook(this, digitRange ? int(QString::number(digitRange->top()).size()) : 0);
+    QObject::connect(reset, &QToolButton::clicked, q, &ZalCoordWidget::onResetToDefaultCoordinate);
+    QObject::connect(m_inputWidgetHandler, &ZalCoordInputWidgetHandler::coordinateChanged, q,
+                     [this](const QPointF& pos) { report(pos); });
+    QObject::connect(m_inputWidgetHandler, &ZalCoordInputWidgetHandler::invalidCoordinate, q,
+                     [this] { report(QPointF()); });
 
     if (!m_defaultCoordinate.isNull())
         m_inputWidgetHandler->setCoordinate(m_defaultCoordinate);
@@ -268,50 +296,41 @@ void ZalCoordWidget::rebuildUi()
     // proxy puts the widget right before its first child in the chain, where
     // the new fields follow in the form's order; the whole group then moves
     // to the old fields' place.
-    QWidget* first = nullptr;
-    if (QLayout* form = layout()) {
-        for (int i = 0; i < form->count(); ++i) {
-            QWidget* field = form->itemAt(i)->widget();
-            if (!field)
-                continue;
-            // On a shown widget the layout shows new fields only from the
-            // event loop; until then they could take no focus.
-            if (isVisible() && !field->testAttribute(Qt::WA_WState_ExplicitShowHide))
-                field->show();
-            if (!first && (field->focusPolicy() & Qt::TabFocus))
-                first = field;
-        }
-    }
-    setFocusProxy(first);
-    if (first && before && before->window() == window())
-        QWidget::setTabOrder(before, this);
+    QWidget* first = firstTabStop(q->layout(), q->isVisible());
+    q->setFocusProxy(first);
+    if (first && before && before->window() == q->window())
+        QWidget::setTabOrder(before, q);
     if (bHadFocus && first)
         first->setFocus(Qt::OtherFocusReason);
 }
 
-void ZalCoordWidget::updateToolTip()
+void ZalCoordWidgetPrivate::updateToolTip()
 {
-    setToolTip(m_bShowToolTip ? positionText() : QString());
+    q->setToolTip(m_bShowToolTip ? positionText() : QString());
 }
 
-QString ZalCoordWidget::positionText() const
+QString ZalCoordWidgetPrivate::positionText() const
 {
-    const QPointF pos = coordinate();
+    // Read without completing the fields: the user may be typing.
+    const QPointF pos = m_inputWidgetHandler ? m_inputWidgetHandler->peekCoordinate() : QPointF();
     if (pos.isNull())
         return {};
     const QString mgrs = ZalCoordTrans::mgrsFromGeographic(pos.x(), pos.y(), 5, true);
     const double latDeg = pos.y() * ZalCoordTrans::rad2deg();
     const double lonDeg = pos.x() * ZalCoordTrans::rad2deg();
-    return tr("MGRS: %1\nlat/lon: %2/%3").arg(mgrs).arg(latDeg, 0, 'f', 10).arg(lonDeg, 0, 'f', 10);
+    return ZalCoordWidget::tr("MGRS: %1\nlat/lon: %2/%3")
+        .arg(mgrs)
+        .arg(latDeg, 0, 'f', 10)
+        .arg(lonDeg, 0, 'f', 10);
 }
 
-void ZalCoordWidget::updateAccessibleDescription()
+void ZalCoordWidgetPrivate::updateAccessibleDescription()
 {
     QString text = positionText();
     if (text.isEmpty())
-        text = tr("No position");
-    if (text != accessibleDescription())
-        setAccessibleDescription(text);
+        text = ZalCoordWidget::tr("No position");
+    if (text != q->accessibleDescription())
+        q->setAccessibleDescription(text);
 }
 
 } // namespace ZalCoordWidget

@@ -14,9 +14,11 @@
 #include <QPointF>
 #include <QWidget>
 
+#include <memory>
+
 namespace ZalCoordWidget {
 
-class ZalCoordInputWidgetHandler;
+class ZalCoordWidgetPrivate;
 
 class ZALCOORDWIDGET_EXPORT ZalCoordWidget : public QWidget
 {
@@ -98,32 +100,17 @@ Q_SIGNALS:
     // An edit finished and the fields describe no position.
     void invalidCoordinate();
 
+protected:
+    // An edit the user has not finished is finished and reported when the
+    // widget hides (its window closes, a page changes).
+    void hideEvent(QHideEvent* event) override;
+
 private Q_SLOTS:
     void onResetToDefaultCoordinate();
 
 private:
-    void rebuildUi();
-    void updateToolTip();
-    // Emits coordinateChanged(pos), or invalidCoordinate() for the null point.
-    // A report made by a handler of another report is delivered after that
-    // one has reached every receiver, so that each receiver's last report is
-    // the one that describes the fields.
-    void report(const QPointF& pos);
-    // The shown position in both notations, empty without one.
-    QString positionText() const;
-    // Screen readers read the shown position as the widget's description.
-    void updateAccessibleDescription();
-
-    bool m_bWithResetButton;
-    bool m_bShowToolTip;
-    bool m_bMgrsSquareEditable;
-    DisplayType m_displayType;
-    ZalCoordInputWidgetHandler* m_inputWidgetHandler;
-    QPointF m_coordinate;
-    QPointF m_defaultCoordinate;
-    int m_reportDepth = 0;
-    bool m_bReportPending = false;
-    QPointF m_pendingReport;
+    friend class ZalCoordWidgetPrivate;
+    const std::unique_ptr<ZalCoordWidgetPrivate> d;
 };
 
 } // namespace ZalCoordWidget

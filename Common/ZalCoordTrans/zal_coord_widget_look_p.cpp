@@ -167,12 +167,6 @@ int textAdvance(const QFontMetrics& fm, const QFont& font, const QString& text)
     return *it;
 }
 
-QString degreesText(const QFontMetrics&)
-{
-    // The longest number the fields hold, written as the locale writes it.
-    return QLocale().toString(-180.0, 'f', 9);
-}
-
 QAccessibleInterface* groupFactory(const QString& key, QObject* object)
 {
     if (object && object->isWidgetType() && key == QLatin1String(ZalCoordWidget::staticMetaObject.className()))
@@ -182,122 +176,16 @@ QAccessibleInterface* groupFactory(const QString& key, QObject* object)
 
 } // namespace
 
-// --- EntryMarker -----------------------------------------------------------
+// --- marks ---------------------------------------------------------------
 
-EntryMarker::EntryMarker(QLineEdit* le, ZalCoordWidget* widget, const QString& invalidDescription,
-                         const QString& refusedDescription)
-    : QObject(le)
-    , m_le(le)
-    , m_invalidDescription(invalidDescription)
-    , m_refusedDescription(refusedDescription)
-    , m_description(le->accessibleDescription())
+void showInvalidMark(QLineEdit* le, bool bMarked)
 {
-    le->installEventFilter(this);
-    // textEdited (only the user's edits) comes right before its textChanged.
-    connect(le, &QLineEdit::textEdited, this, [this] { m_bEdited = true; });
-    connect(le, &QLineEdit::textChanged, this, &EntryMarker::onTextChanged);
-    connect(le, &QLineEdit::inputRejected, this, [this] { m_le->setAccessibleDescription(m_refusedDescription); });
-    // The editor's report of a finished edit may come while the field handles
-    // the key or focus change, or later: the report itself decides.
-    connect(widget, &ZalCoordWidget::invalidCoordinate, this, [this] {
-        if (m_bFinished && isAcceptable() && othersComplete())
-            setMarked(true);
-        m_bFinished = false;
-    });
-    connect(widget, &ZalCoordWidget::coordinateChanged, this, [this] {
-        m_bFinished = false;
-        if (isAcceptable())
-            setMarked(false);
-    });
-}
-
-bool EntryMarker::eventFilter(QObject* watched, QEvent* event)
-{
-    // A field being destroyed (no line edit any more, only its QWidget part)
-    // still gets its focus-out.
-    if (watched != m_le || !qobject_cast<QLineEdit*>(watched))
-        return false;
-    bool finishing = false;
-    if (event->type() == QEvent::FocusOut) {
-        finishing = static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
-    } else if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        finishing = key == Qt::Key_Return || key == Qt::Key_Enter;
-    }
-    if (finishing) {
-        // The next report answers this edit, unless the text changes first.
-        m_bFinished = m_bUserText;
-        // Text the user never touched (an empty field tabbed through) is no entry.
-        if (m_bUserText && !isAcceptable())
-            setMarked(true);
-    }
-    return false;
-}
-
-void EntryMarker::onTextChanged()
-{
-    const bool bEdited = m_bEdited;
-    m_bEdited = false;
-    m_bUserText = bEdited;
-    // The editor may rewrite a finished entry ("123" -> "12300") before it
-    // reports: only a new edit of the user's starts over.
-    if (bEdited)
-        m_bFinished = false;
-    // Text set by the program never carries the mark.
-    if (m_bMarked && (!bEdited || isAcceptable()))
-        setMarked(false);
-    else
-        restoreDescription();
-}
-
-void EntryMarker::restoreDescription()
-{
-    const QString text = m_bMarked ? m_invalidDescription.arg(m_le->text()) : m_description;
-    if (text != m_le->accessibleDescription())
-        m_le->setAccessibleDescription(text);
-}
-
-void EntryMarker::setMarked(bool bMarked)
-{
-    const bool bChanged = bMarked != m_bMarked;
-    m_bMarked = bMarked;
-    // Also refreshes the described text of a field that stays marked.
-    restoreDescription();
-    if (!bChanged)
-        return;
-    m_le->setProperty("invalid", bMarked);
-    m_le->setGraphicsEffect(bMarked ? new InvalidFrameEffect(m_le) : nullptr);
+    le->setProperty("invalid", bMarked);
+    le->setGraphicsEffect(bMarked ? new InvalidFrameEffect(le) : nullptr);
     // Style sheets select on the property only after a new polish.
-    m_le->style()->unpolish(m_le);
-    m_le->style()->polish(m_le);
-    m_le->update();
-}
-
-bool EntryMarker::isAcceptable() const
-{
-    const QValidator* v = m_le->validator();
-    if (!v)
-        return true;
-    QString text = m_le->text();
-    int pos = int(text.size());
-    return v->validate(text, pos) == QValidator::Acceptable;
-}
-
-bool EntryMarker::othersComplete() const
-{
-    const QWidget* host = m_le->parentWidget();
-    if (!host)
-        return false;
-    const QList<QLineEdit*> fields = host->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
-    return std::all_of(fields.cbegin(), fields.cend(), [this](const QLineEdit* le) {
-        if (le == m_le)
-            return true;
-        if (le->text().isEmpty())
-            return false;
-        QString text = le->text();
-        int pos = int(text.size());
-        return !le->validator() || le->validator()->validate(text, pos) == QValidator::Acceptable;
-    });
+    le->style()->unpolish(le);
+    le->style()->polish(le);
+    le->update();
 }
 
 // --- WidthKeeper -----------------------------------------------------------
@@ -390,66 +278,7 @@ void DirectionKeeper::apply()
     }
 }
 
-// --- set-up ----------------------------------------------------------------
-
-void setUpFormLook(ZalCoordWidget* widget, int mgrsDigits)
-{
-    auto* tbReset = widget->findChild<QToolButton*>(QStringLiteral("tbReset"), Qt::FindDirectChildrenOnly);
-    auto field = [widget](const char* name) {
-        return widget->findChild<QLineEdit*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-    };
-
-    QLineEdit* leEast = field("leEast");
-    QLineEdit* leNorth = field("leNorth");
-    if (leEast && leNorth && tbReset) {
-        leEast->setAccessibleName(QCoreApplication::translate("Mgrs", "Easting, %1 digits").arg(mgrsDigits));
-        leNorth->setAccessibleName(QCoreApplication::translate("Mgrs", "Northing, %1 digits").arg(mgrsDigits));
-        const QString refused =
-            QCoreApplication::translate("Mgrs", "Input refused: the field takes up to %1 digits").arg(mgrsDigits);
-        new EntryMarker(leEast, widget, QCoreApplication::translate("Mgrs", "Not a valid easting: \"%1\""), refused);
-        new EntryMarker(leNorth, widget, QCoreApplication::translate("Mgrs", "Not a valid northing: \"%1\""), refused);
-        // Grid references use ASCII digits, which the fields show.
-        const auto digits = [mgrsDigits](const QFontMetrics& fm) {
-            QChar widest = QLatin1Char('0');
-            int widestAdvance = fm.horizontalAdvance(widest);
-            for (char c = '1'; c <= '9'; ++c) {
-                const int advance = fm.horizontalAdvance(QLatin1Char(c));
-                if (advance > widestAdvance) {
-                    widest = QLatin1Char(c);
-                    widestAdvance = advance;
-                }
-            }
-            return QString(mgrsDigits, widest);
-        };
-        new WidthKeeper(leEast, digits);
-        new WidthKeeper(leNorth, digits);
-        new DirectionKeeper(widget, tbReset, true);
-    }
-
-    QLineEdit* leLat = field("leLat");
-    QLineEdit* leLon = field("leLon");
-    if (leLat && leLon && tbReset) {
-        new EntryMarker(leLat, widget, QCoreApplication::translate("Wgs84", "Not a valid latitude: \"%1\""),
-                        QCoreApplication::translate("Wgs84", "Input refused: the field takes degrees from -90 to 90"));
-        new EntryMarker(
-            leLon, widget, QCoreApplication::translate("Wgs84", "Not a valid longitude: \"%1\""),
-            QCoreApplication::translate("Wgs84", "Input refused: the field takes degrees from -180 to 180"));
-        new WidthKeeper(leLat, degreesText);
-        new WidthKeeper(leLon, degreesText);
-        if (auto* row = qobject_cast<QBoxLayout*>(widget->layout())) {
-            // Extra width goes to the numbers, not to the captions.
-            row->setStretchFactor(leLat, 1);
-            row->setStretchFactor(leLon, 1);
-        }
-        new DirectionKeeper(widget, tbReset, false);
-    }
-}
-
-void unmarkEntries(ZalCoordWidget* widget)
-{
-    for (EntryMarker* marker : widget->findChildren<EntryMarker*>())
-        marker->unmark();
-}
+// --- accessibility -------------------------------------------------------
 
 void installAccessibleGroup()
 {

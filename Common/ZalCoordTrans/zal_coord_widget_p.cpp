@@ -2,6 +2,7 @@
 #include "zal_coord_widget_p.h"
 
 #include "zal_coord_paste_p.h"
+#include "zal_coord_widget_look_p.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -14,6 +15,15 @@
 #include <QPointer>
 #include <QStringListModel>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QStyle>
+#include <QToolButton>
+#include <QWindow>
 namespace {
 
 // The forms' pixmap function (set in both .ui files): setupUi loads no
@@ -30,6 +40,7 @@ QPixmap formPixmap(const char*)
 #include "ui_zal_coord_widget_wgs84.h"
 
 #include <algorithm>
+#include <utility>
 #include <climits>
 #include <cmath>
 
@@ -38,11 +49,6 @@ namespace ZalCoordWidget {
 namespace {
 
 EditorFactory s_editorFactory = nullptr;
-
-// Range of the WGS84 fields, in degrees.
-constexpr double kMaxLonDeg = 180.0;
-constexpr double kMaxLatDeg = 90.0;
-
 ZalCoordInputWidgetHandler* createBuiltInEditor(ZalCoordWidget::DisplayType dt, QWidget* host)
 {
     switch (dt) {
@@ -58,117 +64,6 @@ ZalCoordInputWidgetHandler* createBuiltInEditor(ZalCoordWidget::DisplayType dt, 
     return nullptr;
 }
 
-bool isAsciiDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-bool isAsciiLetter(QChar c)
-{
-    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
-}
-
-// The digits of a field text as ASCII, read the way the field's validator
-// reads them: the integer validator also accepts a plus sign, the locale's
-// group separators and the locale's own digits. Empty when the text is no
-// non-negative integer of that locale.
-QString plainDigits(const QLineEdit* le)
-{
-    const QString text = le->text();
-    const QLocale locale = le->validator() ? le->validator()->locale() : QLocale();
-    bool ok = false;
-    const qlonglong value = locale.toLongLong(text, &ok);
-    if (!ok || value < 0)
-        return {};
-    QString digits;
-    for (const QChar c : text) {
-        const int d = c.digitValue();
-        if (d >= 0)
-            digits += QLatin1Char(char('0' + d));
-    }
-    // Guard against any reading in which the collected digits are not the value.
-    if (digits.isEmpty() || digits.toLongLong() != value)
-        return {};
-    return digits;
-}
-
-// Completes one digit field: a shorter entry is the leading part of the
-// reference and gets zeros on the right ("123" -> "12300"); leading zeros
-// beyond the precision are dropped ("0012345" -> "12345"), and the field is
-// rewritten in plain digits, so that it always shows the digits that the
-// reference is made of. Empty (field left alone) for an empty field and for
-// text that is no number within the precision.
-QString getMgrsCoord(QLineEdit* le, int prec)
-{
-    const QString text = le->text();
-    if (text.isEmpty())
-        return {};
-    // A complete field in plain digits, as the field holds after every
-    // completion, is the answer itself; it is left as it is (no rewrite, so the
-    // cursor stays where the user has it).
-    if (text.size() == prec && std::all_of(text.cbegin(), text.cend(), isAsciiDigit))
-        return text;
-    QString digits = plainDigits(le);
-    if (digits.isEmpty())
-        return {};
-    while (digits.size() > prec && digits.startsWith(QLatin1Char('0')))
-        digits.remove(0, 1);
-    if (digits.size() > prec)
-        return {};
-    while (digits.size() < prec)
-        digits += QLatin1Char('0');
-    if (digits != text)
-        le->setText(digits);
-    return digits;
-}
-
-// Degrees as the locale writes them with 9 decimals. Some locales' minus
-// sign carries a direction mark (Arabic: U+061C before '-') that Qt writes
-// but neither QLocale::toDouble nor the field's validator takes; for those the
-// sign is written as a plain '-', which both take, so that the field can be
-// read back and edited.
-QString degreesText(const QLocale& locale, double deg)
-{
-    QString text = locale.toString(deg, 'f', 9);
-    const QString minus = locale.negativeSign();
-    if (minus.size() > 1 && text.startsWith(minus)) {
-        bool ok = false;
-        locale.toDouble(text, &ok);
-        if (!ok)
-            text.replace(0, minus.size(), QStringLiteral("-"));
-    }
-    return text;
-}
-
-// Whether a grid-square text (typed into an editable box) is a square name:
-// zone number, band letter, two square letters, blanks allowed between them.
-// Anything else, digits above all, would join the digits of the fields and
-// make a reference other than the one the fields show ("32U MA1" + "23456"...).
-// Scanned by hand: the tooltip reads the square on every request, and a
-// regular expression match costs more than the rest of that reading.
-bool isSquareName(QStringView text)
-{
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    const auto skipBlanks = [&] {
-        while (i < n && text[i] == QLatin1Char(' '))
-            ++i;
-    };
-    skipBlanks();
-    const qsizetype zoneStart = i;
-    while (i < n && isAsciiDigit(text[i]))
-        ++i;
-    if (i == zoneStart || i - zoneStart > 2)
-        return false;
-    for (int letter = 0; letter < 3; ++letter) {
-        skipBlanks();
-        if (i == n || !isAsciiLetter(text[i]))
-            return false;
-        ++i;
-    }
-    skipBlanks();
-    return i == n;
-}
 
 // The picture of a form's reset button (path as in the .ui), loaded once per
 // process: Qt's SVG icon engine parses the whole file at each QIcon::addFile,
@@ -296,43 +191,597 @@ QString preferedMgrsSquare()
 
 } // namespace
 
+// --- ZalCoordInputWidgetHandler --------------------------------------------
+
+ZalCoordInputWidgetHandler::ZalCoordInputWidgetHandler(QObject* parent)
+    : QObject(parent)
+{
+}
+
+ZalCoordInputWidgetHandler::~ZalCoordInputWidgetHandler() = default;
+
+void ZalCoordInputWidgetHandler::requestReport()
+{
+    emitReport(coordinate());
+}
+
+void ZalCoordInputWidgetHandler::emitReport(const QPointF& pos)
+{
+    if (pos.isNull())
+        Q_EMIT invalidCoordinate();
+    else
+        Q_EMIT coordinateChanged(pos);
+}
+
+void ZalCoordInputWidgetHandler::showPastedCoordinate(const QPointF& geoCoord)
+{
+    setCoordinate(geoCoord); // reports nothing itself
+    onCoordinateDataChanged();
+}
+
+// --- FormEditor ------------------------------------------------------------
+
+// Watches the application's input while the user has an unfinished edit or
+// a pick in the popup list waits for its report: a shortcut (a button's
+// mnemonic, a QAction's key) acts elsewhere without taking the focus from the
+// field, and the popup's pick is reported only once the popup's own event is
+// over. Either is reported before the next input reaches anyone.
+class ShortcutWatch : public QObject
+{
+public:
+    explicit ShortcutWatch(FormEditor* editor)
+        : QObject(editor)
+        , m_editor(editor)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            break;
+        default:
+            return false;
+        }
+        const QPointer<QObject> target(watched);
+        m_editor->filterAppEvent(watched, event); // may delete the editor and this watch
+        // A handler that deleted the event's target leaves nothing to deliver to.
+        return !target;
+    }
+
+private:
+    FormEditor* m_editor;
+};
+
+FormEditor::FormEditor(QWidget* host, ZalCoordTrans::TextNotation notation, int precision)
+    : ZalCoordInputWidgetHandler(host)
+    , m_host(host)
+    , m_container(new QWidget(host))
+    , m_text(new PositionText(this, notation, precision))
+{
+    // The form file names its top widget; the form's container keeps a name
+    // of its own, and the host takes the form's name while it has none.
+    m_container->setObjectName(QStringLiteral("zalCoordForm"));
+    auto* row = qobject_cast<QBoxLayout*>(host->layout());
+    if (!row) {
+        row = new QHBoxLayout(host);
+        row->setContentsMargins(0, 0, 0, 0);
+        m_layout = row;
+    }
+    row->addWidget(m_container);
+}
+
+FormEditor::~FormEditor() = default;
+
+int FormEditor::indexOf(const QObject* watched) const
+{
+    for (int i = 0; i < m_fields.size(); ++i) {
+        if (m_fields[i].widget == watched || (m_fields[i].edit && m_fields[i].edit == watched))
+            return i;
+    }
+    return -1;
+}
+
+void FormEditor::addField(QWidget* field, FieldSpec spec)
+{
+    const int i = int(m_fields.size());
+    Field f;
+    f.widget = field;
+    f.spec = std::move(spec);
+    f.description = field->accessibleDescription();
+    m_fields.append(std::move(f));
+    if (!m_fields[i].spec.accessibleName.isEmpty())
+        field->setAccessibleName(m_fields[i].spec.accessibleName);
+    field->installEventFilter(this);
+    if (auto* box = qobject_cast<QComboBox*>(field)) {
+        // A box without a line edit takes drops only through the filter.
+        box->setAcceptDrops(true);
+        connect(box, &QComboBox::currentIndexChanged, this, [this, i] { choiceChanged(i); });
+    }
+    attachLineEdit(i);
+    m_session.reset(int(m_fields.size()));
+}
+
+void FormEditor::attachLineEdit(int i)
+{
+    Field& f = m_fields[i];
+    QLineEdit* le = qobject_cast<QLineEdit*>(f.widget);
+    if (auto* box = qobject_cast<QComboBox*>(f.widget))
+        le = box->lineEdit();
+    if (le == f.edit)
+        return;
+    f.edit = le;
+    if (!le)
+        return;
+    if (le != f.widget)
+        le->installEventFilter(this);
+    le->setMaxLength(f.spec.maxLength);
+    if (f.spec.makeValidator && !le->validator())
+        le->setValidator(f.spec.makeValidator(le));
+    connect(le, &QLineEdit::textEdited, this, [this, i] { onTextEdited(i); });
+    connect(le, &QLineEdit::textChanged, this, [this, i] { onTextChanged(i); });
+    connect(le, &QLineEdit::editingFinished, this, [this, i] { onEditingFinished(i); });
+    connect(le, &QLineEdit::inputRejected, this, [this, i] { setRefusal(i, m_fields[i].spec.refusedDescription); });
+}
+
+void FormEditor::finishSetUp(QToolButton* reset, bool bRowLeftToRight)
+{
+    m_reset = reset;
+    reset->installEventFilter(this);
+    if (m_host->objectName().isEmpty())
+        m_host->setObjectName(m_container->property("zalFormName").toString());
+    applyLook(bRowLeftToRight);
+}
+
+void FormEditor::applyLook(bool bRowLeftToRight)
+{
+    auto* row = qobject_cast<QBoxLayout*>(m_container->layout());
+    for (const Field& f : std::as_const(m_fields)) {
+        auto* le = qobject_cast<QLineEdit*>(f.widget);
+        if (le && f.spec.longestText)
+            new WidthKeeper(le, f.spec.longestText);
+        if (row && f.spec.bStretch)
+            row->setStretchFactor(f.widget, 1);
+    }
+    new DirectionKeeper(m_container, m_reset, bRowLeftToRight);
+}
+
+void FormEditor::cleanup()
+{
+    // The fields are about to be deleted; a focused one gets its focus-out
+    // while it is half destroyed, which must reach no code of the editor.
+    m_bRetired = true;
+    delete m_shortcutWatch;
+    for (Field& f : m_fields) {
+        f.widget->removeEventFilter(this);
+        if (f.edit)
+            f.edit->removeEventFilter(this);
+    }
+    delete m_container;
+    m_container = nullptr;
+    delete m_layout;
+    m_fields.clear();
+}
+
+void FormEditor::setCoordinate(const QPointF& geoCoord)
+{
+    writePosition(geoCoord);
+    // The fields now show what the program put there: their marks, earlier
+    // user changes and a report still due are void.
+    unmarkAll();
+    m_session.programWroteAll();
+}
+
+void FormEditor::clear()
+{
+    clearFields();
+    unmarkAll();
+    m_session.programWroteAll();
+}
+
+void FormEditor::unmarkAll()
+{
+    for (int i = 0; i < m_fields.size(); ++i)
+        setMarked(i, false);
+}
+
+void FormEditor::showPastedCoordinate(const QPointF& geoCoord)
+{
+    setCoordinate(geoCoord);
+    m_session.requestReport();
+    requestReport();
+}
+
+void FormEditor::writeField(int i, const QString& text)
+{
+    QLineEdit* le = m_fields[i].edit;
+    // Text the program leaves as it was stays whoever's it was.
+    const bool bUserText = m_session.isUserText(i) && le && le->text() == text;
+    if (le)
+        le->setText(text);
+    setMarked(i, false);
+    m_session.programWrote(i);
+    m_session.setUserText(i, bUserText);
+}
+
+void FormEditor::setRefusal(int i, const QString& reason)
+{
+    m_session.setRefusal(i, reason);
+    describe(i);
+}
+
+void FormEditor::requestReport()
+{
+    m_session.requestReport();
+    if (!m_session.inEvent())
+        deliverReport();
+}
+
+void FormEditor::deliverReport()
+{
+    if (m_bRetired || !m_session.takeReport())
+        return;
+    // A window being destroyed hides its children and takes the focus from
+    // them; its destructor has taken it out of its children's focus chain by
+    // then. Nothing is reported from a window that goes.
+    const QWidget* win = m_host->window();
+    if (win != m_host && (!win->nextInFocusChain() || win->nextInFocusChain() == win))
+        return;
+    // Reading completes the digit fields; then the marks answer the edit, and
+    // the fields show what the report says before it goes out.
+    const QPointF pos = coordinate();
+    markAfterReport(pos);
+    m_session.answered();
+    emitReport(pos); // may delete this editor
+}
+
+void FormEditor::finishPendingEdit()
+{
+    if (m_bRetired)
+        return;
+    if (std::exchange(m_bPopupReport, false) && !m_session.inEvent()) {
+        const QPointer<FormEditor> self(this);
+        deliverReport();
+        if (!self)
+            return;
+    }
+    for (int i = 0; i < m_fields.size(); ++i) {
+        if (!m_session.isChanged(i))
+            continue;
+        if (acceptsText(i))
+            userFinished(i);
+        else if (m_session.isUserText(i))
+            setMarked(i, true);
+    }
+    if (m_session.finishAll() && !m_session.inEvent())
+        deliverReport();
+}
+
+void FormEditor::filterAppEvent(QObject* watched, QEvent* event)
+{
+    if (m_session.inEvent() || m_bRetired)
+        return;
+    // The popup's own events (to its window, its frame, its list) belong to the pick.
+    const auto* w = qobject_cast<const QWidget*>(watched);
+    for (const QObject* o : std::as_const(m_popupObjects)) {
+        const QWidget* popup = static_cast<const QWidget*>(o)->window();
+        if ((w && w->window() == popup) || watched == popup->windowHandle())
+            return;
+    }
+    const QPointer<FormEditor> self(this);
+    if (m_bPopupReport) {
+        m_bPopupReport = false;
+        deliverReport();
+        if (!self)
+            return;
+    }
+    if (event->type() == QEvent::Shortcut && m_session.hasUnfinishedChanges())
+        finishPendingEdit();
+    if (self && !m_bPopupReport && !m_session.hasUnfinishedChanges())
+        delete m_shortcutWatch; // back when the user changes a field again
+}
+
+void FormEditor::watchShortcuts()
+{
+    if (!m_shortcutWatch && qobject_cast<QApplication*>(QCoreApplication::instance()))
+        m_shortcutWatch = new ShortcutWatch(this);
+}
+
+void FormEditor::onTextEdited(int i)
+{
+    m_fields[i].bEditing = true;
+    m_session.userChanged(i);
+    watchShortcuts();
+}
+
+void FormEditor::onTextChanged(int i)
+{
+    const bool bUser = m_fields[i].bEditing;
+    m_fields[i].bEditing = false;
+    m_session.setUserText(i, bUser);
+    m_session.setRefusal(i, QString());
+    // Text set by the program never carries the mark; the user's loses it
+    // once acceptable.
+    if (m_session.isMarked(i) && (!bUser || isAcceptable(i)))
+        setMarked(i, false);
+    else
+        describe(i);
+}
+
+void FormEditor::onEditingFinished(int i)
+{
+    if (m_bRetired || !m_session.isChanged(i))
+        return;
+    userFinished(i);
+    m_session.finish(i);
+    if (!m_session.inEvent())
+        deliverReport();
+}
+
+void FormEditor::choiceChanged(int i)
+{
+    if (m_bWritingChoice || m_bRetired)
+        return;
+    // A pick replaces whatever was typed into an editable box.
+    m_fields[i].bEditing = false;
+    m_session.userChanged(i);
+    m_session.finish(i);
+    if (!m_session.inEvent())
+        deliverReport();
+}
+
+void FormEditor::finishRefused(int i, QEvent* event, bool bReturn)
+{
+    // Unfinished text ends no edit that a dialog could accept: the key stays
+    // here, and the fields, which describe no position, are reported as such.
+    // Text the user never touched (an empty field tabbed through) is no entry.
+    if (bReturn)
+        event->accept();
+    if (m_session.isUserText(i))
+        setMarked(i, true);
+    m_session.finish(i);
+}
+
+bool FormEditor::isAcceptable(int i) const
+{
+    const QLineEdit* le = m_fields[i].edit;
+    const QValidator* v = le ? le->validator() : nullptr;
+    if (!v)
+        return true;
+    QString text = le->text();
+    int pos = int(text.size());
+    return v->validate(text, pos) == QValidator::Acceptable;
+}
+
+bool FormEditor::acceptsText(int i) const
+{
+    return isAcceptable(i);
+}
+
+bool FormEditor::othersComplete(int i) const
+{
+    for (int j = 0; j < m_fields.size(); ++j) {
+        if (j == i || !qobject_cast<QLineEdit*>(m_fields[j].widget))
+            continue;
+        if (m_fields[j].edit->text().isEmpty() || !isAcceptable(j))
+            return false;
+    }
+    return true;
+}
+
+void FormEditor::markAfterReport(const QPointF& pos)
+{
+    for (int i = 0; i < m_fields.size(); ++i) {
+        if (!qobject_cast<QLineEdit*>(m_fields[i].widget))
+            continue;
+        if (!pos.isNull()) {
+            if (isAcceptable(i))
+                setMarked(i, false);
+        } else if (m_session.wasFinished(i) && isAcceptable(i) && othersComplete(i)) {
+            // The finished entry is acceptable on its own, yet with the other,
+            // complete fields it makes no position.
+            setMarked(i, true);
+        }
+    }
+}
+
+void FormEditor::setMarked(int i, bool bMarked)
+{
+    auto* le = qobject_cast<QLineEdit*>(m_fields[i].widget);
+    if (!le)
+        return;
+    const bool bChanged = bMarked != m_session.isMarked(i);
+    m_session.setMarked(i, bMarked);
+    describe(i);
+    if (bChanged)
+        showInvalidMark(le, bMarked);
+}
+
+void FormEditor::describe(int i)
+{
+    // The one writer of each field's accessible description: a refusal
+    // first, then the mark, else the form file's description.
+    const Field& f = m_fields[i];
+    QString text = m_session.refusal(i);
+    if (text.isEmpty())
+        text = m_session.isMarked(i) && f.edit ? f.spec.invalidDescription.arg(f.edit->text()) : f.description;
+    if (text != f.widget->accessibleDescription())
+        f.widget->setAccessibleDescription(text);
+}
+
+void FormEditor::watchPopup(QAbstractItemView* view)
+{
+    // The popup's own filters (installed when the view was made) close the
+    // popup and set the current item; ours runs first and wraps them.
+    for (QWidget* w : {static_cast<QWidget*>(view), view->viewport()}) {
+        m_popupObjects.append(w);
+        w->installEventFilter(this);
+    }
+}
+
+// Every event of a field, in one order. A finished edit (Return, Tab, a
+// square picked by key, wheel or popup) happens inside the field's own event
+// handler, and Qt's code goes on using the field after the signal; a host
+// handler that deletes or rebuilds the widget would pull the field away under
+// it. So the field handles the event first, and the report follows once the
+// outermost event of the form is handled, still inside the same delivery:
+// before anything the user does next.
+bool FormEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_bRetired)
+        return false;
+    const QEvent::Type type = event->type();
+    const int i = indexOf(watched);
+    // The box makes its popup list on first use, and making it costs more
+    // than the rest of a form: it is watched once it is polished.
+    if (type == QEvent::ChildPolished) {
+        if (i >= 0 && qobject_cast<QComboBox*>(m_fields[i].widget)) {
+            auto* view = watched->findChild<QAbstractItemView*>();
+            if (view && !m_popupObjects.contains(view))
+                watchPopup(view);
+        }
+        return false;
+    }
+    const bool popup = m_popupObjects.contains(watched);
+    if (m_redispatched.contains(event))
+        return false;
+
+    const QPointer<QObject> target(watched);
+    const QPointer<FormEditor> self(this);
+    m_session.enterEvent();
+    bool bTaken = false;
+    // 1. Text that arrives in a field as a whole (paste, drop), and the copy keys.
+    if (i >= 0) {
+        if (type == QEvent::KeyPress && !m_session.refusal(i).isEmpty()) {
+            m_session.setRefusal(i, QString());
+            describe(i);
+        }
+        bTaken = m_text->handleEvent(i, static_cast<QWidget*>(watched), event);
+        if (!self) {
+            event->accept();
+            return true;
+        }
+    }
+    // 2. The control's own handling.
+    const bool finishing = type == QEvent::FocusOut || type == QEvent::KeyPress;
+    // Buttons click on the release of a mouse button or key; the popup list
+    // picks on Return already at the shortcut check before the key press.
+    const bool wrapped = finishing || type == QEvent::Wheel || type == QEvent::MouseButtonRelease
+        || type == QEvent::KeyRelease || (popup && type == QEvent::ShortcutOverride);
+    if (!bTaken && wrapped) {
+        bTaken = true;
+        if (popup) {
+            // Through the popup's own filters.
+            m_redispatched.append(event);
+            QCoreApplication::sendEvent(watched, event);
+            if (self)
+                m_redispatched.removeOne(event);
+        } else {
+            watched->event(event); // the field's own handling, without this filter
+        }
+        if (!self) {
+            event->accept();
+            return true;
+        }
+        // 3. Validation and marks of a finishing key or focus change.
+        if (i >= 0 && target && finishing && m_fields[i].edit) {
+            const auto* ke = type == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+            const bool bReturn = ke && (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter);
+            const bool bLeaving =
+                type == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
+            if ((bReturn || bLeaving) && !acceptsText(i))
+                finishRefused(i, event, bReturn);
+        }
+    }
+    m_session.leaveEvent();
+    // 4. The report, once no field's code is on the stack; only events that
+    // can end an edit report.
+    if (bTaken && !m_session.inEvent() && m_session.isReportDue()) {
+        if (popup) {
+            // The popup is a window of its own, still handling its event (Qt
+            // goes on using it after the pick): its pick is reported right
+            // after, from the event loop, or before the next input if that
+            // comes first.
+            m_bPopupReport = true;
+            watchShortcuts();
+            // Queued to the application object: a handler may delete this editor.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [editor = QPointer<FormEditor>(this)] {
+                    if (editor && std::exchange(editor->m_bPopupReport, false))
+                        editor->deliverReport();
+                },
+                Qt::QueuedConnection);
+        } else {
+            m_bPopupReport = false;
+            deliverReport(); // may delete this editor and the field
+            if (!target)
+                event->accept();
+        }
+    }
+    return bTaken || !target;
+}
+
 // --- MgrsEdit --------------------------------------------------------------
 
 MgrsEdit::MgrsEdit(int precision, QWidget* widget)
-    : ZalCoordInputWidgetHandler(widget)
-    , m_precision(precision)
+    : FormEditor(widget, ZalCoordTrans::TextNotation::MGRS, qBound(0, precision, 11))
+    , m_precision(qBound(0, precision, 11))
     , m_bWithSurroundingSquares(false)
     , m_ui(new Ui::Mgrs)
 {
-    m_ui->setupUi(widget);
+    m_ui->setupUi(container());
+    container()->setProperty("zalFormName", QStringLiteral("Mgrs"));
     m_ui->tbReset->setIcon(formPicture(QStringLiteral(":/style/arrow_back.svg")));
-    m_precision = qBound(0, m_precision, 11);
-    // 10 and 11 digits exceed int: those fields take values up to INT_MAX.
-    const int top = m_precision >= 10 ? INT_MAX : int(std::pow(10.0, m_precision) - 1.0);
-    m_ui->leEast->setValidator(new QIntValidator(0, top, m_ui->leEast));
-    m_ui->leNorth->setValidator(new QIntValidator(0, top, m_ui->leNorth));
-    {
-        const Quiet quiet(this);
-        setDefaultMgrsSquares();
-    }
-    connect(m_ui->cbxZone, &QComboBox::currentIndexChanged, this, &MgrsEdit::onSquareChanged);
-    for (QLineEdit* le : {m_ui->leEast, m_ui->leNorth}) {
-        connect(le, &QLineEdit::editingFinished, this, &MgrsEdit::onFieldFinished);
-        watchField(le);
-    }
-    watchField(m_ui->cbxZone);
-    watchField(m_ui->tbReset);
-    watchPopupOf(m_ui->cbxZone);
-    // Last, so that its filter sees pasted and dropped text before any other.
-    auto* text = new PositionText(this, ZalCoordTrans::TextNotation::MGRS, m_precision);
-    text->watch(m_ui->leEast);
-    text->watch(m_ui->leNorth);
-    text->watch(m_ui->cbxZone);
+    const int digits = m_precision;
+    // Grid references use ASCII digits, which the fields show.
+    const auto widestDigits = [digits](const QFontMetrics& fm) {
+        QChar widest = QLatin1Char('0');
+        int widestAdvance = fm.horizontalAdvance(widest);
+        for (char c = '1'; c <= '9'; ++c) {
+            const int advance = fm.horizontalAdvance(QLatin1Char(c));
+            if (advance > widestAdvance) {
+                widest = QLatin1Char(c);
+                widestAdvance = advance;
+            }
+        }
+        return QString(digits, widest);
+    };
+    const auto digitValidator = [digits](QObject* parent) { return new DigitValidator(digits, parent); };
+    const QString refused =
+        QCoreApplication::translate("Mgrs", "Input refused: the field takes up to %1 digits").arg(digits);
+    // A digit field also takes the locale's group separators and a sign, as
+    // its validator does; beyond those, no more than the digits can be typed.
+    const int digitChars = 2 * digits + 1;
+    addField(m_ui->cbxZone, {FieldRole::GridSquare, {}, {}, {}, kSquareNameMaxLength, {}, {}, false});
+    addField(m_ui->leEast,
+             {FieldRole::Easting, QCoreApplication::translate("Mgrs", "Easting, %1 digits").arg(digits),
+              QCoreApplication::translate("Mgrs", "Not a valid easting: \"%1\""), refused, digitChars, digitValidator,
+              widestDigits, false});
+    addField(m_ui->leNorth,
+             {FieldRole::Northing, QCoreApplication::translate("Mgrs", "Northing, %1 digits").arg(digits),
+              QCoreApplication::translate("Mgrs", "Not a valid northing: \"%1\""), refused, digitChars,
+              digitValidator, widestDigits, false});
+    m_bWritingChoice = true;
+    setDefaultMgrsSquares();
+    m_bWritingChoice = false;
+    finishSetUp(m_ui->tbReset, true);
 }
 
 MgrsEdit::~MgrsEdit()
 {
     delete m_ui;
+}
+
+QString MgrsEdit::squareText() const
+{
+    return m_ui->cbxZone->currentIndex() >= 0 ? m_ui->cbxZone->currentText() : QString();
 }
 
 bool MgrsEdit::isValid()
@@ -341,124 +790,126 @@ bool MgrsEdit::isValid()
         && m_ui->cbxZone->currentIndex() >= 0 && !m_ui->cbxZone->currentText().isEmpty();
 }
 
-void MgrsEdit::setCoordinate(const QPointF& geoCoord)
+void MgrsEdit::writePosition(const QPointF& geoCoord)
 {
-    const Quiet quiet(this);
-    const int p = m_precision;
-    // The null point is no position: it must not show the square at 0°/0°.
-    const QString ref =
-        geoCoord.isNull() ? QString() : ZalCoordTrans::mgrsFromGeographic(geoCoord.x(), geoCoord.y(), p, false);
-    m_ui->leEast->clear();
-    m_ui->leNorth->clear();
-    if (ref.isEmpty())
+    const MgrsTexts texts = mgrsTexts(geoCoord, m_precision);
+    // The digits go first, so that no square is ever paired with the old ones.
+    writeField(East, QString());
+    writeField(North, QString());
+    if (texts.square.isEmpty())
         return;
+    selectSquare(texts.square);
+    writeField(East, texts.east);
+    writeField(North, texts.north);
+}
 
-    const QString square = ref.left(3) + QLatin1Char(' ') + ref.mid(3, 2);
-    int index = m_ui->cbxZone->findText(square, Qt::MatchExactly | Qt::MatchCaseSensitive);
+void MgrsEdit::selectSquare(const QString& name)
+{
+    QComboBox* cbx = m_ui->cbxZone;
+    m_bWritingChoice = true;
+    int index = cbx->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0) {
-        addMgrsSquare(square);
-        index = m_ui->cbxZone->findText(square, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        addMgrsSquare(name);
+        index = cbx->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
     }
-    m_ui->cbxZone->setCurrentIndex(index);
-    m_ui->leEast->setText(ref.mid(5, p));
-    m_ui->leNorth->setText(ref.mid(5 + p, p));
+    cbx->setCurrentIndex(index);
+    m_bWritingChoice = false;
+    if (cbx->lineEdit())
+        writeField(Square, name);
+    else
+        session().programWrote(Square);
 }
 
 QPointF MgrsEdit::coordinate() const
 {
-    const QString east = getMgrsCoord(m_ui->leEast, m_precision);
-    const QString north = getMgrsCoord(m_ui->leNorth, m_precision);
-    const QString square = m_ui->cbxZone->currentText();
-    if (east.isEmpty() || north.isEmpty() || m_ui->cbxZone->currentIndex() < 0 || !isSquareName(square))
-        return {};
-    return ZalCoordTrans::geographicFromMgrs(square + east + north);
+    // Reading shows the digits the reference is made of: a shorter entry is
+    // completed, another writing of the digits rewritten in plain digits. The
+    // user's change of a field stays: the text means what the user typed.
+    const QLocale locale;
+    for (QLineEdit* le : {m_ui->leEast, m_ui->leNorth}) {
+        const QString digits = completedDigits(le->text(), locale, m_precision);
+        if (!digits.isEmpty() && digits != le->text())
+            le->setText(digits);
+    }
+    return peekCoordinate();
 }
 
-QToolButton* MgrsEdit::resetButton()
+QPointF MgrsEdit::peekCoordinate() const
 {
-    return m_ui->tbReset;
+    return mgrsFromTexts(squareText(), m_ui->leEast->text(), m_ui->leNorth->text(), QLocale(), m_precision);
 }
 
-void MgrsEdit::cleanup()
+void MgrsEdit::clearFields()
 {
-    retire();
-    delete m_ui->horizontalLayout;
-    delete m_ui->cbxZone;
-    delete m_ui->leEast;
-    delete m_ui->leNorth;
-    delete m_ui->tbReset;
-}
-
-void MgrsEdit::clear()
-{
-    const Quiet quiet(this);
+    m_bWritingChoice = true;
     m_ui->cbxZone->clear();
-    m_ui->leEast->clear();
-    m_ui->leNorth->clear();
+    writeField(East, QString());
+    writeField(North, QString());
     setDefaultMgrsSquares();
+    m_bWritingChoice = false;
 }
 
 void MgrsEdit::setSquaresEditable(bool bEditable)
 {
-    const Quiet quiet(this);
     QComboBox* box = m_ui->cbxZone;
+    if (box->isEditable() == bEditable)
+        return;
+    // The fields keep describing what they described: a typed name that is a
+    // square becomes the current item, any other typed text none.
+    const QString typed = box->lineEdit() ? box->lineEdit()->text() : QString();
+    const bool bTyped = box->lineEdit() && typed != box->itemText(box->currentIndex());
+    m_bWritingChoice = true;
     box->setEditable(bEditable);
-    // The box's line edit comes and goes with the setting.
-    if (auto* text = findChild<PositionText*>(QString(), Qt::FindDirectChildrenOnly))
-        text->watch(box);
-    if (!bEditable)
+    m_bWritingChoice = false;
+    attachLineEdit(Square);
+    if (bEditable) {
+        // Only square names enter the list, and only when finished: the box
+        // itself inserts nothing.
+        box->setInsertPolicy(QComboBox::NoInsert);
         return;
-    // Only square names enter the list, and only through
-    // onSquareTextFinished: the box itself inserts nothing.
-    box->setInsertPolicy(QComboBox::NoInsert);
-    QLineEdit* le = box->lineEdit();
-    connect(le, &QLineEdit::textEdited, this, [this] { markChanged(m_ui->cbxZone); });
-    connect(le, &QLineEdit::editingFinished, this, &MgrsEdit::onSquareTextFinished);
-}
-
-void MgrsEdit::onSquareChanged()
-{
-    if (isQuiet())
-        return;
-    // A pick replaces whatever was typed into an editable box.
-    takeChanged(m_ui->cbxZone);
-    onCoordinateDataChanged();
-}
-
-void MgrsEdit::onSquareTextFinished()
-{
-    QComboBox* box = m_ui->cbxZone;
-    if (isQuiet() || !takeChanged(box) || !box->lineEdit())
-        return;
-    const QString typed = box->lineEdit()->text();
-    if (isSquareName(typed)) {
-        // The name as the list writes it: two-digit zone, upper case, one blank.
-        QString compact = typed.toUpper();
-        compact.remove(QLatin1Char(' '));
-        if (compact.size() == 4)
-            compact.prepend(QLatin1Char('0'));
-        const QString name = compact.left(3) + QLatin1Char(' ') + compact.mid(3);
-        if (!ZalCoordTrans::geographicFromMgrs(compact).isNull()) {
-            const Quiet quiet(this);
-            int index = box->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-            if (index < 0) {
-                index = 0;
-                while (index < box->count() && box->itemText(index) < name)
-                    ++index;
-                box->insertItem(index, name);
-            }
-            box->setCurrentIndex(index);
-            box->lineEdit()->setText(name);
+    }
+    if (bTyped) {
+        const QString name = listedSquareName(typed);
+        if (!name.isEmpty() && !ZalCoordTrans::geographicFromMgrs(QString(name).remove(QLatin1Char(' '))).isNull()) {
+            selectSquare(name);
+        } else {
+            m_bWritingChoice = true;
+            box->setCurrentIndex(-1);
+            m_bWritingChoice = false;
         }
     }
-    onCoordinateDataChanged();
+    session().programWrote(Square);
 }
 
-bool MgrsEdit::acceptsText(QWidget* field) const
+void MgrsEdit::userFinished(int i)
 {
-    if (field == m_ui->cbxZone)
+    QComboBox* box = m_ui->cbxZone;
+    if (i != Square || !box->lineEdit())
+        return;
+    // A typed square name enters the list in the list's spelling ("05Q KB")
+    // and becomes current; anything else stays as typed and makes no position.
+    const QString name = listedSquareName(box->lineEdit()->text());
+    if (name.isEmpty() || ZalCoordTrans::geographicFromMgrs(QString(name).remove(QLatin1Char(' '))).isNull())
+        return;
+    m_bWritingChoice = true;
+    int index = box->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0) {
+        index = 0;
+        while (index < box->count() && box->itemText(index) < name)
+            ++index;
+        box->insertItem(index, name);
+    }
+    box->setCurrentIndex(index);
+    m_bWritingChoice = false;
+    if (box->lineEdit()->text() != name)
+        box->lineEdit()->setText(name);
+}
+
+bool MgrsEdit::acceptsText(int i) const
+{
+    if (i == Square)
         return !m_ui->cbxZone->isEditable() || isSquareName(m_ui->cbxZone->currentText());
-    return ZalCoordInputWidgetHandler::acceptsText(field);
+    return FormEditor::acceptsText(i);
 }
 
 void MgrsEdit::setWithSurroundingSquares(bool bEnabled)
@@ -468,29 +919,33 @@ void MgrsEdit::setWithSurroundingSquares(bool bEnabled)
 
 void MgrsEdit::setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>& geoCoords)
 {
-    const Quiet quiet(this);
     QStringList names = utmCoordsToList(geoCoords);
     if (names.isEmpty())
         return;
     sortUnique(names);
     // The square shown stays current when the new list has it, and with it
-    // the position; otherwise the fields show no position. The digits are out
-    // of the fields while the list changes, so that no square of the new list
-    // is ever paired with them in passing.
+    // the position and whatever the user has typed; otherwise the fields show
+    // no position.
     QComboBox* cbx = m_ui->cbxZone;
-    const QString square = cbx->currentIndex() >= 0 ? cbx->currentText() : QString();
+    const QString square = squareText();
     const auto found = std::lower_bound(names.cbegin(), names.cend(), square);
     const int index = found != names.cend() && *found == square ? int(found - names.cbegin()) : -1;
-    const QString east = m_ui->leEast->text();
-    const QString north = m_ui->leNorth->text();
-    m_ui->leEast->clear();
-    m_ui->leNorth->clear();
+    QLineEdit* typed = cbx->lineEdit();
+    const bool bKeepTyped = typed && session().isChanged(Square);
+    const QString typedText = bKeepTyped ? typed->text() : QString();
+    m_bWritingChoice = true;
+    if (index < 0) {
+        writeField(East, QString());
+        writeField(North, QString());
+    }
     setSquareList(cbx, names);
-    if (index < 0)
-        return;
-    cbx->setCurrentIndex(index);
-    m_ui->leEast->setText(east);
-    m_ui->leNorth->setText(north);
+    if (index >= 0)
+        cbx->setCurrentIndex(index);
+    m_bWritingChoice = false;
+    if (bKeepTyped && typed->text() != typedText)
+        typed->setText(typedText); // still the user's entry, still unfinished
+    else if (index < 0)
+        session().programWrote(Square);
 }
 
 QStringList MgrsEdit::utmCoordsToList(const QList<ZalCoordTrans::UtmCoordinate>& coords)
@@ -505,8 +960,7 @@ void MgrsEdit::setDefaultMgrsSquares()
         setSquareList(cbx, defaultMgrsSquares());
     else
         cbx->addItems(defaultMgrsSquares());
-    m_ui->cbxZone->setCurrentIndex(
-        m_ui->cbxZone->findText(preferedMgrsSquare(), Qt::MatchExactly | Qt::MatchCaseSensitive));
+    cbx->setCurrentIndex(cbx->findText(preferedMgrsSquare(), Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 void MgrsEdit::addMgrsSquare(const QString& newMgrsSquare)
@@ -529,26 +983,33 @@ void MgrsEdit::addMgrsSquare(const QString& newMgrsSquare)
 // --- Wgs84Edit -------------------------------------------------------------
 
 Wgs84Edit::Wgs84Edit(QWidget* parent)
-    : ZalCoordInputWidgetHandler(parent)
+    : FormEditor(parent, ZalCoordTrans::TextNotation::DecimalDegrees, 9)
     , m_ui(new Ui::Wgs84)
 {
-    m_ui->setupUi(parent);
+    m_ui->setupUi(container());
+    container()->setProperty("zalFormName", QStringLiteral("Wgs84"));
     m_ui->tbReset->setIcon(formPicture(QStringLiteral("icon:arrow_back.svg")));
-    auto* lonValidator = new DoubleValidator(-kMaxLonDeg, kMaxLonDeg, 9, m_ui->leLon);
-    lonValidator->setNotation(QDoubleValidator::StandardNotation);
-    m_ui->leLon->setValidator(lonValidator);
-    auto* latValidator = new DoubleValidator(-kMaxLatDeg, kMaxLatDeg, 9, m_ui->leLat);
-    latValidator->setNotation(QDoubleValidator::StandardNotation);
-    m_ui->leLat->setValidator(latValidator);
-    for (QLineEdit* le : {m_ui->leLat, m_ui->leLon}) {
-        connect(le, &QLineEdit::editingFinished, this, &Wgs84Edit::onFieldFinished);
-        watchField(le);
-    }
-    watchField(m_ui->tbReset);
-    // Last, so that its filter sees pasted and dropped text before any other.
-    auto* text = new PositionText(this, ZalCoordTrans::TextNotation::DecimalDegrees, 9);
-    text->watch(m_ui->leLon);
-    text->watch(m_ui->leLat);
+    const auto degreesValidator = [](double range) {
+        return [range](QObject* parent) {
+            auto* v = new DoubleValidator(-range, range, 9, parent);
+            v->setNotation(QDoubleValidator::StandardNotation);
+            return v;
+        };
+    };
+    // The longest number the fields hold, written as the locale writes it.
+    const auto longest = [](const QFontMetrics&) { return QLocale().toString(-180.0, 'f', 9); };
+    // Sign, three integer digits, the decimal point and nine decimals, with
+    // room for a locale's two-character sign and the typed decimal mark.
+    constexpr int kDegreeChars = 16;
+    addField(m_ui->leLat,
+             {FieldRole::Latitude, {}, QCoreApplication::translate("Wgs84", "Not a valid latitude: \"%1\""),
+              QCoreApplication::translate("Wgs84", "Input refused: the field takes degrees from -90 to 90"),
+              kDegreeChars, degreesValidator(kMaxLatDeg), longest, true});
+    addField(m_ui->leLon,
+             {FieldRole::Longitude, {}, QCoreApplication::translate("Wgs84", "Not a valid longitude: \"%1\""),
+              QCoreApplication::translate("Wgs84", "Input refused: the field takes degrees from -180 to 180"),
+              kDegreeChars, degreesValidator(kMaxLonDeg), longest, true});
+    finishSetUp(m_ui->tbReset, false);
 }
 
 Wgs84Edit::~Wgs84Edit()
@@ -561,64 +1022,27 @@ bool Wgs84Edit::isValid()
     return !m_ui->leLon->text().isEmpty() && !m_ui->leLat->text().isEmpty();
 }
 
-void Wgs84Edit::setCoordinate(const QPointF& geoCoord)
+void Wgs84Edit::writePosition(const QPointF& geoCoord)
 {
-    const Quiet quiet(this);
     // The null point is no position: the fields show none.
     if (geoCoord.isNull()) {
-        clear();
+        clearFields();
         return;
     }
     const QLocale locale;
-    m_ui->leLon->setText(degreesText(locale, geoCoord.x() * ZalCoordTrans::rad2deg()));
-    m_ui->leLat->setText(degreesText(locale, geoCoord.y() * ZalCoordTrans::rad2deg()));
+    writeField(Lon, degreesText(locale, geoCoord.x() * ZalCoordTrans::rad2deg()));
+    writeField(Lat, degreesText(locale, geoCoord.y() * ZalCoordTrans::rad2deg()));
 }
 
 QPointF Wgs84Edit::coordinate() const
 {
-    const QLocale locale;
-    const QString lonText = m_ui->leLon->text();
-    const QString latText = m_ui->leLat->text();
-    if (lonText.isEmpty() || latText.isEmpty())
-        return {};
-    // Text that is no number of the locale ("-", ".") describes no position.
-    // The locale reads group separators only where they group digits, as in
-    // the "1,145.9" that setCoordinate writes; a separator elsewhere, as in the
-    // "12,5" that a user can leave in a field, makes no number rather than 125.
-    bool lonOk = false, latOk = false;
-    const double lon = locale.toDouble(lonText, &lonOk);
-    const double lat = locale.toDouble(latText, &latOk);
-    if (!lonOk || !latOk || !std::isfinite(lon) || !std::isfinite(lat))
-        return {};
-    // Degrees beyond the fields' range are no position either: a user can
-    // leave "200" in the longitude field (not acceptable, so not finished
-    // itself) and then finish the latitude field.
-    if (std::fabs(lon) > kMaxLonDeg || std::fabs(lat) > kMaxLatDeg)
-        return {};
-    return QPointF(lon * ZalCoordTrans::deg2rad(), lat * ZalCoordTrans::deg2rad());
+    return wgs84FromTexts(m_ui->leLat->text(), m_ui->leLon->text(), QLocale());
 }
 
-QToolButton* Wgs84Edit::resetButton()
+void Wgs84Edit::clearFields()
 {
-    return m_ui->tbReset;
-}
-
-void Wgs84Edit::cleanup()
-{
-    retire();
-    delete m_ui->horizontalLayout;
-    delete m_ui->leLon;
-    delete m_ui->leLat;
-    delete m_ui->tbReset;
-    delete m_ui->lblLon;
-    delete m_ui->lblLat;
-}
-
-void Wgs84Edit::clear()
-{
-    const Quiet quiet(this);
-    m_ui->leLon->clear();
-    m_ui->leLat->clear();
+    writeField(Lon, QString());
+    writeField(Lat, QString());
 }
 
 void Wgs84Edit::setSquaresEditable(bool)
@@ -631,243 +1055,6 @@ void Wgs84Edit::setWithSurroundingSquares(bool)
 
 void Wgs84Edit::setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>&)
 {
-}
-
-// --- DoubleValidator -------------------------------------------------------
-
-DoubleValidator::DoubleValidator(double bottom, double top, int decimals, QObject* parent)
-    : QDoubleValidator(bottom, top, decimals, parent)
-{
-}
-
-QValidator::State DoubleValidator::validate(QString& input, int& pos) const
-{
-    // A line edit validates each keystroke with the cursor behind the typed
-    // character, and takes the changed text when it is not refused.
-    const QString decimalPoint = QLocale().decimalPoint();
-    if (pos > 0 && pos <= input.size() && decimalPoint.size() == 1) {
-        const QChar typed = input.at(pos - 1);
-        if ((typed == QLatin1Char('.') || typed == QLatin1Char(',')) && typed != decimalPoint.at(0))
-            input[pos - 1] = decimalPoint.at(0);
-    }
-    const QValidator::State state = QDoubleValidator::validate(input, pos);
-    if (state != QValidator::Acceptable)
-        return state;
-    const QString group = QLocale().groupSeparator();
-    if (group.isEmpty() || group.at(0).isNull())
-        return QValidator::Acceptable;
-    return input.contains(group.at(0), Qt::CaseSensitive) ? QValidator::Invalid : QValidator::Acceptable;
-}
-
-ZalCoordInputWidgetHandler::ZalCoordInputWidgetHandler(QObject* parent)
-    : QObject(parent)
-{
-}
-
-ZalCoordInputWidgetHandler::~ZalCoordInputWidgetHandler() = default;
-
-void ZalCoordInputWidgetHandler::onCoordinateDataChanged()
-{
-    if (isQuiet())
-        return;
-    if (m_hold > 0) {
-        m_bPending = true;
-        return;
-    }
-    emitReport();
-}
-
-void ZalCoordInputWidgetHandler::emitReport()
-{
-    // Nothing may touch this editor after the emit: a handler can delete it.
-    const QPointF pos = coordinate();
-    if (pos.isNull())
-        Q_EMIT invalidCoordinate();
-    else
-        Q_EMIT coordinateChanged(pos);
-}
-
-void ZalCoordInputWidgetHandler::queueReport()
-{
-    const quint64 generation = ++m_generation;
-    m_queuedReport = generation;
-    QMetaObject::invokeMethod(
-        this,
-        [this, generation] {
-            if (m_queuedReport != generation)
-                return; // superseded by a change the editor made itself
-            m_queuedReport = 0;
-            emitReport();
-        },
-        Qt::QueuedConnection);
-}
-
-ZalCoordInputWidgetHandler::Quiet::Quiet(ZalCoordInputWidgetHandler* editor)
-    : m_editor(editor)
-{
-    ++m_editor->m_quiet;
-}
-
-ZalCoordInputWidgetHandler::Quiet::~Quiet()
-{
-    if (--m_editor->m_quiet == 0) {
-        // The fields now show what the editor put there: earlier user changes
-        // and reports still waiting are void.
-        m_editor->forgetChanges();
-    }
-}
-
-void ZalCoordInputWidgetHandler::retire()
-{
-    // The fields are about to be deleted; a focused one gets its focus-out
-    // while it is half destroyed, which must reach no code of the editor.
-    m_bRetired = true;
-    ++m_quiet;
-    forgetChanges();
-}
-
-void ZalCoordInputWidgetHandler::forgetChanges()
-{
-    m_changed.clear();
-    m_bPending = false;
-    m_queuedReport = 0;
-}
-
-void ZalCoordInputWidgetHandler::watchField(QWidget* field)
-{
-    field->installEventFilter(this);
-    if (auto* le = qobject_cast<QLineEdit*>(field))
-        connect(le, &QLineEdit::textEdited, this, [this, le] { markChanged(le); });
-}
-
-void ZalCoordInputWidgetHandler::watchPopupOf(QComboBox* box)
-{
-    // The box makes its popup list on first use, and making it costs more than
-    // the rest of a form: it is watched once it is there (see eventFilter).
-    m_popupOwners.insert(box);
-}
-
-void ZalCoordInputWidgetHandler::watchPopup(QAbstractItemView* view)
-{
-    // The popup's own filters (installed when the view was made) close the
-    // popup and set the current item; ours runs first and wraps them.
-    for (QWidget* w : {static_cast<QWidget*>(view), view->viewport()}) {
-        m_popupObjects.insert(w);
-        w->installEventFilter(this);
-    }
-}
-
-void ZalCoordInputWidgetHandler::markChanged(QObject* field)
-{
-    if (!isQuiet())
-        m_changed.insert(field);
-}
-
-bool ZalCoordInputWidgetHandler::takeChanged(QObject* field)
-{
-    return m_changed.remove(field);
-}
-
-void ZalCoordInputWidgetHandler::onFieldFinished()
-{
-    if (!isQuiet() && takeChanged(sender()))
-        onCoordinateDataChanged();
-}
-
-bool ZalCoordInputWidgetHandler::acceptsText(QWidget* field) const
-{
-    const auto* le = qobject_cast<const QLineEdit*>(field);
-    return !le || le->hasAcceptableInput();
-}
-
-// A finished edit (Return, Tab, a square picked by key, wheel or popup)
-// happens inside the field's own event handler, and Qt's code goes on using
-// the field after the signal. A host handler that deletes or rebuilds the
-// widget would pull the field away under it. So the filter lets the field
-// handle the event first and reports afterwards, when no code of the field is
-// on the stack any more; reports from a focus change that someone else made
-// (a click elsewhere, a hidden or destroyed window) and from the popup list,
-// whose window is still handling its own event, come from the event loop.
-bool ZalCoordInputWidgetHandler::eventFilter(QObject* watched, QEvent* event)
-{
-    if (m_bRetired)
-        return false;
-    const QEvent::Type type = event->type();
-    // A popup list is polished before it first shows, after its own filters
-    // are in place.
-    if (type == QEvent::ChildPolished) {
-        if (m_popupOwners.contains(watched)) {
-            auto* view = watched->findChild<QAbstractItemView*>();
-            if (view && !m_popupObjects.contains(view))
-                watchPopup(view);
-        }
-        return false;
-    }
-    const bool popup = m_popupObjects.contains(watched);
-    const bool finishing = type == QEvent::FocusOut || type == QEvent::KeyPress;
-    // Buttons click on the release of a mouse button or key; the popup list
-    // picks on Return already at the shortcut check before the key press.
-    const bool wrapped = finishing || type == QEvent::Wheel || type == QEvent::MouseButtonRelease
-        || type == QEvent::KeyRelease || (popup && type == QEvent::ShortcutOverride);
-    if (!wrapped)
-        return false;
-    if (m_redispatched.contains(event))
-        return false;
-
-    const QPointer<QObject> target(watched);
-    const QPointer<ZalCoordInputWidgetHandler> self(this);
-    if (m_hold == 0)
-        m_bDeferPending = popup || type == QEvent::FocusOut;
-    ++m_hold;
-    if (popup) {
-        // Through the popup's own filters.
-        m_redispatched.append(event);
-        QCoreApplication::sendEvent(watched, event);
-        if (self)
-            m_redispatched.removeOne(event);
-    } else {
-        watched->event(event); // the field's own handling, without our filter
-    }
-    if (!self) {
-        event->accept();
-        return true;
-    }
-    --m_hold;
-
-    if (!popup && target && finishing) {
-        auto* field = static_cast<QWidget*>(watched);
-        const bool bReturn = type == QEvent::KeyPress
-            && (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return
-                || static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
-        if ((bReturn || type == QEvent::FocusOut) && !acceptsText(field)) {
-            // Unfinished text ends no edit that a dialog could accept: the
-            // key stays here, and the fields, which describe no position,
-            // are reported as such.
-            if (bReturn)
-                event->accept();
-            if (takeChanged(field) && !isQuiet())
-                m_bPending = true;
-        }
-    }
-
-    if (m_hold == 0 && m_bPending) {
-        m_bPending = false;
-        if (m_bDeferPending) {
-            queueReport();
-        } else {
-            emitReport(); // may delete this editor and the field
-            if (!target)
-                event->accept();
-            return true;
-        }
-    }
-    return true;
-}
-
-void ZalCoordInputWidgetHandler::showPastedCoordinate(const QPointF& geoCoord)
-{
-    setCoordinate(geoCoord); // reports nothing itself
-    onCoordinateDataChanged();
 }
 
 ZalCoordInputWidgetHandler* createEditor(ZalCoordWidget::DisplayType dt, QWidget* host)

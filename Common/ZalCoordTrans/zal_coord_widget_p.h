@@ -1,24 +1,30 @@
 // SPDX-License-Identifier: MIT
 // Internal to libzalCoordWidget: not part of the public API, not installed.
 //
-// The input editors that the coordinate widget builds on itself, and the
-// validator of the WGS84 fields.
+// The input editors that the coordinate widget builds on itself: the
+// abstract editor, the form engine that runs any form described as data
+// (fields, reading and writing of the position) on the edit core, and the
+// MGRS and WGS84 forms.
 
 #pragma once
 
+#include "zal_coord_edit_p.h"
 #include "zal_coord_trans.h"
 #include "zal_coord_widget.h"
 
-#include <QDoubleValidator>
 #include <QList>
 #include <QObject>
 #include <QPointF>
-#include <QSet>
+#include <QPointer>
 #include <QStringList>
+
+#include <memory>
 
 class QAbstractItemView;
 class QComboBox;
 class QEvent;
+class QLayout;
+class QLineEdit;
 class QToolButton;
 class QWidget;
 
@@ -28,6 +34,8 @@ class Wgs84;
 } // namespace Ui
 
 namespace ZalCoordWidget {
+
+class PositionText;
 
 // Abstract editor: sets a form up on the coordinate widget, turns its content
 // into a position and back, and reports each finished edit.
@@ -58,82 +66,150 @@ public:
     virtual void setWithSurroundingSquares(bool bEnabled) = 0;
     virtual void setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>& geoCoords) = 0;
 
-    // Reports the fields as a finished edit of the user's (the reset button);
-    // within an event of a watched control only once that event is handled.
+    // The position the fields describe, read without rewriting any field
+    // (the widget's tooltip and description while the user types).
+    virtual QPointF peekCoordinate() const { return coordinate(); }
+    // Reports the fields as a finished edit of the user's (the reset button).
     void reportUserEdit() { onCoordinateDataChanged(); }
     // Shows a position pasted or dropped as text and reports it as one
     // finished edit (the position the fields then describe).
-    void showPastedCoordinate(const QPointF& geoCoord);
+    virtual void showPastedCoordinate(const QPointF& geoCoord);
+    // The widget loses its user (hidden, closed, a shortcut elsewhere): an
+    // edit the user has not finished is finished and reported now.
+    virtual void finishPendingEdit() {}
+    // Takes the marks of unfinished entries from every field.
+    virtual void unmarkAll() {}
 
 Q_SIGNALS:
     void coordinateChanged(const QPointF& newGeoCoord);
     void invalidCoordinate();
 
 protected Q_SLOTS:
-    // Reports the finished edit: invalidCoordinate() for the null point,
-    // coordinateChanged() otherwise. Nothing while the editor changes its own
-    // fields (Quiet). Within an event of a watched field the report waits
-    // until the field has handled the event completely, so that a handler may
-    // delete or rebuild anything (see eventFilter).
-    void onCoordinateDataChanged();
+    // A finished edit: reported as invalidCoordinate() for the null point,
+    // coordinateChanged() otherwise (see requestReport).
+    void onCoordinateDataChanged() { requestReport(); }
 
 protected:
-    // Marks changes that the editor makes itself: they report nothing and
-    // leave no field marked as changed by the user.
-    class Quiet
-    {
-    public:
-        explicit Quiet(ZalCoordInputWidgetHandler* editor);
-        ~Quiet();
-        Q_DISABLE_COPY_MOVE(Quiet)
+    // A report of the fields is due. The base reports at once.
+    virtual void requestReport();
+    // Reports what the fields describe. Nothing may touch the editor after
+    // it: a handler can delete it.
+    void emitReport(const QPointF& pos);
+};
 
-    private:
-        ZalCoordInputWidgetHandler* m_editor;
-    };
-    bool isQuiet() const { return m_quiet > 0; }
+// Runs a form described as data: its fields (FieldSpec), how the position is
+// written into them and read from them (the form's overrides), on one edit
+// session. Every event of a field goes through one filter, in one order: the
+// text that arrives as a whole position (paste, drop) and the copy keys;
+// then the field's own handling; then validation and the marks of unfinished
+// entries; then, once the outermost event is handled, the report. Fields,
+// reset button and layout live in a container of the form's own on the host.
+class FormEditor : public ZalCoordInputWidgetHandler
+{
+    Q_OBJECT
 
-    // Routes the control's key, focus, mouse and wheel events through eventFilter.
-    // Its textEdited signal (line edits) marks it as changed by the user.
-    void watchField(QWidget* field);
-    // The same for the popup list of a grid-square box, once the box has made
-    // it: its reports always arrive after the popup has closed.
-    void watchPopupOf(QComboBox* box);
-    void markChanged(QObject* field);
-    // Whether the user changed the field since its last finished edit; forgets it.
-    bool takeChanged(QObject* field);
-    void forgetChanges();
-    // Called first by cleanup(): from then on the editor neither watches nor reports.
-    void retire();
-    // A finished edit of a line edit (editingFinished): reported when the user
-    // changed the field, so that leaving an untouched field reports nothing.
-    void onFieldFinished();
-    // Whether a field holds text that can finish an edit. The default asks
+public:
+    ~FormEditor() override;
+
+    QToolButton* resetButton() override { return m_reset; }
+    void cleanup() override;
+    void setCoordinate(const QPointF& geoCoord) override;
+    void clear() override;
+    void showPastedCoordinate(const QPointF& geoCoord) override;
+    void finishPendingEdit() override;
+    void unmarkAll() override;
+
+    // The form's fields, in the order of the row.
+    int fieldCount() const { return int(m_fields.size()); }
+    QWidget* fieldWidget(int i) const { return m_fields.at(i).widget; }
+    int indexOf(const QObject* watched) const;
+    // Why a key or paste in a field was refused (PositionText's reasons).
+    void setRefusal(int i, const QString& reason);
+
+protected:
+    // notation and precision: what the form writes when it copies its position.
+    FormEditor(QWidget* host, ZalCoordTrans::TextNotation notation, int precision);
+
+    // The widget the form file is set up on.
+    QWidget* container() const { return m_container; }
+    // Adds a field of the form file (a line edit, or a box whose choice is
+    // the field; an editable box's line edit goes with it).
+    void addField(QWidget* field, FieldSpec spec);
+    // Called once the fields are added: the reset button, whether the row
+    // keeps its order in right-to-left layouts.
+    void finishSetUp(QToolButton* reset, bool bRowLeftToRight);
+
+    // Writes how the fields show geoCoord (the null point: no position).
+    virtual void writePosition(const QPointF& geoCoord) = 0;
+    // Empties the fields.
+    virtual void clearFields() = 0;
+    // Whether field i holds text that can finish an edit. The default asks
     // the line edit's validator.
-    virtual bool acceptsText(QWidget* field) const;
+    virtual bool acceptsText(int i) const;
+    // The user finished field i with acceptable text (before the report);
+    // a form may normalise it (the typed grid square).
+    virtual void userFinished(int i) { Q_UNUSED(i) }
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The program writes text into field i: the user's change and mark of it are void.
+    void writeField(int i, const QString& text);
+    QLineEdit* lineEdit(int i) const { return m_fields.at(i).edit; }
+    EditSession& session() { return m_session; }
+    const EditSession& session() const { return m_session; }
+    // A line edit appeared or went in field i (the box became editable).
+    void attachLineEdit(int i);
+    // A choice field changed its current item; a change the user made
+    // finishes that field's edit.
+    void choiceChanged(int i);
+    // While set, changes of choice fields are the program's own.
+    bool m_bWritingChoice = false;
+
+    void requestReport() override;
 
 private:
-    void watchPopup(QAbstractItemView* view);
-    void emitReport();
-    void queueReport();
+    struct Field
+    {
+        FieldSpec spec;
+        QWidget* widget = nullptr;
+        QLineEdit* edit = nullptr;
+        QString description; // the form file's accessible description
+        bool bEditing = false; // a textEdited comes before its textChanged
+    };
 
-    bool m_bRetired = false;
-    int m_quiet = 0;
-    int m_hold = 0;              // depth of watched events being handled
-    bool m_bPending = false;     // a report waits for the end of the event
-    bool m_bDeferPending = false; // ... and is delivered from the event loop
-    quint64 m_queuedReport = 0;  // generation of the queued report, 0 for none
-    quint64 m_generation = 0;
-    QSet<const QObject*> m_changed;
-    QSet<const QObject*> m_popupObjects;
-    QSet<const QObject*> m_popupOwners;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void filterAppEvent(QObject* watched, QEvent* event);
+    void deliverReport();
+    void onTextEdited(int i);
+    void onTextChanged(int i);
+    void onEditingFinished(int i);
+    void finishRefused(int i, QEvent* event, bool bReturn);
+    void markAfterReport(const QPointF& pos);
+    void setMarked(int i, bool bMarked);
+    void describe(int i);
+    bool isAcceptable(int i) const;
+    bool othersComplete(int i) const;
+    void watchPopup(QAbstractItemView* view);
+    void watchShortcuts();
+    void applyLook(bool bRowLeftToRight);
+
+    QWidget* m_host;
+    QWidget* m_container;
+    QPointer<QLayout> m_layout; // the host's row, where the editor made it
+    QToolButton* m_reset = nullptr;
+    QList<Field> m_fields;
+    EditSession m_session;
+    PositionText* m_text;
+    QList<QObject*> m_popupObjects;
     QList<const QEvent*> m_redispatched;
+    QPointer<QObject> m_shortcutWatch;
+    bool m_bRetired = false;
+    bool m_bPopupReport = false; // a pick in the popup waits for its report
+
+    friend class ShortcutWatch;
 };
 
 // MGRS editor: grid square from the box cbxZone, easting and northing digits
 // in leEast and leNorth, precision digits per axis.
-class MgrsEdit : public ZalCoordInputWidgetHandler
+class MgrsEdit : public FormEditor
 {
     Q_OBJECT
 
@@ -144,16 +220,20 @@ public:
     ~MgrsEdit() override;
 
     bool isValid() override;
-    void setCoordinate(const QPointF& geoCoord) override;
     QPointF coordinate() const override;
-    QToolButton* resetButton() override;
-    void cleanup() override;
-    void clear() override;
+    QPointF peekCoordinate() const override;
     void setSquaresEditable(bool bEditable) override;
     void setWithSurroundingSquares(bool bEnabled) override;
     void setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>& geoCoords) override;
 
+protected:
+    void writePosition(const QPointF& geoCoord) override;
+    void clearFields() override;
+    bool acceptsText(int i) const override;
+    void userFinished(int i) override;
+
 private:
+    enum Field { Square, East, North };
     // One square name per record, in the records' order.
     QStringList utmCoordsToList(const QList<ZalCoordTrans::UtmCoordinate>& coords);
     // Appends the default names and selects the preferred square.
@@ -161,11 +241,9 @@ private:
     // Rebuilds the list from the defaults plus newMgrsSquare (and the
     // surrounding squares when switched on).
     void addMgrsSquare(const QString& newMgrsSquare);
-    // The current square changed: a pick by the user unless the editor made it.
-    void onSquareChanged();
-    // The text of an editable box was finished (Return, leaving it).
-    void onSquareTextFinished();
-    bool acceptsText(QWidget* field) const override;
+    // Makes the square current, listing it first where it is missing.
+    void selectSquare(const QString& name);
+    QString squareText() const;
 
     int m_precision;
     bool m_bWithSurroundingSquares;
@@ -173,7 +251,7 @@ private:
 };
 
 // WGS84 editor: latitude and longitude in decimal degrees of the default locale.
-class Wgs84Edit : public ZalCoordInputWidgetHandler
+class Wgs84Edit : public FormEditor
 {
     Q_OBJECT
 
@@ -182,32 +260,50 @@ public:
     ~Wgs84Edit() override;
 
     bool isValid() override;
-    void setCoordinate(const QPointF& geoCoord) override;
     QPointF coordinate() const override;
-    QToolButton* resetButton() override;
-    void cleanup() override;
-    void clear() override;
     void setSquaresEditable(bool bEditable) override;
     void setWithSurroundingSquares(bool bEnabled) override;
     void setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>& geoCoords) override;
 
+protected:
+    void writePosition(const QPointF& geoCoord) override;
+    void clearFields() override;
+
 private:
+    enum Field { Lat, Lon };
     Ui::Wgs84* m_ui;
 };
 
-// QDoubleValidator that also refuses acceptable text holding the default
-// locale's group separator: users type degrees without digit grouping. For
-// the same reason a full stop or comma right before the cursor, the one just
-// typed (keypad included), can only mean the decimal point: validate makes it
-// the default locale's before checking.
-class DoubleValidator : public QDoubleValidator
+// The coordinate widget's state, behind its d-pointer.
+class ZalCoordWidgetPrivate
 {
-    Q_OBJECT
-
 public:
-    DoubleValidator(double bottom, double top, int decimals, QObject* parent);
+    explicit ZalCoordWidgetPrivate(ZalCoordWidget* q, ZalCoordWidget::DisplayType dt);
 
-    QValidator::State validate(QString& input, int& pos) const override;
+    static ZalCoordWidgetPrivate* get(ZalCoordWidget* w) { return w->d.get(); }
+
+    // Shows pos (normalised, finite) and makes it the default unless
+    // bUseAsDefaultValue is false; reports nothing. False for values no
+    // notation shows (NaN, infinities, |latitude| > pi/2).
+    bool show(const QPointF& geoCoord, bool bUseAsDefaultValue, QPointF* shown = nullptr);
+    void rebuildUi();
+    void updateToolTip();
+    // Emits coordinateChanged(pos), or invalidCoordinate() for the null
+    // point, at once (also inside a handler of another report).
+    void report(const QPointF& pos);
+    // The shown position in both notations, empty without one.
+    QString positionText() const;
+    // Screen readers read the shown position as the widget's description.
+    void updateAccessibleDescription();
+
+    ZalCoordWidget* q;
+    bool m_bWithResetButton = false;
+    bool m_bShowToolTip = true;
+    bool m_bMgrsSquareEditable = false;
+    ZalCoordWidget::DisplayType m_displayType;
+    ZalCoordInputWidgetHandler* m_inputWidgetHandler = nullptr;
+    QPointF m_coordinate;
+    QPointF m_defaultCoordinate;
 };
 
 // Builds the editor for a display type on host (null for types without one).

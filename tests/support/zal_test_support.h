@@ -51,6 +51,14 @@ inline void enter(QLineEdit* le, const QString& text, bool bReturn = true)
     QTest::keyClick(le, bReturn ? Qt::Key_Return : Qt::Key_Tab);
 }
 
+// The controls of the widget's form, which sits in a container of its own
+// in the widget's layout.
+inline QList<QWidget*> formControls(QWidget& w)
+{
+    QWidget* form = w.findChild<QWidget*>(QStringLiteral("zalCoordForm"), Qt::FindDirectChildrenOnly);
+    return form ? form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly) : QList<QWidget*>();
+}
+
 // Shows the widget as the active window, so that focus changes end edits.
 inline bool showActive(QWidget& w)
 {

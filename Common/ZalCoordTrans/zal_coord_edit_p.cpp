@@ -1,0 +1,303 @@
+// SPDX-License-Identifier: MIT
+#include "zal_coord_edit_p.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace ZalCoordWidget {
+
+namespace {
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+}
+
+// A validator reads in the default locale of the moment, as the field is
+// read: a locale set after the field was made must not let text through that
+// the reading then refuses.
+template <typename Validator>
+void followDefaultLocale(const Validator* v)
+{
+    const QLocale locale;
+    if (v->locale() != locale)
+        const_cast<Validator*>(v)->setLocale(locale);
+}
+
+} // namespace
+
+// --- EditSession -------------------------------------------------------------
+
+void EditSession::reset(int fieldCount)
+{
+    m_fields = QList<Field>(fieldCount);
+    m_bReportDue = false;
+}
+
+void EditSession::userChanged(int i)
+{
+    if (!valid(i))
+        return;
+    m_fields[i].bChanged = true;
+    m_fields[i].bFinished = false;
+    m_fields[i].bUserText = true;
+}
+
+bool EditSession::finish(int i)
+{
+    if (!valid(i) || !m_fields[i].bChanged)
+        return false;
+    m_fields[i].bChanged = false;
+    m_fields[i].bFinished = true;
+    m_bReportDue = true;
+    return true;
+}
+
+bool EditSession::hasUnfinishedChanges() const
+{
+    return std::any_of(m_fields.cbegin(), m_fields.cend(), [](const Field& f) { return f.bChanged; });
+}
+
+bool EditSession::finishAll()
+{
+    bool bAny = false;
+    for (int i = 0; i < m_fields.size(); ++i)
+        bAny = finish(i) || bAny;
+    return bAny;
+}
+
+bool EditSession::takeReport()
+{
+    const bool bDue = m_bReportDue;
+    m_bReportDue = false;
+    return bDue;
+}
+
+void EditSession::answered()
+{
+    for (Field& f : m_fields)
+        f.bFinished = false;
+}
+
+void EditSession::programWrote(int i)
+{
+    if (!valid(i))
+        return;
+    m_fields[i] = Field();
+}
+
+void EditSession::programWroteAll()
+{
+    // Whose text each field holds and its mark were settled field by field
+    // as the program wrote them.
+    for (Field& f : m_fields) {
+        f.bChanged = false;
+        f.bFinished = false;
+        f.refusal.clear();
+    }
+    m_bReportDue = false;
+}
+
+void EditSession::setUserText(int i, bool bUser)
+{
+    if (valid(i))
+        m_fields[i].bUserText = bUser;
+}
+
+void EditSession::setMarked(int i, bool bMarked)
+{
+    if (valid(i))
+        m_fields[i].bMarked = bMarked;
+}
+
+void EditSession::setRefusal(int i, const QString& reason)
+{
+    if (valid(i))
+        m_fields[i].refusal = reason;
+}
+
+// --- MGRS field texts --------------------------------------------------------
+
+// Scanned by hand: the tooltip reads the square on every request, and a
+// regular expression match costs more than the rest of that reading.
+bool isSquareName(QStringView text)
+{
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    const auto skipBlanks = [&] {
+        while (i < n && text[i] == QLatin1Char(' '))
+            ++i;
+    };
+    skipBlanks();
+    const qsizetype zoneStart = i;
+    while (i < n && isAsciiDigit(text[i]))
+        ++i;
+    if (i == zoneStart || i - zoneStart > 2)
+        return false;
+    for (int letter = 0; letter < 3; ++letter) {
+        skipBlanks();
+        if (i == n || !isAsciiLetter(text[i]))
+            return false;
+        ++i;
+    }
+    skipBlanks();
+    return i == n;
+}
+
+QString listedSquareName(QStringView typed)
+{
+    if (!isSquareName(typed))
+        return {};
+    QString compact = typed.toString().toUpper();
+    compact.remove(QLatin1Char(' '));
+    if (compact.size() == 4)
+        compact.prepend(QLatin1Char('0'));
+    return compact.left(3) + QLatin1Char(' ') + compact.mid(3);
+}
+
+QString plainDigits(const QString& text, const QLocale& locale)
+{
+    bool ok = false;
+    const qlonglong value = locale.toLongLong(text, &ok);
+    if (!ok || value < 0)
+        return {};
+    QString digits;
+    for (const QChar c : text) {
+        const int d = c.digitValue();
+        if (d >= 0)
+            digits += QLatin1Char(char('0' + d));
+    }
+    // Guard against any reading in which the collected digits are not the value.
+    if (digits.isEmpty() || digits.toLongLong() != value)
+        return {};
+    return digits;
+}
+
+QString completedDigits(const QString& text, const QLocale& locale, int precision)
+{
+    if (text.isEmpty())
+        return {};
+    // A complete field in plain digits, as the field holds after every
+    // completion, is the answer itself.
+    if (text.size() == precision && std::all_of(text.cbegin(), text.cend(), isAsciiDigit))
+        return text;
+    QString digits = plainDigits(text, locale);
+    if (digits.isEmpty())
+        return {};
+    while (digits.size() > precision && digits.startsWith(QLatin1Char('0')))
+        digits.remove(0, 1);
+    if (digits.size() > precision)
+        return {};
+    while (digits.size() < precision)
+        digits += QLatin1Char('0');
+    return digits;
+}
+
+QPointF mgrsFromTexts(const QString& square, const QString& east, const QString& north, const QLocale& locale,
+                      int precision)
+{
+    const QString e = completedDigits(east, locale, precision);
+    const QString n = completedDigits(north, locale, precision);
+    if (e.isEmpty() || n.isEmpty() || !isSquareName(square))
+        return {};
+    return ZalCoordTrans::geographicFromMgrs(square + e + n);
+}
+
+MgrsTexts mgrsTexts(const QPointF& geoCoord, int precision)
+{
+    // The null point is no position: it must not show the square at 0°/0°.
+    if (geoCoord.isNull())
+        return {};
+    const QString ref = ZalCoordTrans::mgrsFromGeographic(geoCoord.x(), geoCoord.y(), precision, false);
+    if (ref.isEmpty())
+        return {};
+    return {ref.left(3) + QLatin1Char(' ') + ref.mid(3, 2), ref.mid(5, precision), ref.mid(5 + precision, precision)};
+}
+
+// --- WGS84 field texts -------------------------------------------------------
+
+// Some locales' minus sign carries a direction mark (Arabic: U+061C before
+// '-') that Qt writes but neither QLocale::toDouble nor the field's validator
+// takes; for those the sign is written as a plain '-', which both take, so
+// that the field can be read back and edited.
+QString degreesText(const QLocale& locale, double deg)
+{
+    QString text = locale.toString(deg, 'f', 9);
+    const QString minus = locale.negativeSign();
+    if (minus.size() > 1 && text.startsWith(minus)) {
+        bool ok = false;
+        locale.toDouble(text, &ok);
+        if (!ok)
+            text.replace(0, minus.size(), QStringLiteral("-"));
+    }
+    return text;
+}
+
+QPointF wgs84FromTexts(const QString& latText, const QString& lonText, const QLocale& locale)
+{
+    if (lonText.isEmpty() || latText.isEmpty())
+        return {};
+    // Text that is no number of the locale ("-", ".") describes no position.
+    // The locale reads group separators only where they group digits, as in
+    // the "1,145.9" that the fields are given; a separator elsewhere, as in the
+    // "12,5" that a user can leave in a field, makes no number rather than 125.
+    bool lonOk = false, latOk = false;
+    const double lon = locale.toDouble(lonText, &lonOk);
+    const double lat = locale.toDouble(latText, &latOk);
+    if (!lonOk || !latOk || !std::isfinite(lon) || !std::isfinite(lat))
+        return {};
+    // Degrees beyond the fields' range are no position either: a user can
+    // leave "200" in the longitude field (not acceptable, so not finished
+    // itself) and then finish the latitude field.
+    if (std::fabs(lon) > kMaxLonDeg || std::fabs(lat) > kMaxLatDeg)
+        return {};
+    return QPointF(lon * ZalCoordTrans::deg2rad(), lat * ZalCoordTrans::deg2rad());
+}
+
+// --- validators --------------------------------------------------------------
+
+// 10 and 11 digits exceed int: those fields take values up to INT_MAX.
+DigitValidator::DigitValidator(int digits, QObject* parent)
+    : QIntValidator(0, digits >= 10 ? INT_MAX : int(std::pow(10.0, digits) - 1.0), parent)
+{
+}
+
+QValidator::State DigitValidator::validate(QString& input, int& pos) const
+{
+    followDefaultLocale(this);
+    return QIntValidator::validate(input, pos);
+}
+
+DoubleValidator::DoubleValidator(double bottom, double top, int decimals, QObject* parent)
+    : QDoubleValidator(bottom, top, decimals, parent)
+{
+}
+
+QValidator::State DoubleValidator::validate(QString& input, int& pos) const
+{
+    followDefaultLocale(this);
+    // A line edit validates each keystroke with the cursor behind the typed
+    // character, and takes the changed text when it is not refused.
+    const QLocale locale;
+    const QString decimalPoint = locale.decimalPoint();
+    if (pos > 0 && pos <= input.size() && decimalPoint.size() == 1) {
+        const QChar typed = input.at(pos - 1);
+        if ((typed == QLatin1Char('.') || typed == QLatin1Char(',')) && typed != decimalPoint.at(0))
+            input[pos - 1] = decimalPoint.at(0);
+    }
+    const QValidator::State state = QDoubleValidator::validate(input, pos);
+    if (state != QValidator::Acceptable)
+        return state;
+    const QString group = locale.groupSeparator();
+    if (group.isEmpty() || group.at(0).isNull())
+        return QValidator::Acceptable;
+    return input.contains(group.at(0), Qt::CaseSensitive) ? QValidator::Invalid : QValidator::Acceptable;
+}
+
+} // namespace ZalCoordWidget

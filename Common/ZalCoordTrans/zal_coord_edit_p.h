@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: MIT
+// Internal to libzalCoordWidget: not part of the public API, not installed.
+//
+// The edit core without widgets: what a form's fields are (their
+// descriptions), how each notation reads a position from the fields' texts
+// and writes it into them, the validators of the fields, and the state of one
+// edit with the rules of its reports. The widgets (and any other front end)
+// feed it what the user did and ask it what to report. No QtWidgets header
+// may be included here.
+
+#pragma once
+
+#include "zal_coord_trans.h"
+
+#include <QDoubleValidator>
+#include <QIntValidator>
+#include <QList>
+#include <QLocale>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <functional>
+
+class QFontMetrics;
+
+namespace ZalCoordWidget {
+
+// What a field holds.
+enum class FieldRole {
+    GridSquare, // the grid-square choice (zone, band, square letters)
+    Easting,    // MGRS easting digits
+    Northing,   // MGRS northing digits
+    Latitude,   // degrees
+    Longitude,  // degrees
+};
+
+// One field of a form, as data: its role, how it is told to assistive
+// technology, what it takes and how wide it must be.
+struct FieldSpec
+{
+    FieldRole role;
+    // Accessible name; empty keeps the one the form file gives.
+    QString accessibleName;
+    // Accessible description of a marked field; %1 is the field's text.
+    QString invalidDescription;
+    // Accessible description after a key or paste the field refused.
+    QString refusedDescription;
+    // The most characters the notation can use in the field.
+    int maxLength = 32767;
+    // The field's validator, made as a child of the field; none when empty.
+    std::function<QValidator*(QObject* parent)> makeValidator;
+    // The longest text the field shows, for its minimum width; none when empty.
+    std::function<QString(const QFontMetrics&)> longestText;
+    // Whether extra width of the row goes to this field.
+    bool bStretch = false;
+};
+
+// The state of one edit of a form with n fields, in one place: which fields
+// the user changed since they last finished, whether a report is due, which
+// fields are marked as unfinished and why a key or paste was refused. The
+// front end tells it what happened, in the order the user did it; it never
+// reports by itself.
+class EditSession
+{
+public:
+    void reset(int fieldCount);
+    int fieldCount() const { return int(m_fields.size()); }
+
+    // The user changed field i (typed, deleted, picked, pasted a part).
+    void userChanged(int i);
+    // The user finished field i (Return, Enter, leaving it). A report is due
+    // when the user changed it since it last finished; returns that.
+    bool finish(int i);
+    // Whether the user changed field i and has not finished it yet.
+    bool isChanged(int i) const { return valid(i) && m_fields[i].bChanged; }
+    bool hasUnfinishedChanges() const;
+    // Finishes every changed field (the widget loses its user: hidden,
+    // closed, a shortcut elsewhere); returns whether a report is due.
+    bool finishAll();
+
+    // A whole new position came from the user (a pick, a paste, the reset).
+    void requestReport() { m_bReportDue = true; }
+    // Whether a report is due; forgets it.
+    bool takeReport();
+    bool isReportDue() const { return m_bReportDue; }
+    // Fields finished since the last report (for the marks that answer it).
+    bool wasFinished(int i) const { return valid(i) && m_fields[i].bFinished; }
+    void answered();
+
+    // The program wrote field i: the user's change, mark and reasons of it are void.
+    void programWrote(int i);
+    // The program has written the fields: no change of the user's is
+    // unfinished and no report is due any more.
+    void programWroteAll();
+    // Whether field i holds text the user typed (not the program's).
+    bool isUserText(int i) const { return valid(i) && m_fields[i].bUserText; }
+    void setUserText(int i, bool bUser);
+
+    bool isMarked(int i) const { return valid(i) && m_fields[i].bMarked; }
+    void setMarked(int i, bool bMarked);
+    // Why the last key or paste in field i was refused; empty for none.
+    QString refusal(int i) const { return valid(i) ? m_fields[i].refusal : QString(); }
+    void setRefusal(int i, const QString& reason);
+
+    // Depth of the user events that the fields are handling. Reports wait
+    // until the outermost one is handled, so that no field's code is on the
+    // stack when a host handler runs.
+    void enterEvent() { ++m_eventDepth; }
+    void leaveEvent() { --m_eventDepth; }
+    bool inEvent() const { return m_eventDepth > 0; }
+
+private:
+    struct Field
+    {
+        bool bChanged = false;
+        bool bFinished = false;
+        bool bUserText = false;
+        bool bMarked = false;
+        QString refusal;
+    };
+    bool valid(int i) const { return i >= 0 && i < m_fields.size(); }
+
+    QList<Field> m_fields;
+    bool m_bReportDue = false;
+    int m_eventDepth = 0;
+};
+
+// --- MGRS field texts --------------------------------------------------------
+
+// "32 U M A": the longest square name a user types, blanks between every part.
+constexpr int kSquareNameMaxLength = 8;
+
+// Whether a grid-square text (typed into an editable box) is a square name:
+// zone number, band letter, two square letters, blanks allowed between them.
+bool isSquareName(QStringView text);
+// A square name as the list writes it: two-digit zone, upper case, one blank
+// ("5qkb" -> "05Q KB"); empty for text that is no square name.
+QString listedSquareName(QStringView typed);
+
+// The digits of a digit field's text as ASCII, read as the field's validator
+// reads them in locale (a plus sign, group separators, the locale's own
+// digits); empty when the text is no non-negative integer of that locale.
+QString plainDigits(const QString& text, const QLocale& locale);
+// Completes one digit field's text: a shorter entry is the leading part of
+// the reference and gets zeros on the right ("123" -> "12300"); leading zeros
+// beyond the precision are dropped ("0012345" -> "12345"). Empty for an empty
+// text and for text that is no number within the precision.
+QString completedDigits(const QString& text, const QLocale& locale, int precision);
+// The position of square + easting + northing texts, or the null point.
+QPointF mgrsFromTexts(const QString& square, const QString& east, const QString& north, const QLocale& locale,
+                      int precision);
+// The square name, easting and northing digits of a position; empty
+// strings when the position has no reference at that precision.
+struct MgrsTexts
+{
+    QString square;
+    QString east;
+    QString north;
+};
+MgrsTexts mgrsTexts(const QPointF& geoCoord, int precision);
+
+// --- WGS84 field texts -------------------------------------------------------
+
+// Range of the WGS84 fields, in degrees.
+constexpr double kMaxLonDeg = 180.0;
+constexpr double kMaxLatDeg = 90.0;
+
+// Degrees as the fields show them in locale, 9 decimals.
+QString degreesText(const QLocale& locale, double deg);
+// The position of the latitude and longitude texts read in locale, or the null point.
+QPointF wgs84FromTexts(const QString& latText, const QString& lonText, const QLocale& locale);
+
+// --- validators --------------------------------------------------------------
+
+// Digits of an MGRS axis: 0 to 10^digits - 1, in the default locale of the
+// moment of validation (as the field is read).
+class DigitValidator : public QIntValidator
+{
+    Q_OBJECT
+
+public:
+    DigitValidator(int digits, QObject* parent);
+
+    QValidator::State validate(QString& input, int& pos) const override;
+};
+
+// QDoubleValidator in the default locale of the moment of validation that
+// also refuses acceptable text holding the locale's group separator: users
+// type degrees without digit grouping. For the same reason a full stop or
+// comma right before the cursor, the one just typed (keypad included), can
+// only mean the decimal point: validate makes it the locale's before checking.
+class DoubleValidator : public QDoubleValidator
+{
+    Q_OBJECT
+
+public:
+    DoubleValidator(double bottom, double top, int decimals, QObject* parent);
+
+    QValidator::State validate(QString& input, int& pos) const override;
+};
+
+} // namespace ZalCoordWidget
