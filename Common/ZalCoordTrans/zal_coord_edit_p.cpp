@@ -239,6 +239,18 @@ QString degreesText(const QLocale& locale, double deg)
     return text;
 }
 
+// Degrees in locale as the field's validator takes them: also with the
+// locale's minus sign that carries a direction mark (Arabic: U+061C before
+// '-'), which QDoubleValidator takes and QLocale::toDouble does not.
+double localeDegrees(const QString& text, const QLocale& locale, bool* ok)
+{
+    double value = locale.toDouble(text, ok);
+    const QString minus = locale.negativeSign();
+    if (!*ok && minus.size() > 1 && text.startsWith(minus))
+        value = locale.toDouble(QStringLiteral("-") + text.mid(minus.size()), ok);
+    return value;
+}
+
 QPointF wgs84FromTexts(const QString& latText, const QString& lonText, const QLocale& locale)
 {
     if (lonText.isEmpty() || latText.isEmpty())
@@ -248,8 +260,8 @@ QPointF wgs84FromTexts(const QString& latText, const QString& lonText, const QLo
     // the "1,145.9" that the fields are given; a separator elsewhere, as in the
     // "12,5" that a user can leave in a field, makes no number rather than 125.
     bool lonOk = false, latOk = false;
-    const double lon = locale.toDouble(lonText, &lonOk);
-    const double lat = locale.toDouble(latText, &latOk);
+    const double lon = localeDegrees(lonText, locale, &lonOk);
+    const double lat = localeDegrees(latText, locale, &latOk);
     if (!lonOk || !latOk || !std::isfinite(lon) || !std::isfinite(lat))
         return {};
     // Degrees beyond the fields' range are no position either: a user can

@@ -2,8 +2,11 @@
 #include "zal_coord_item_delegate.h"
 
 #include "zal_coord_trans.h"
+#include "zal_coord_widget_p.h"
 
 #include <QApplication>
+
+#include <cmath>
 
 namespace ZalCoordWidget {
 
@@ -12,6 +15,12 @@ namespace {
 bool isPosition(const QVariant& value)
 {
     return value.metaType() == QMetaType::fromType<QPointF>();
+}
+
+// A value the widget can show: finite, |latitude| <= pi/2.
+bool isShowable(const QPointF& pos)
+{
+    return std::isfinite(pos.x()) && std::isfinite(pos.y()) && std::fabs(pos.y()) <= ZalCoordTrans::pi() / 2;
 }
 
 // The nearest of w and its parents (across windows, as popups of the fields
@@ -40,8 +49,10 @@ ZalCoordItemDelegate::ZalCoordItemDelegate(QObject* parent)
     : QStyledItemDelegate(parent)
     , m_displayType(ZalCoordWidget::DisplayType::MGRS5)
 {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        m_lastFocus = QApplication::focusWidget();
         connect(app, &QApplication::focusChanged, this, &ZalCoordItemDelegate::onFocusChanged);
+    }
 }
 
 ZalCoordItemDelegate::~ZalCoordItemDelegate() = default;
@@ -61,7 +72,8 @@ QString ZalCoordItemDelegate::displayText(const QVariant& value, const QLocale& 
     if (!isPosition(value))
         return QStyledItemDelegate::displayText(value, locale);
     const QPointF pos = value.toPointF();
-    if (pos.isNull())
+    // Non-finite or out-of-range values are no position either.
+    if (pos.isNull() || !isShowable(pos))
         return {};
     if (m_displayType == ZalCoordWidget::DisplayType::MGRS5 || m_displayType == ZalCoordWidget::DisplayType::MGRS7) {
         const int prec = m_displayType == ZalCoordWidget::DisplayType::MGRS7 ? 7 : 5;
@@ -88,8 +100,20 @@ QWidget* ZalCoordItemDelegate::createEditor(QWidget* parent, const QStyleOptionV
 
 void ZalCoordItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
-    QStyledItemDelegate::setEditorData(editor, index);
-    if (!qobject_cast<ZalCoordWidget*>(editor) || m_editors.contains(editor))
+    auto* coord = qobject_cast<ZalCoordWidget*>(editor);
+    const QVariant value = index.data(Qt::EditRole);
+    if (!coord || !isPosition(value)) {
+        QStyledItemDelegate::setEditorData(editor, index);
+        if (!coord)
+            return;
+    } else {
+        // A view filling its editor is no host position: the editor shows the
+        // model's value, which becomes its default, and announces nothing
+        // (a handler would run inside the view's own code).
+        ZalCoordWidgetPrivate::get(coord)->show(value.toPointF(), true);
+        ZalCoordWidgetPrivate::get(coord)->updateAccessibleDescription();
+    }
+    if (m_editors.contains(editor))
         return;
     m_editors.insert(editor);
     connect(editor, &QObject::destroyed, this, [this, editor] { m_editors.remove(editor); });
@@ -97,6 +121,13 @@ void ZalCoordItemDelegate::setEditorData(QWidget* editor, const QModelIndex& ind
 
 void ZalCoordItemDelegate::onFocusChanged(QWidget* old, QWidget* now)
 {
+    // A handler of the field's report on leaving it may have deleted the
+    // field (and the view); Qt then still names it here. Only the widget
+    // that had the focus last time, if it still exists, is looked at.
+    const QPointer<QWidget> last = m_lastFocus;
+    m_lastFocus = now;
+    if (old != last.data())
+        return;
     QWidget* editor = editorHolding(old, m_editors);
     // Focus on the editor itself is QStyledItemDelegate's case; a hidden
     // editor is being closed already (the focus leaves it because it hides).

@@ -7,6 +7,7 @@
 #include "zal_coord_widget.h"
 #include "zal_coord_widget_export.h"
 
+#include <QPointer>
 #include <QSet>
 #include <QStyledItemDelegate>
 
@@ -47,6 +48,8 @@ private:
     ZalCoordWidget::DisplayType m_displayType;
     // The coordinate widgets whose data this delegate set, while they exist.
     mutable QSet<QWidget*> m_editors;
+    // The widget that has the focus, as the last focus change named it.
+    QPointer<QWidget> m_lastFocus;
 };
 
 } // namespace ZalCoordWidget
