@@ -5,6 +5,8 @@
 # package puts them), the reset picture, the translations, the licence and, when built
 # (WITH_DEMO, WITH_DESIGNER_PLUGIN), the demo and the Designer plugin (in
 # PLUGINDIR); and that it depends on Qt's SVG icon engine.
+# The libraries' file names follow the project version (VERSION, SOVERSION).
+string(REPLACE "." "\\." VERSION_RE "${VERSION}")
 set(LIB "usr/${LIBDIR}")  # LIBDIR: the libraries' directory below the prefix
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
@@ -27,10 +29,10 @@ execute_process(COMMAND dpkg-deb -f "${debs}" Package Depends OUTPUT_VARIABLE co
 message(STATUS "${debs}\n${control}")
 
 set(expected
-  "${LIB}/libzalCoordWidget\\.so\\.1\\.0\\.0"
-  "${LIB}/libzalCoordWidget\\.so\\.1 -> "
+  "${LIB}/libzalCoordWidget\\.so\\.${VERSION_RE}"
+  "${LIB}/libzalCoordWidget\\.so\\.${SOVERSION} -> "
   "${LIB}/libzalCoordWidget\\.so -> "
-  "${LIB}/libZalCoordTrans\\.so\\.1\\.0\\.0"
+  "${LIB}/libZalCoordTrans\\.so\\.${VERSION_RE}"
   "${LIB}/libZalCoordTrans\\.so -> "
   "usr/include/ZalCoordWidget/zal_coord_widget\\.h"
   "usr/include/ZalCoordWidget/zal_coord_item_delegate\\.h"

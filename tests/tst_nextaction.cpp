@@ -9,6 +9,7 @@
 #include "zal_coord_widget.h"
 #include "zal_test_support.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -215,6 +216,68 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.last().first().toPointF(), w.coordinate());
         QCOMPARE(east->text(), QStringLiteral("10000"));
+    }
+
+    // A position set by the host voids what the user had typed: leaving the
+    // field then reports nothing.
+    void hostPositionVoidsUnfinishedEdit()
+    {
+        Widget w;
+        QVERIFY(ZalTest::showActive(w));
+        w.setCoordinate(kFrankfurt);
+        auto* east = w.findChild<QLineEdit*>(QStringLiteral("leEast"));
+        east->setFocus();
+        east->selectAll();
+        QTest::keyClicks(east, QStringLiteral("1"));
+        QCOMPARE(east->text(), QStringLiteral("1"));
+        QSignalSpy changed(&w, &Widget::coordinateChanged);
+        QSignalSpy invalid(&w, &Widget::invalidCoordinate);
+        w.setCoordinate(degrees(11.5754, 48.1371), false);
+        QTest::keyClick(east, Qt::Key_Tab);
+        w.hide(); // hiding finishes an edit the user has not finished: there is none
+        QCOMPARE(changed.count(), 1); // the announcement alone
+        QCOMPARE(invalid.count(), 0);
+    }
+
+    // A pick in the popup list waits for the end of the popup's event; a
+    // position the host sets before then voids it.
+    void hostPositionVoidsWaitingPick()
+    {
+        Widget w;
+        QVERIFY(ZalTest::showActive(w));
+        w.setCoordinate(kFrankfurt);
+        auto* box = w.findChild<QComboBox*>(QStringLiteral("cbxZone"));
+        box->setFocus();
+        box->showPopup();
+        box->view()->setCurrentIndex(box->model()->index(box->currentIndex() == 0 ? 1 : 0, 0));
+        QList<QPointF> reports;
+        connect(&w, &Widget::coordinateChanged, this, [&](const QPointF& p) { reports << p; });
+        connect(&w, &Widget::invalidCoordinate, this, [&] { reports << QPointF(); });
+        QTest::keyClick(box->view(), Qt::Key_Return);
+        const QPointF munich = degrees(11.5754, 48.1371);
+        w.setCoordinate(munich, false);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        QCOMPARE(reports, QList<QPointF>({munich}));
+    }
+
+    // Without a host call the pick is reported once, right after the popup's event.
+    void pickReportedOnce()
+    {
+        Widget w;
+        QVERIFY(ZalTest::showActive(w));
+        w.setCoordinate(kFrankfurt);
+        auto* box = w.findChild<QComboBox*>(QStringLiteral("cbxZone"));
+        box->setFocus();
+        box->showPopup();
+        box->view()->setCurrentIndex(box->model()->index(box->currentIndex() == 0 ? 1 : 0, 0));
+        QSignalSpy invalid(&w, &Widget::invalidCoordinate);
+        QSignalSpy changed(&w, &Widget::coordinateChanged);
+        QTest::keyClick(box->view(), Qt::Key_Return);
+        QTRY_COMPARE(changed.count() + invalid.count(), 1);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        QCOMPARE(changed.count() + invalid.count(), 1);
     }
 
     // A host that switches the box back to a list from a handler of a typed

@@ -15,7 +15,7 @@ packages=(
   libbenchmark-dev            # the benchmark program
   clang libclang-rt-14-dev    # the fuzz targets (libFuzzer)
   valgrind                    # memcheck of the re-entrancy table; callgrind counts of the benchmarks
-  xvfb xauth
+  xvfb xauth xdotool          # the tests with real input on a real X server
   fonts-dejavu-core           # text in offscreen screenshots of the demo
   file dpkg-dev               # cpack -G DEB computes the package's dependencies with them
 )

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: MIT
+// What a host that stores the position from the signals holds when a user
+// finishes with real input on a real X server: xdotool types and clicks
+// through the X server, so that presses and releases arrive as the server
+// sends them (a quick click delivers both at once), mnemonics go through
+// Qt's shortcut map and the focus follows the window system. Run under
+// xvfb-run; each row shows a fresh dialog.
+
+#include "zal_coord_widget.h"
+#include "zal_test_support.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+using Widget = ZalCoordWidget::ZalCoordWidget;
+using DisplayType = Widget::DisplayType;
+
+namespace {
+
+const QPointF kFrankfurt = ZalTest::degrees(8.6821, 50.1109);
+
+// Runs xdotool with args and waits for it.
+bool xdotool(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), args);
+    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// Lets the X server's events arrive and be handled.
+void settle(int ms = 150)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// Moves the pointer onto w's centre and clicks (press and release at once).
+bool click(QWidget* w)
+{
+    const QPoint at = w->mapToGlobal(w->rect().center());
+    // Without --sync, which waits for a movement that never comes when the
+    // pointer is there already.
+    return xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                    QStringLiteral("click"), QStringLiteral("1")});
+}
+
+bool key(const QString& keys)
+{
+    return xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
+}
+
+} // namespace
+
+class TestRealInput : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QFAIL("needs a real X server: run under xvfb-run");
+        QVERIFY2(xdotool({QStringLiteral("version")}), "xdotool is missing (tools/install-deps.sh installs it)");
+    }
+
+    void storedWhenDialogEnds_data()
+    {
+        QTest::addColumn<DisplayType>("type");
+        QTest::addColumn<QString>("how");
+        const struct
+        {
+            DisplayType type;
+            const char* name;
+        } types[] = {{DisplayType::MGRS5, "MGRS5"}, {DisplayType::MGRS7, "MGRS7"}, {DisplayType::WGS84, "WGS84"}};
+        const char* const hows[] = {"click OK", "mnemonic", "Tab then Space", "Return in another field",
+                                    "Return in the field", "Escape"};
+        for (const auto& t : types) {
+            for (const char* how : hows)
+                QTest::addRow("%s %s", t.name, how) << t.type << QString::fromLatin1(how);
+        }
+    }
+    void storedWhenDialogEnds()
+    {
+        QFETCH(DisplayType, type);
+        QFETCH(QString, how);
+        QDialog dialog;
+        auto* form = new QFormLayout(&dialog);
+        auto* name = new QLineEdit(&dialog);
+        auto* coord = new Widget(type, &dialog);
+        form->addRow(QStringLiteral("Name"), name);
+        form->addRow(QStringLiteral("Position"), coord);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+        QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+        ok->setText(QStringLiteral("&OK"));
+        form->addRow(buttons);
+        connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+        coord->setCoordinate(kFrankfurt);
+        QPointF stored = coord->coordinate();
+        connect(coord, &Widget::coordinateChanged, &dialog, [&](const QPointF& p) { stored = p; });
+        connect(coord, &Widget::invalidCoordinate, &dialog, [&] { stored = QPointF(); });
+        QPointF storedAtEnd(-9, -9);
+        connect(&dialog, &QDialog::finished, &dialog, [&] { storedAtEnd = stored; });
+
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        const bool wgs84 = type == DisplayType::WGS84;
+        auto* field = coord->findChild<QLineEdit*>(QLatin1String(wgs84 ? "leLat" : "leEast"));
+        QVERIFY(click(field));
+        settle();
+        QCOMPARE(QApplication::focusWidget(), field);
+        QVERIFY(key(QStringLiteral("ctrl+a")));
+        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
+                         wgs84 ? QStringLiteral("50.5") : QStringLiteral("12345")}));
+        settle();
+        QCOMPARE(field->text(), wgs84 ? QStringLiteral("50.5") : QStringLiteral("12345"));
+
+        if (how == QLatin1String("click OK")) {
+            QVERIFY(click(ok));
+        } else if (how == QLatin1String("mnemonic")) {
+            QVERIFY(key(QStringLiteral("alt+o")));
+        } else if (how == QLatin1String("Tab then Space")) {
+            for (int i = 0; i < 8 && QApplication::focusWidget() != ok; ++i) {
+                QVERIFY(key(QStringLiteral("Tab")));
+                settle(60);
+            }
+            QCOMPARE(QApplication::focusWidget(), ok);
+            QVERIFY(key(QStringLiteral("space")));
+        } else if (how == QLatin1String("Return in another field")) {
+            QVERIFY(click(name));
+            QVERIFY(key(QStringLiteral("Return")));
+        } else if (how == QLatin1String("Return in the field")) {
+            QVERIFY(key(QStringLiteral("Return")));
+        } else if (how == QLatin1String("Escape")) {
+            QVERIFY(key(QStringLiteral("Escape")));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 5000);
+        QVERIFY(!storedAtEnd.isNull());
+        QCOMPARE(storedAtEnd, coord->coordinate());
+        QVERIFY(storedAtEnd != kFrankfurt);
+    }
+};
+
+QTEST_MAIN(TestRealInput)
+#include "tst_realinput.moc"
