@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QItemEditorFactory>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
@@ -264,6 +265,63 @@ private Q_SLOTS:
         }
         QCOMPARE(t.editorClosed(), committed);
         QVERIFY2(near(t.stored(), committed ? shown : kFrankfurt), qPrintable(describe(t.stored())));
+    }
+
+    // A host that reacts to the editor's report, or to the commit that
+    // follows it, may delete the view or empty the model: leaving the editor
+    // by a click into another widget survives it (valgrind checks this test
+    // too, see CMakeLists.txt).
+    void commitHandlers_data()
+    {
+        QTest::addColumn<QString>("signal");
+        QTest::addColumn<QString>("action");
+        for (const char* signal : {"editor", "model"}) {
+            for (const char* action : {"delete-view", "deleteLater-view", "clear-model", "reset-model"}) {
+                // The model's dataChanged comes from inside the view's own
+                // commitData, which goes on with the view afterwards, as with
+                // Qt's own delegates: there only deleteLater() is safe.
+                if (QByteArray(signal) == "model" && QByteArray(action) == "delete-view")
+                    continue;
+                QTest::addRow("%s %s", signal, action) << QString::fromLatin1(signal) << QString::fromLatin1(action);
+            }
+        }
+    }
+    void commitHandlers()
+    {
+        QFETCH(QString, signal);
+        QFETCH(QString, action);
+        Table t(Route::Delegate);
+        QVERIFY(showActive(t.window));
+        const QPointer<QTableView> view(t.view);
+        Widget* editor = t.open(QStringLiteral("leEast"));
+        QVERIFY(editor);
+        auto* east = editor->findChild<QLineEdit*>(QStringLiteral("leEast"));
+        east->selectAll();
+        QTest::keyClicks(east, QStringLiteral("12345"));
+        int acted = 0;
+        const auto act = [&] {
+            if (acted++ > 0)
+                return;
+            if (action == QLatin1String("delete-view"))
+                delete view.data();
+            else if (action == QLatin1String("deleteLater-view"))
+                view->deleteLater();
+            else if (action == QLatin1String("clear-model"))
+                t.model.clear();
+            else
+                t.model.setRowCount(0);
+        };
+        if (signal == QLatin1String("editor"))
+            connect(editor, &Widget::coordinateChanged, this, act);
+        else
+            connect(&t.model, &QStandardItemModel::dataChanged, this, act);
+        QTest::mouseClick(t.other, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(acted, 1);
+        QCOMPARE(QApplication::focusWidget(), t.other);
+        if (view)
+            QVERIFY(!view->viewport()->findChild<Widget*>());
     }
 
     // Moving between the fields, into the grid-square box's popup included
