@@ -48,9 +48,10 @@ set(expected
   "${LIB}/pkgconfig/zalcoordwidget\\.pc"
   "${LIB}/pkgconfig/zalcoordtrans\\.pc"
   "usr/share/ZalCoordWidget/icons/arrow_back\\.svg"
-  "usr/share/ZalCoordWidget/translations/zalcoordwidget_de\\.qm"
-  "usr/share/ZalCoordWidget/translations/zalcoordwidget_fr\\.qm"
   "usr/share/doc/libzalcoordwidget/copyright")
+foreach(lang ar de es fr it nl pl pt)
+  list(APPEND expected "usr/share/ZalCoordWidget/translations/zalcoordwidget_${lang}\\.qm")
+endforeach()
 if(WITH_DEMO)
   list(APPEND expected "usr/bin/zalcoorddemo")
 endif()
