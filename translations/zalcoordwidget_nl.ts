@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Input refused: the field takes up to %1 digits</source>
-        <translation>Invoer geweigerd: het veld neemt hoogstens %1 cijfers</translation>
+        <translation>Invoer geweigerd: het veld accepteert hoogstens %1 cijfers</translation>
     </message>
 </context>
 <context>
@@ -108,11 +108,11 @@
     </message>
     <message>
         <source>Input refused: the field takes degrees from -90 to 90</source>
-        <translation>Invoer geweigerd: het veld neemt graden van -90 tot 90</translation>
+        <translation>Invoer geweigerd: het veld accepteert graden van -90 tot 90</translation>
     </message>
     <message>
         <source>Input refused: the field takes degrees from -180 to 180</source>
-        <translation>Invoer geweigerd: het veld neemt graden van -180 tot 180</translation>
+        <translation>Invoer geweigerd: het veld accepteert graden van -180 tot 180</translation>
     </message>
 </context>
 <context>
