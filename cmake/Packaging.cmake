@@ -1,5 +1,26 @@
 # SPDX-License-Identifier: MIT
-# pkg-config files for both libraries and the Debian package (cpack -G DEB).
+# The CMake package, pkg-config files for both libraries and the Debian package
+# (cpack -G DEB). Included after every part is set up, so that the package
+# files know which parts are built.
+
+# --- CMake package ------------------------------------------------------------
+include(CMakePackageConfigHelpers)
+if(TARGET zalcoordwidgetplugin)
+  set(ZAL_WITH_DESIGNER_PLUGIN ON)
+else()
+  set(ZAL_WITH_DESIGNER_PLUGIN OFF)
+endif()
+configure_package_config_file("${PROJECT_SOURCE_DIR}/cmake/ZalCoordWidgetConfig.cmake.in"
+  "${PROJECT_BINARY_DIR}/cmake/ZalCoordWidgetConfig.cmake"
+  INSTALL_DESTINATION ${ZAL_INSTALL_CMAKEDIR}
+  PATH_VARS ZAL_INSTALL_ICONDIR ZAL_INSTALL_TRANSLATIONSDIR ZAL_DESIGNER_PLUGIN_DIR)
+write_basic_package_version_file("${PROJECT_BINARY_DIR}/cmake/ZalCoordWidgetConfigVersion.cmake"
+  COMPATIBILITY SameMajorVersion)
+install(FILES
+  "${PROJECT_BINARY_DIR}/cmake/ZalCoordWidgetConfig.cmake"
+  "${PROJECT_BINARY_DIR}/cmake/ZalCoordWidgetConfigVersion.cmake"
+  "${PROJECT_SOURCE_DIR}/cmake/FindGeographicLib.cmake"
+  DESTINATION ${ZAL_INSTALL_CMAKEDIR})
 
 # --- pkg-config ---------------------------------------------------------------
 # The files locate the prefix from their own place (${pcfiledir}), so they stay

@@ -3,10 +3,9 @@
 # what it holds: the libraries, the public headers (and not the private one),
 # the CMake package, the pkg-config files (which must work from where the
 # package puts them), the reset picture, the translations, the licence and, when built
-# (WITH_DEMO, WITH_DESIGNER_PLUGIN), the demo and the Designer plugin (in
-# PLUGINDIR); and that it depends on Qt's SVG icon engine.
-# The libraries' file names follow the project version (VERSION, SOVERSION).
-string(REPLACE "." "\\." VERSION_RE "${VERSION}")
+# (WITH_DEMO, WITH_DESIGNER_PLUGIN, WITH_DOCS), the demo, the Designer plugin (in
+# PLUGINDIR) and the API reference; and that it depends on Qt's SVG icon engine.
+# VERSION: the project version, whose major number is the libraries' SONAME.
 set(LIB "usr/${LIBDIR}")  # LIBDIR: the libraries' directory below the prefix
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
@@ -28,29 +27,40 @@ endif()
 execute_process(COMMAND dpkg-deb -f "${debs}" Package Depends OUTPUT_VARIABLE control)
 message(STATUS "${debs}\n${control}")
 
+string(REPLACE "." "\\." version "${VERSION}")
+string(REGEX REPLACE "\\..*" "" soversion "${VERSION}")
 set(expected
-  "${LIB}/libzalCoordWidget\\.so\\.${VERSION_RE}"
-  "${LIB}/libzalCoordWidget\\.so\\.${SOVERSION} -> "
+  "${LIB}/libzalCoordWidget\\.so\\.${version}"
+  "${LIB}/libzalCoordWidget\\.so\\.${soversion} -> "
   "${LIB}/libzalCoordWidget\\.so -> "
-  "${LIB}/libZalCoordTrans\\.so\\.${VERSION_RE}"
+  "${LIB}/libZalCoordTrans\\.so\\.${version}"
+  "${LIB}/libZalCoordTrans\\.so\\.${soversion} -> "
   "${LIB}/libZalCoordTrans\\.so -> "
   "usr/include/ZalCoordWidget/zal_coord_widget\\.h"
   "usr/include/ZalCoordWidget/zal_coord_item_delegate\\.h"
   "usr/include/ZalCoordWidget/zal_coord_trans\\.h"
+  "usr/include/ZalCoordWidget/zal_coord_version\\.h"
+  "usr/include/ZalCoordWidget/zal_coord_geo\\.h"
   "usr/include/ZalCoordWidget/zal_coord_widget_export\\.h"
+  "usr/include/ZalCoordWidget/zal_coord_trans_export\\.h"
   "${LIB}/cmake/ZalCoordWidget/ZalCoordWidgetConfig\\.cmake"
   "${LIB}/cmake/ZalCoordWidget/ZalCoordWidgetTargets\\.cmake"
   "${LIB}/pkgconfig/zalcoordwidget\\.pc"
   "${LIB}/pkgconfig/zalcoordtrans\\.pc"
   "usr/share/ZalCoordWidget/icons/arrow_back\\.svg"
-  "usr/share/ZalCoordWidget/translations/zalcoordwidget_de\\.qm"
-  "usr/share/ZalCoordWidget/translations/zalcoordwidget_fr\\.qm"
   "usr/share/doc/libzalcoordwidget/copyright")
+foreach(lang ar de es fr it nl pl pt)
+  list(APPEND expected "usr/share/ZalCoordWidget/translations/zalcoordwidget_${lang}\\.qm")
+endforeach()
 if(WITH_DEMO)
   list(APPEND expected "usr/bin/zalcoorddemo")
 endif()
 if(WITH_DESIGNER_PLUGIN)
   list(APPEND expected "usr/${PLUGINDIR}/libzalcoordwidgetplugin\\.so")
+endif()
+if(WITH_DOCS)
+  list(APPEND expected "usr/share/doc/libzalcoordwidget/html/index\\.html"
+    "usr/share/doc/libzalcoordwidget/zalcoordwidget\\.qch")
 endif()
 foreach(entry IN LISTS expected)
   if(NOT listing MATCHES " \\./${entry}")
@@ -75,6 +85,11 @@ execute_process(COMMAND pkg-config --variable=icondir zalcoordwidget OUTPUT_VARI
   OUTPUT_STRIP_TRAILING_WHITESPACE)
 if(NOT rc EQUAL 0 OR NOT EXISTS "${includedir}/zal_coord_widget.h" OR NOT EXISTS "${icondir}/arrow_back.svg")
   message(SEND_ERROR "pkg-config in the unpacked package: includedir '${includedir}', icondir '${icondir}'")
+endif()
+execute_process(COMMAND pkg-config --variable=designerplugindir zalcoordwidget OUTPUT_VARIABLE plugindir
+  OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(WITH_DESIGNER_PLUGIN AND NOT EXISTS "${plugindir}/libzalcoordwidgetplugin.so")
+  message(SEND_ERROR "pkg-config in the unpacked package: designerplugindir '${plugindir}'")
 endif()
 
 # The licence, unchanged.

@@ -9,6 +9,9 @@ set(cases
   "demo|-DCMAKE_DISABLE_FIND_PACKAGE_Qt6QSvgIconPlugin=TRUE|qt6-svg-dev|ZAL_BUILD_DEMO"
   "translations|-DCMAKE_DISABLE_FIND_PACKAGE_Qt6LinguistTools=TRUE|qt6-l10n-tools|-"
   "benchmarks|-DCMAKE_DISABLE_FIND_PACKAGE_benchmark=TRUE|libbenchmark-dev|ZAL_BUILD_BENCHMARKS"
+  "Qt Positioning|-DCMAKE_DISABLE_FIND_PACKAGE_Qt6Positioning=TRUE|qt6-positioning-dev|ZAL_BUILD_POSITIONING_TEST"
+  "API reference (Doxygen)|-DCMAKE_DISABLE_FIND_PACKAGE_Doxygen=TRUE|doxygen|ZAL_BUILD_DOCS"
+  "API reference (qhelpgenerator)|-DZAL_QHELPGENERATOR=${WORK_DIR}/no-such-qhelpgenerator|qt6-documentation-tools|ZAL_BUILD_DOCS"
   "GeoConvert|-DGEOCONVERT_EXECUTABLE=${WORK_DIR}/no-such-GeoConvert|geographiclib-tools|BUILD_TESTING")
 
 function(configure dir out_rc out_text)

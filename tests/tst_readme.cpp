@@ -4,6 +4,7 @@
 
 #include "zal_coord_item_delegate.h"
 #include "zal_coord_trans.h"
+#include "zal_coord_version.h"
 #include "zal_coord_widget.h"
 
 #include <QItemEditorFactory>
@@ -16,6 +17,7 @@
 ZalCoordWidget::ZalCoordWidget* addPositionField(QWidget* parent);
 void editPositionsWithFactory();
 void editPositionsWithDelegate(QAbstractItemView* view, int positionColumn);
+void logVersions();
 
 using Widget = ZalCoordWidget::ZalCoordWidget;
 
@@ -27,6 +29,8 @@ private Q_SLOTS:
     void hostSnippetShouldMakeAWorkingField()
     {
         QWidget parent;
+        // Connected before the position is set: its announcement is printed.
+        QTest::ignoreMessage(QtDebugMsg, "\"32U MA 77269 51009\"");
         Widget* coord = addPositionField(&parent);
         QCOMPARE(coord->parent(), &parent);
         QCOMPARE(coord->displayType(), Widget::DisplayType::MGRS5);
@@ -37,6 +41,14 @@ private Q_SLOTS:
         // Its connections are in place: a report reaches the snippet's slot.
         QTest::ignoreMessage(QtDebugMsg, "\"32U MA 77269 51009\"");
         coord->setCoordinate(frankfurt, false);
+    }
+
+    void versionSnippetShouldPrintBothVersions()
+    {
+        const QByteArray expected = QByteArrayLiteral("compiled against ") + ZALCOORDWIDGET_VERSION_STRING
+                                    + " running with " + ZalCoordTrans::libraryVersion();
+        QTest::ignoreMessage(QtDebugMsg, expected.constData());
+        logVersions();
     }
 
     void itemViewSnippetsShouldSetEditors()

@@ -97,6 +97,12 @@ private Q_SLOTS:
         // clang-format off
         QTest::newRow("de") << "de" << "Ostwert" << "Nordwert" << "Breite:" << QString::fromUtf8("Länge:") << "MGRS: " << QString::fromUtf8("Breite/Länge: ");
         QTest::newRow("fr") << "fr" << "Abscisse" << QString::fromUtf8("Ordonnée") << QString::fromUtf8("Lat.\u00a0:") << QString::fromUtf8("Long.\u00a0:") << QString::fromUtf8("MGRS\u00a0: ") << QString::fromUtf8("lat./long.\u00a0: ");
+        QTest::newRow("es") << "es" << "Coordenada este" << "Coordenada norte" << "Lat.:" << "Lon.:" << "MGRS: " << "lat./lon.: ";
+        QTest::newRow("it") << "it" << "Coordinata Est" << "Coordinata Nord" << "Lat.:" << "Long.:" << "MGRS: " << "lat./long.: ";
+        QTest::newRow("nl") << "nl" << "Oostwaarde" << "Noordwaarde" << "Breedte:" << "Lengte:" << "MGRS: " << "breedte/lengte: ";
+        QTest::newRow("pl") << "pl" << QString::fromUtf8("Współrzędna wschodnia") << QString::fromUtf8("Współrzędna północna") << "Szer.:" << QString::fromUtf8("Dł.:") << "MGRS: " << QString::fromUtf8("szer./dł.: ");
+        QTest::newRow("pt") << "pt" << "Coordenada este" << "Coordenada norte" << "Lat.:" << "Long.:" << "MGRS: " << "lat./long.: ";
+        QTest::newRow("ar") << "ar" << QString::fromUtf8("الإحداثي الشرقي") << QString::fromUtf8("الإحداثي الشمالي") << QString::fromUtf8("العرض:") << QString::fromUtf8("الطول:") << "MGRS: " << QString::fromUtf8("العرض/الطول: ");
         // clang-format on
     }
 
@@ -161,7 +167,7 @@ private Q_SLOTS:
         QVERIFY(expected.contains(QStringLiteral("ZalCoordWidget::ZalCoordWidget|MGRS: %1\nlat/lon: %2/%3")));
 
         const QStringList files = tsFiles();
-        QVERIFY2(files.size() >= 2, qPrintable(files.join(QLatin1Char(' '))));
+        QVERIFY2(files.size() >= 8, qPrintable(files.join(QLatin1Char(' '))));
         for (const QString& name : files) {
             QStringList listed;
             for (const Message& m : readTs(QDir(QStringLiteral(ZAL_TS_DIR)).filePath(name))) {

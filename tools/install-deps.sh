@@ -13,6 +13,8 @@ packages=(
   libqt6svg6 qt6-svg-dev      # SVG icon engine: shows the reset picture (also at run time)
   libgeographiclib-dev geographiclib-tools   # GeoConvert: the test oracle
   libbenchmark-dev            # the benchmark program
+  qt6-positioning-dev         # QGeoCoordinate: the test of zal_coord_geo.h
+  doxygen qt6-documentation-tools   # the API reference: HTML and a Qt help file (qhelpgenerator)
   clang libclang-rt-14-dev    # the fuzz targets (libFuzzer)
   valgrind                    # memcheck of the re-entrancy table; callgrind counts of the benchmarks
   xvfb xauth xdotool          # the tests with real input on a real X server

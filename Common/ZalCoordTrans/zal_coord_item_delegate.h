@@ -11,35 +11,57 @@
 #include <QSet>
 #include <QStyledItemDelegate>
 
+/// \file zal_coord_item_delegate.h
+/// \brief ZalCoordWidget::ZalCoordItemDelegate, the item delegate of
+/// position columns.
+
 namespace ZalCoordWidget {
 
-// A QStyledItemDelegate for position columns. Values of type QPointF
-// (x = longitude, y = latitude, radians; the null point is "no position")
-// are edited with a ZalCoordWidget of the delegate's display type and shown
-// as an MGRS reference (MGRS5, MGRS7) or as latitude and longitude in
-// decimal degrees (WGS84, UTM); other values are left to QStyledItemDelegate.
-//
-// Besides Return (commit) and Escape (discard), which reach the delegate from
-// every field of the widget, the delegate commits the shown position when the
-// focus leaves the widget's fields for anything outside it, and then closes
-// the editor, as Qt's delegates do for single-field editors. It does so for
-// every ZalCoordWidget whose data it set: the editors it created for a view
-// and the widgets of a QDataWidgetMapper that uses it.
+/// \brief A QStyledItemDelegate for position columns.
+///
+/// Values of type QPointF
+/// (x = longitude, y = latitude, radians; the null point is "no position")
+/// are edited with a ZalCoordWidget of the delegate's display type and shown
+/// as an MGRS reference (MGRS5, MGRS7) or as latitude and longitude in
+/// decimal degrees (WGS84, UTM); other values are left to QStyledItemDelegate.
+///
+/// Besides Return (commit) and Escape (discard), which reach the delegate from
+/// every field of the widget, the delegate commits the shown position when the
+/// focus leaves the widget's fields for anything outside it, and then closes
+/// the editor, as Qt's delegates do for single-field editors. It does so for
+/// every ZalCoordWidget whose data it set: the editors it created for a view
+/// and the widgets of a QDataWidgetMapper that uses it.
 class ZALCOORDWIDGET_EXPORT ZalCoordItemDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 
 public:
+    /// A delegate with the display type MGRS5, owned by \a parent.
     explicit ZalCoordItemDelegate(QObject* parent = nullptr);
+    /// Destroys the delegate.
     ~ZalCoordItemDelegate() override;
 
-    // Notation of the editors created from now on and of the shown text;
-    // MGRS5 at first.
+    /// Notation of the editors created from now on and of the shown text;
+    /// MGRS5 at first.
     ZalCoordWidget::DisplayType displayType() const;
+    /// Sets the notation of the editors created from now on and of the shown
+    /// text to \a dt; see displayType().
     void setDisplayType(ZalCoordWidget::DisplayType dt);
 
+    /// The text shown for \a value: for a QPointF an MGRS reference (MGRS5,
+    /// MGRS7; decimal degrees where there is none, near the poles) or
+    /// "latitude / longitude" in decimal degrees of \a locale with 6 decimals
+    /// (WGS84, UTM), empty for the null point; other values as
+    /// QStyledItemDelegate shows them.
     QString displayText(const QVariant& value, const QLocale& locale) const override;
+    /// For a QPointF value a ZalCoordWidget of the delegate's display type
+    /// with a filled background, child of \a parent; otherwise
+    /// QStyledItemDelegate's editor.
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    /// Shows the value of \a index in \a editor, as QStyledItemDelegate does
+    /// (for a ZalCoordWidget through its USER property \c coordinate); from
+    /// then on the delegate commits a ZalCoordWidget's shown position and
+    /// closes it when the focus leaves its fields for anything outside it.
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
 
 private:

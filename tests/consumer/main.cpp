@@ -2,9 +2,13 @@
 // Builds and runs against the installed package: a widget is created through
 // the public header and a position goes through the transformation library
 // and the item delegate. The build says where the host finds the reset
-// picture (ZAL_RESET_PICTURE) and the translations (ZAL_TRANSLATIONS_DIR).
-#include "zal_coord_item_delegate.h"
-#include "zal_coord_trans.h"
+// picture (ZAL_RESET_PICTURE) and the translations (ZAL_TRANSLATIONS_DIR),
+// and which version the package has (ZAL_PACKAGE_VERSION).
+#include <ZalCoordWidget/zal_coord_item_delegate.h>
+#include <ZalCoordWidget/zal_coord_trans.h>
+#include <ZalCoordWidget/zal_coord_version.h>
+#include <ZalCoordWidget/zal_coord_widget.h>
+// The bare spelling reaches the same header.
 #include "zal_coord_widget.h"
 
 #include <QApplication>
@@ -12,9 +16,15 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstring>
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    if (std::strcmp(ZALCOORDWIDGET_VERSION_STRING, ZAL_PACKAGE_VERSION) != 0
+        || std::strcmp(ZalCoordTrans::libraryVersion(), ZAL_PACKAGE_VERSION) != 0
+        || ZALCOORDWIDGET_VERSION < ZALCOORDWIDGET_VERSION_CHECK(1, 0, 0))
+        return 4;
     if (!QFile::exists(QStringLiteral(ZAL_RESET_PICTURE)))
         return 2;
     QTranslator translator;

@@ -1,0 +1,68 @@
+# SPDX-License-Identifier: MIT
+# Makes the API reference with DOXYGEN and DOXYFILE (warnings fail the run)
+# into OUT_DIR and fails on any warning or error of Doxygen or qhelpgenerator
+# (which reports its progress on stderr too), or when the HTML pages or the Qt
+# help file are missing.
+cmake_minimum_required(VERSION 3.22)
+file(REMOVE_RECURSE "${OUT_DIR}")
+file(MAKE_DIRECTORY "${OUT_DIR}")
+execute_process(COMMAND "${DOXYGEN}" "${DOXYFILE}"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR err MATCHES "[Ww]arning|[Ee]rror")
+  message(FATAL_ERROR "Doxygen failed (exit ${rc}):\n${err}\n${out}")
+endif()
+foreach(page index.html classZalCoordWidget_1_1ZalCoordWidget.html classZalCoordWidget_1_1ZalCoordItemDelegate.html
+        namespaceZalCoordTrans.html)
+  if(NOT EXISTS "${OUT_DIR}/html/${page}")
+    message(FATAL_ERROR "the reference has no page ${page}")
+  endif()
+endforeach()
+# The widget's members are documented in a page of their own: they must have
+# reached the class.
+file(READ "${OUT_DIR}/html/classZalCoordWidget_1_1ZalCoordWidget.html" widget_page)
+foreach(member setCoordinate coordinateChanged invalidCoordinate displayType WGS84)
+  if(NOT widget_page MATCHES "${member}")
+    message(FATAL_ERROR "the widget's page does not describe ${member}")
+  endif()
+endforeach()
+# Doxygen does not warn about undocumented enum values: each one in its XML
+# output must have a description.
+file(GLOB xml_files "${OUT_DIR}/xml/*.xml")
+if(NOT xml_files)
+  message(FATAL_ERROR "no XML output in ${OUT_DIR}/xml")
+endif()
+set(enum_values 0)
+foreach(xml IN LISTS xml_files)
+  file(READ "${xml}" text)
+  while(TRUE)
+    string(FIND "${text}" "<enumvalue " at)
+    if(at EQUAL -1)
+      break()
+    endif()
+    string(SUBSTRING "${text}" ${at} -1 text)
+    string(FIND "${text}" "</enumvalue>" end)
+    string(SUBSTRING "${text}" 0 ${end} value)
+    string(SUBSTRING "${text}" ${end} -1 text)
+    string(REGEX MATCH "<name>([^<]*)</name>" name "${value}")
+    set(name "${CMAKE_MATCH_1}")
+    if(NOT value MATCHES "<para>")
+      get_filename_component(page "${xml}" NAME_WE)
+      message(SEND_ERROR "undocumented enum value ${name} (${page})")
+    endif()
+    math(EXPR enum_values "${enum_values} + 1")
+  endwhile()
+endforeach()
+if(enum_values EQUAL 0)
+  message(FATAL_ERROR "no enum value found in the XML output")
+endif()
+
+set(qch "${OUT_DIR}/zalcoordwidget.qch")
+if(NOT EXISTS "${qch}")
+  message(FATAL_ERROR "no Qt help file ${qch}")
+endif()
+# A Qt help file is an SQLite database: "SQLite format 3\0".
+file(READ "${qch}" head LIMIT 16 HEX)
+if(NOT head STREQUAL "53514c69746520666f726d6174203300")
+  message(FATAL_ERROR "${qch} is no Qt help file")
+endif()
+message(STATUS "API reference without warnings, with its Qt help file")

@@ -1,0 +1,229 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>Mgrs</name>
+    <message>
+        <source>Pos X</source>
+        <translation>الإحداثي الشرقي</translation>
+    </message>
+    <message>
+        <source>Pos Y</source>
+        <translation>الإحداثي الشمالي</translation>
+    </message>
+    <message>
+        <source>Grid square</source>
+        <translation>مربع الشبكة</translation>
+    </message>
+    <message>
+        <source>The 100 km square of the reference: zone, latitude band and two square letters</source>
+        <translation>مربع الـ 100 كم في الإحداثية: المنطقة ونطاق العرض وحرفا المربع</translation>
+    </message>
+    <message>
+        <source>Digits of the easting within the grid square; a shorter entry is completed with zeros</source>
+        <translation>أرقام الإحداثي الشرقي داخل مربع الشبكة؛ يُكمَّل الإدخال الأقصر بأصفار</translation>
+    </message>
+    <message>
+        <source>Digits of the northing within the grid square; a shorter entry is completed with zeros</source>
+        <translation>أرقام الإحداثي الشمالي داخل مربع الشبكة؛ يُكمَّل الإدخال الأقصر بأصفار</translation>
+    </message>
+    <message>
+        <source>Back to the default position</source>
+        <translation>العودة إلى الموقع الافتراضي</translation>
+    </message>
+    <message>
+        <source>Reset to the default position</source>
+        <translation>إعادة التعيين إلى الموقع الافتراضي</translation>
+    </message>
+    <message>
+        <source>Shows the default position again, or empties the fields when there is none</source>
+        <translation>يعرض الموقع الافتراضي مجددًا، أو يُفرغ الحقول إذا لم يوجد</translation>
+    </message>
+    <message>
+        <source>Easting, %1 digits</source>
+        <translation>الإحداثي الشرقي، %1 أرقام</translation>
+    </message>
+    <message>
+        <source>Northing, %1 digits</source>
+        <translation>الإحداثي الشمالي، %1 أرقام</translation>
+    </message>
+    <message>
+        <source>Not a valid easting: &quot;%1&quot;</source>
+        <translation>إحداثي شرقي غير صالح: «%1»</translation>
+    </message>
+    <message>
+        <source>Not a valid northing: &quot;%1&quot;</source>
+        <translation>إحداثي شمالي غير صالح: «%1»</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes up to %1 digits</source>
+        <translation>رُفض الإدخال: يقبل الحقل %1 أرقام كحد أقصى</translation>
+    </message>
+</context>
+<context>
+    <name>Wgs84</name>
+    <message>
+        <source>Lat:</source>
+        <translation>العرض:</translation>
+    </message>
+    <message>
+        <source>Lon:</source>
+        <translation>الطول:</translation>
+    </message>
+    <message>
+        <source>Latitude in degrees</source>
+        <translation>خط العرض بالدرجات</translation>
+    </message>
+    <message>
+        <source>Decimal degrees from -90 to 90, north positive</source>
+        <translation>درجات عشرية من -90 إلى 90، الشمال موجب</translation>
+    </message>
+    <message>
+        <source>Longitude in degrees</source>
+        <translation>خط الطول بالدرجات</translation>
+    </message>
+    <message>
+        <source>Decimal degrees from -180 to 180, east positive</source>
+        <translation>درجات عشرية من -180 إلى 180، الشرق موجب</translation>
+    </message>
+    <message>
+        <source>Back to the default position</source>
+        <translation>العودة إلى الموقع الافتراضي</translation>
+    </message>
+    <message>
+        <source>Reset to the default position</source>
+        <translation>إعادة التعيين إلى الموقع الافتراضي</translation>
+    </message>
+    <message>
+        <source>Shows the default position again, or empties the fields when there is none</source>
+        <translation>يعرض الموقع الافتراضي مجددًا، أو يُفرغ الحقول إذا لم يوجد</translation>
+    </message>
+    <message>
+        <source>Not a valid latitude: &quot;%1&quot;</source>
+        <translation>خط عرض غير صالح: «%1»</translation>
+    </message>
+    <message>
+        <source>Not a valid longitude: &quot;%1&quot;</source>
+        <translation>خط طول غير صالح: «%1»</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes degrees from -90 to 90</source>
+        <translation>رُفض الإدخال: يقبل الحقل درجات من -90 إلى 90</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes degrees from -180 to 180</source>
+        <translation>رُفض الإدخال: يقبل الحقل درجات من -180 إلى 180</translation>
+    </message>
+</context>
+<context>
+    <name>ZalCoordTrans</name>
+    <message>
+        <source>The text is empty.</source>
+        <translation>النص فارغ.</translation>
+    </message>
+    <message>
+        <source>The text is no position in any notation known here.</source>
+        <translation>النص ليس موقعًا بأي صيغة معروفة هنا.</translation>
+    </message>
+    <message>
+        <source>A single number or coordinate is no position: latitude and longitude are both needed.</source>
+        <translation>الرقم الواحد أو الإحداثي الواحد ليس موقعًا: يلزم خط العرض وخط الطول معًا.</translation>
+    </message>
+    <message>
+        <source>It is not clear where the latitude ends and the longitude begins.</source>
+        <translation>ليس واضحًا أين ينتهي خط العرض ويبدأ خط الطول.</translation>
+    </message>
+    <message>
+        <source>The text gives two latitudes or two longitudes.</source>
+        <translation>يذكر النص خطَّي عرض أو خطَّي طول.</translation>
+    </message>
+    <message>
+        <source>The latitude lies beyond 90°.</source>
+        <translation>خط العرض يتجاوز 90°.</translation>
+    </message>
+    <message>
+        <source>The longitude lies beyond 180°.</source>
+        <translation>خط الطول يتجاوز 180°.</translation>
+    </message>
+    <message>
+        <source>Minutes and seconds must be less than 60.</source>
+        <translation>يجب أن تكون الدقائق والثواني أقل من 60.</translation>
+    </message>
+    <message>
+        <source>A number has both a sign and a hemisphere letter.</source>
+        <translation>للرقم إشارة وحرف نصف كرة في آن واحد.</translation>
+    </message>
+    <message>
+        <source>The comma could be a decimal comma or separate two numbers.</source>
+        <translation>قد تكون الفاصلة فاصلة عشرية أو فاصلًا بين رقمين.</translation>
+    </message>
+    <message>
+        <source>The easting and the northing of the MGRS reference have different numbers of digits.</source>
+        <translation>للإحداثي الشرقي والإحداثي الشمالي في إحداثية MGRS أعداد أرقام مختلفة.</translation>
+    </message>
+    <message>
+        <source>The MGRS reference names a grid square, not a position: its digits are missing.</source>
+        <translation>تسمّي إحداثية MGRS مربع شبكة لا موقعًا: أرقامها مفقودة.</translation>
+    </message>
+    <message>
+        <source>The MGRS reference names no place.</source>
+        <translation>لا تدل إحداثية MGRS على أي مكان.</translation>
+    </message>
+    <message>
+        <source>The UTM easting or northing lies outside its zone or latitude band.</source>
+        <translation>الإحداثي الشرقي أو الشمالي في UTM يقع خارج منطقته أو نطاق عرضه.</translation>
+    </message>
+    <message>
+        <source>S can be the latitude band S or the southern hemisphere, and the northing fits both: the two places lie about 10 000 km apart. Write &quot;north&quot; or &quot;south&quot; instead.</source>
+        <translation>يمكن أن يكون S نطاق العرض S أو نصف الكرة الجنوبي، والإحداثي الشمالي يناسب كليهما: تفصل بين المكانين نحو 10 000 كم. اكتب بدلًا من ذلك «north» أو «south».</translation>
+    </message>
+    <message>
+        <source>The link names no position.</source>
+        <translation>لا يدل الرابط على أي موقع.</translation>
+    </message>
+    <message>
+        <source>0° latitude, 0° longitude cannot be told apart from no position.</source>
+        <translation>لا يمكن تمييز خط العرض 0° وخط الطول 0° عن عدم وجود موقع.</translation>
+    </message>
+</context>
+<context>
+    <name>ZalCoordWidget::PositionText</name>
+    <message>
+        <source>The MGRS fields cannot show this position: it lies in a polar region.</source>
+        <translation>لا تستطيع حقول MGRS عرض هذا الموقع: فهو يقع في منطقة قطبية.</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;لصق</translation>
+    </message>
+    <message>
+        <source>Copy position as MGRS</source>
+        <translation>نسخ الموقع بصيغة MGRS</translation>
+    </message>
+    <message>
+        <source>Copy position as decimal degrees</source>
+        <translation>نسخ الموقع بالدرجات العشرية</translation>
+    </message>
+    <message>
+        <source>Copy position as degrees, minutes, seconds</source>
+        <translation>نسخ الموقع بالدرجات والدقائق والثواني</translation>
+    </message>
+</context>
+<context>
+    <name>ZalCoordWidget::ZalCoordWidget</name>
+    <message>
+        <source>MGRS: %1
+lat/lon: %2/%3</source>
+        <translation>MGRS: %1
+العرض/الطول: %2/%3</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>الموقع</translation>
+    </message>
+    <message>
+        <source>No position</source>
+        <translation>لا يوجد موقع</translation>
+    </message>
+</context>
+</TS>

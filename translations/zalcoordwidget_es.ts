@@ -1,0 +1,229 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Mgrs</name>
+    <message>
+        <source>Pos X</source>
+        <translation>Coordenada este</translation>
+    </message>
+    <message>
+        <source>Pos Y</source>
+        <translation>Coordenada norte</translation>
+    </message>
+    <message>
+        <source>Grid square</source>
+        <translation>Cuadrícula</translation>
+    </message>
+    <message>
+        <source>The 100 km square of the reference: zone, latitude band and two square letters</source>
+        <translation>El cuadrado de 100 km de la referencia: zona, banda de latitud y dos letras del cuadrado</translation>
+    </message>
+    <message>
+        <source>Digits of the easting within the grid square; a shorter entry is completed with zeros</source>
+        <translation>Dígitos de la coordenada este dentro de la cuadrícula; una entrada más corta se completa con ceros</translation>
+    </message>
+    <message>
+        <source>Digits of the northing within the grid square; a shorter entry is completed with zeros</source>
+        <translation>Dígitos de la coordenada norte dentro de la cuadrícula; una entrada más corta se completa con ceros</translation>
+    </message>
+    <message>
+        <source>Back to the default position</source>
+        <translation>Volver a la posición predeterminada</translation>
+    </message>
+    <message>
+        <source>Reset to the default position</source>
+        <translation>Restablecer la posición predeterminada</translation>
+    </message>
+    <message>
+        <source>Shows the default position again, or empties the fields when there is none</source>
+        <translation>Vuelve a mostrar la posición predeterminada o vacía los campos si no hay ninguna</translation>
+    </message>
+    <message>
+        <source>Easting, %1 digits</source>
+        <translation>Coordenada este, %1 dígitos</translation>
+    </message>
+    <message>
+        <source>Northing, %1 digits</source>
+        <translation>Coordenada norte, %1 dígitos</translation>
+    </message>
+    <message>
+        <source>Not a valid easting: &quot;%1&quot;</source>
+        <translation>Coordenada este no válida: «%1»</translation>
+    </message>
+    <message>
+        <source>Not a valid northing: &quot;%1&quot;</source>
+        <translation>Coordenada norte no válida: «%1»</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes up to %1 digits</source>
+        <translation>Entrada rechazada: el campo admite hasta %1 dígitos</translation>
+    </message>
+</context>
+<context>
+    <name>Wgs84</name>
+    <message>
+        <source>Lat:</source>
+        <translation>Lat.:</translation>
+    </message>
+    <message>
+        <source>Lon:</source>
+        <translation>Lon.:</translation>
+    </message>
+    <message>
+        <source>Latitude in degrees</source>
+        <translation>Latitud en grados</translation>
+    </message>
+    <message>
+        <source>Decimal degrees from -90 to 90, north positive</source>
+        <translation>Grados decimales de -90 a 90, norte positivo</translation>
+    </message>
+    <message>
+        <source>Longitude in degrees</source>
+        <translation>Longitud en grados</translation>
+    </message>
+    <message>
+        <source>Decimal degrees from -180 to 180, east positive</source>
+        <translation>Grados decimales de -180 a 180, este positivo</translation>
+    </message>
+    <message>
+        <source>Back to the default position</source>
+        <translation>Volver a la posición predeterminada</translation>
+    </message>
+    <message>
+        <source>Reset to the default position</source>
+        <translation>Restablecer la posición predeterminada</translation>
+    </message>
+    <message>
+        <source>Shows the default position again, or empties the fields when there is none</source>
+        <translation>Vuelve a mostrar la posición predeterminada o vacía los campos si no hay ninguna</translation>
+    </message>
+    <message>
+        <source>Not a valid latitude: &quot;%1&quot;</source>
+        <translation>Latitud no válida: «%1»</translation>
+    </message>
+    <message>
+        <source>Not a valid longitude: &quot;%1&quot;</source>
+        <translation>Longitud no válida: «%1»</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes degrees from -90 to 90</source>
+        <translation>Entrada rechazada: el campo admite grados de -90 a 90</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes degrees from -180 to 180</source>
+        <translation>Entrada rechazada: el campo admite grados de -180 a 180</translation>
+    </message>
+</context>
+<context>
+    <name>ZalCoordTrans</name>
+    <message>
+        <source>The text is empty.</source>
+        <translation>El texto está vacío.</translation>
+    </message>
+    <message>
+        <source>The text is no position in any notation known here.</source>
+        <translation>El texto no es una posición en ninguna notación conocida aquí.</translation>
+    </message>
+    <message>
+        <source>A single number or coordinate is no position: latitude and longitude are both needed.</source>
+        <translation>Un solo número o coordenada no es una posición: se necesitan la latitud y la longitud.</translation>
+    </message>
+    <message>
+        <source>It is not clear where the latitude ends and the longitude begins.</source>
+        <translation>No está claro dónde termina la latitud y empieza la longitud.</translation>
+    </message>
+    <message>
+        <source>The text gives two latitudes or two longitudes.</source>
+        <translation>El texto indica dos latitudes o dos longitudes.</translation>
+    </message>
+    <message>
+        <source>The latitude lies beyond 90°.</source>
+        <translation>La latitud supera los 90°.</translation>
+    </message>
+    <message>
+        <source>The longitude lies beyond 180°.</source>
+        <translation>La longitud supera los 180°.</translation>
+    </message>
+    <message>
+        <source>Minutes and seconds must be less than 60.</source>
+        <translation>Los minutos y los segundos deben ser menores que 60.</translation>
+    </message>
+    <message>
+        <source>A number has both a sign and a hemisphere letter.</source>
+        <translation>Un número tiene a la vez un signo y una letra de hemisferio.</translation>
+    </message>
+    <message>
+        <source>The comma could be a decimal comma or separate two numbers.</source>
+        <translation>La coma puede ser una coma decimal o separar dos números.</translation>
+    </message>
+    <message>
+        <source>The easting and the northing of the MGRS reference have different numbers of digits.</source>
+        <translation>La coordenada este y la coordenada norte de la referencia MGRS tienen distinto número de dígitos.</translation>
+    </message>
+    <message>
+        <source>The MGRS reference names a grid square, not a position: its digits are missing.</source>
+        <translation>La referencia MGRS indica una cuadrícula, no una posición: faltan sus dígitos.</translation>
+    </message>
+    <message>
+        <source>The MGRS reference names no place.</source>
+        <translation>La referencia MGRS no designa ningún lugar.</translation>
+    </message>
+    <message>
+        <source>The UTM easting or northing lies outside its zone or latitude band.</source>
+        <translation>La coordenada este o norte UTM está fuera de su zona o banda de latitud.</translation>
+    </message>
+    <message>
+        <source>S can be the latitude band S or the southern hemisphere, and the northing fits both: the two places lie about 10 000 km apart. Write &quot;north&quot; or &quot;south&quot; instead.</source>
+        <translation>S puede ser la banda de latitud S o el hemisferio sur, y la coordenada norte encaja con ambos: los dos lugares distan unos 10 000 km. Escriba «north» o «south» en su lugar.</translation>
+    </message>
+    <message>
+        <source>The link names no position.</source>
+        <translation>El enlace no indica ninguna posición.</translation>
+    </message>
+    <message>
+        <source>0° latitude, 0° longitude cannot be told apart from no position.</source>
+        <translation>0° de latitud y 0° de longitud no se distinguen de la ausencia de posición.</translation>
+    </message>
+</context>
+<context>
+    <name>ZalCoordWidget::PositionText</name>
+    <message>
+        <source>The MGRS fields cannot show this position: it lies in a polar region.</source>
+        <translation>Los campos MGRS no pueden mostrar esta posición: está en una región polar.</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Copy position as MGRS</source>
+        <translation>Copiar posición como MGRS</translation>
+    </message>
+    <message>
+        <source>Copy position as decimal degrees</source>
+        <translation>Copiar posición en grados decimales</translation>
+    </message>
+    <message>
+        <source>Copy position as degrees, minutes, seconds</source>
+        <translation>Copiar posición en grados, minutos y segundos</translation>
+    </message>
+</context>
+<context>
+    <name>ZalCoordWidget::ZalCoordWidget</name>
+    <message>
+        <source>MGRS: %1
+lat/lon: %2/%3</source>
+        <translation>MGRS: %1
+lat./lon.: %2/%3</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>No position</source>
+        <translation>Sin posición</translation>
+    </message>
+</context>
+</TS>

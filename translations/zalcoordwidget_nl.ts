@@ -1,0 +1,229 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>Mgrs</name>
+    <message>
+        <source>Pos X</source>
+        <translation>Oostwaarde</translation>
+    </message>
+    <message>
+        <source>Pos Y</source>
+        <translation>Noordwaarde</translation>
+    </message>
+    <message>
+        <source>Grid square</source>
+        <translation>100 km-vierkant</translation>
+    </message>
+    <message>
+        <source>The 100 km square of the reference: zone, latitude band and two square letters</source>
+        <translation>Het 100 km-vierkant van de aanduiding: zone, breedteband en twee vierkantletters</translation>
+    </message>
+    <message>
+        <source>Digits of the easting within the grid square; a shorter entry is completed with zeros</source>
+        <translation>Cijfers van de oostwaarde binnen het 100 km-vierkant; een kortere invoer wordt met nullen aangevuld</translation>
+    </message>
+    <message>
+        <source>Digits of the northing within the grid square; a shorter entry is completed with zeros</source>
+        <translation>Cijfers van de noordwaarde binnen het 100 km-vierkant; een kortere invoer wordt met nullen aangevuld</translation>
+    </message>
+    <message>
+        <source>Back to the default position</source>
+        <translation>Terug naar de standaardpositie</translation>
+    </message>
+    <message>
+        <source>Reset to the default position</source>
+        <translation>Standaardpositie herstellen</translation>
+    </message>
+    <message>
+        <source>Shows the default position again, or empties the fields when there is none</source>
+        <translation>Toont de standaardpositie weer, of maakt de velden leeg als er geen is</translation>
+    </message>
+    <message>
+        <source>Easting, %1 digits</source>
+        <translation>Oostwaarde, %1 cijfers</translation>
+    </message>
+    <message>
+        <source>Northing, %1 digits</source>
+        <translation>Noordwaarde, %1 cijfers</translation>
+    </message>
+    <message>
+        <source>Not a valid easting: &quot;%1&quot;</source>
+        <translation>Geen geldige oostwaarde: ‘%1’</translation>
+    </message>
+    <message>
+        <source>Not a valid northing: &quot;%1&quot;</source>
+        <translation>Geen geldige noordwaarde: ‘%1’</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes up to %1 digits</source>
+        <translation>Invoer geweigerd: het veld accepteert hoogstens %1 cijfers</translation>
+    </message>
+</context>
+<context>
+    <name>Wgs84</name>
+    <message>
+        <source>Lat:</source>
+        <translation>Breedte:</translation>
+    </message>
+    <message>
+        <source>Lon:</source>
+        <translation>Lengte:</translation>
+    </message>
+    <message>
+        <source>Latitude in degrees</source>
+        <translation>Breedte in graden</translation>
+    </message>
+    <message>
+        <source>Decimal degrees from -90 to 90, north positive</source>
+        <translation>Decimale graden van -90 tot 90, noord positief</translation>
+    </message>
+    <message>
+        <source>Longitude in degrees</source>
+        <translation>Lengte in graden</translation>
+    </message>
+    <message>
+        <source>Decimal degrees from -180 to 180, east positive</source>
+        <translation>Decimale graden van -180 tot 180, oost positief</translation>
+    </message>
+    <message>
+        <source>Back to the default position</source>
+        <translation>Terug naar de standaardpositie</translation>
+    </message>
+    <message>
+        <source>Reset to the default position</source>
+        <translation>Standaardpositie herstellen</translation>
+    </message>
+    <message>
+        <source>Shows the default position again, or empties the fields when there is none</source>
+        <translation>Toont de standaardpositie weer, of maakt de velden leeg als er geen is</translation>
+    </message>
+    <message>
+        <source>Not a valid latitude: &quot;%1&quot;</source>
+        <translation>Geen geldige breedte: ‘%1’</translation>
+    </message>
+    <message>
+        <source>Not a valid longitude: &quot;%1&quot;</source>
+        <translation>Geen geldige lengte: ‘%1’</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes degrees from -90 to 90</source>
+        <translation>Invoer geweigerd: het veld accepteert graden van -90 tot 90</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes degrees from -180 to 180</source>
+        <translation>Invoer geweigerd: het veld accepteert graden van -180 tot 180</translation>
+    </message>
+</context>
+<context>
+    <name>ZalCoordTrans</name>
+    <message>
+        <source>The text is empty.</source>
+        <translation>De tekst is leeg.</translation>
+    </message>
+    <message>
+        <source>The text is no position in any notation known here.</source>
+        <translation>De tekst is geen positie in een hier bekende notatie.</translation>
+    </message>
+    <message>
+        <source>A single number or coordinate is no position: latitude and longitude are both needed.</source>
+        <translation>Eén getal of coördinaat is geen positie: zowel breedte als lengte zijn nodig.</translation>
+    </message>
+    <message>
+        <source>It is not clear where the latitude ends and the longitude begins.</source>
+        <translation>Het is niet duidelijk waar de breedte eindigt en de lengte begint.</translation>
+    </message>
+    <message>
+        <source>The text gives two latitudes or two longitudes.</source>
+        <translation>De tekst geeft twee breedtes of twee lengtes.</translation>
+    </message>
+    <message>
+        <source>The latitude lies beyond 90°.</source>
+        <translation>De breedte ligt voorbij 90°.</translation>
+    </message>
+    <message>
+        <source>The longitude lies beyond 180°.</source>
+        <translation>De lengte ligt voorbij 180°.</translation>
+    </message>
+    <message>
+        <source>Minutes and seconds must be less than 60.</source>
+        <translation>Minuten en seconden moeten kleiner zijn dan 60.</translation>
+    </message>
+    <message>
+        <source>A number has both a sign and a hemisphere letter.</source>
+        <translation>Een getal heeft zowel een teken als een halfrondletter.</translation>
+    </message>
+    <message>
+        <source>The comma could be a decimal comma or separate two numbers.</source>
+        <translation>De komma kan een decimale komma zijn of twee getallen scheiden.</translation>
+    </message>
+    <message>
+        <source>The easting and the northing of the MGRS reference have different numbers of digits.</source>
+        <translation>De oostwaarde en de noordwaarde van de MGRS-aanduiding hebben een verschillend aantal cijfers.</translation>
+    </message>
+    <message>
+        <source>The MGRS reference names a grid square, not a position: its digits are missing.</source>
+        <translation>De MGRS-aanduiding noemt een 100 km-vierkant, geen positie: de cijfers ontbreken.</translation>
+    </message>
+    <message>
+        <source>The MGRS reference names no place.</source>
+        <translation>De MGRS-aanduiding noemt geen plaats.</translation>
+    </message>
+    <message>
+        <source>The UTM easting or northing lies outside its zone or latitude band.</source>
+        <translation>De UTM-oostwaarde of -noordwaarde ligt buiten de zone of breedteband.</translation>
+    </message>
+    <message>
+        <source>S can be the latitude band S or the southern hemisphere, and the northing fits both: the two places lie about 10 000 km apart. Write &quot;north&quot; or &quot;south&quot; instead.</source>
+        <translation>S kan de breedteband S of het zuidelijk halfrond zijn, en de noordwaarde past bij beide: de twee plaatsen liggen ongeveer 10 000 km uit elkaar. Schrijf in plaats daarvan ‘north’ of ‘south’.</translation>
+    </message>
+    <message>
+        <source>The link names no position.</source>
+        <translation>De link noemt geen positie.</translation>
+    </message>
+    <message>
+        <source>0° latitude, 0° longitude cannot be told apart from no position.</source>
+        <translation>0° breedte, 0° lengte is niet te onderscheiden van geen positie.</translation>
+    </message>
+</context>
+<context>
+    <name>ZalCoordWidget::PositionText</name>
+    <message>
+        <source>The MGRS fields cannot show this position: it lies in a polar region.</source>
+        <translation>De MGRS-velden kunnen deze positie niet tonen: ze ligt in een poolgebied.</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Plakken</translation>
+    </message>
+    <message>
+        <source>Copy position as MGRS</source>
+        <translation>Positie kopiëren als MGRS</translation>
+    </message>
+    <message>
+        <source>Copy position as decimal degrees</source>
+        <translation>Positie kopiëren in decimale graden</translation>
+    </message>
+    <message>
+        <source>Copy position as degrees, minutes, seconds</source>
+        <translation>Positie kopiëren in graden, minuten, seconden</translation>
+    </message>
+</context>
+<context>
+    <name>ZalCoordWidget::ZalCoordWidget</name>
+    <message>
+        <source>MGRS: %1
+lat/lon: %2/%3</source>
+        <translation>MGRS: %1
+breedte/lengte: %2/%3</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Positie</translation>
+    </message>
+    <message>
+        <source>No position</source>
+        <translation>Geen positie</translation>
+    </message>
+</context>
+</TS>

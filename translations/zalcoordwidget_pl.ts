@@ -1,0 +1,229 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>Mgrs</name>
+    <message>
+        <source>Pos X</source>
+        <translation>Współrzędna wschodnia</translation>
+    </message>
+    <message>
+        <source>Pos Y</source>
+        <translation>Współrzędna północna</translation>
+    </message>
+    <message>
+        <source>Grid square</source>
+        <translation>Kwadrat siatki</translation>
+    </message>
+    <message>
+        <source>The 100 km square of the reference: zone, latitude band and two square letters</source>
+        <translation>Kwadrat 100 km w oznaczeniu: strefa, pas szerokości i dwie litery kwadratu</translation>
+    </message>
+    <message>
+        <source>Digits of the easting within the grid square; a shorter entry is completed with zeros</source>
+        <translation>Cyfry współrzędnej wschodniej w kwadracie siatki; krótszy wpis jest uzupełniany zerami</translation>
+    </message>
+    <message>
+        <source>Digits of the northing within the grid square; a shorter entry is completed with zeros</source>
+        <translation>Cyfry współrzędnej północnej w kwadracie siatki; krótszy wpis jest uzupełniany zerami</translation>
+    </message>
+    <message>
+        <source>Back to the default position</source>
+        <translation>Powrót do położenia domyślnego</translation>
+    </message>
+    <message>
+        <source>Reset to the default position</source>
+        <translation>Przywróć położenie domyślne</translation>
+    </message>
+    <message>
+        <source>Shows the default position again, or empties the fields when there is none</source>
+        <translation>Ponownie pokazuje położenie domyślne lub czyści pola, gdy go nie ma</translation>
+    </message>
+    <message>
+        <source>Easting, %1 digits</source>
+        <translation>Współrzędna wschodnia, %1 cyfr</translation>
+    </message>
+    <message>
+        <source>Northing, %1 digits</source>
+        <translation>Współrzędna północna, %1 cyfr</translation>
+    </message>
+    <message>
+        <source>Not a valid easting: &quot;%1&quot;</source>
+        <translation>Nieprawidłowa współrzędna wschodnia: „%1”</translation>
+    </message>
+    <message>
+        <source>Not a valid northing: &quot;%1&quot;</source>
+        <translation>Nieprawidłowa współrzędna północna: „%1”</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes up to %1 digits</source>
+        <translation>Wpis odrzucony: pole przyjmuje najwyżej %1 cyfr</translation>
+    </message>
+</context>
+<context>
+    <name>Wgs84</name>
+    <message>
+        <source>Lat:</source>
+        <translation>Szer.:</translation>
+    </message>
+    <message>
+        <source>Lon:</source>
+        <translation>Dł.:</translation>
+    </message>
+    <message>
+        <source>Latitude in degrees</source>
+        <translation>Szerokość w stopniach</translation>
+    </message>
+    <message>
+        <source>Decimal degrees from -90 to 90, north positive</source>
+        <translation>Stopnie dziesiętne od -90 do 90, północ dodatnia</translation>
+    </message>
+    <message>
+        <source>Longitude in degrees</source>
+        <translation>Długość w stopniach</translation>
+    </message>
+    <message>
+        <source>Decimal degrees from -180 to 180, east positive</source>
+        <translation>Stopnie dziesiętne od -180 do 180, wschód dodatni</translation>
+    </message>
+    <message>
+        <source>Back to the default position</source>
+        <translation>Powrót do położenia domyślnego</translation>
+    </message>
+    <message>
+        <source>Reset to the default position</source>
+        <translation>Przywróć położenie domyślne</translation>
+    </message>
+    <message>
+        <source>Shows the default position again, or empties the fields when there is none</source>
+        <translation>Ponownie pokazuje położenie domyślne lub czyści pola, gdy go nie ma</translation>
+    </message>
+    <message>
+        <source>Not a valid latitude: &quot;%1&quot;</source>
+        <translation>Nieprawidłowa szerokość: „%1”</translation>
+    </message>
+    <message>
+        <source>Not a valid longitude: &quot;%1&quot;</source>
+        <translation>Nieprawidłowa długość: „%1”</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes degrees from -90 to 90</source>
+        <translation>Wpis odrzucony: pole przyjmuje stopnie od -90 do 90</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes degrees from -180 to 180</source>
+        <translation>Wpis odrzucony: pole przyjmuje stopnie od -180 do 180</translation>
+    </message>
+</context>
+<context>
+    <name>ZalCoordTrans</name>
+    <message>
+        <source>The text is empty.</source>
+        <translation>Tekst jest pusty.</translation>
+    </message>
+    <message>
+        <source>The text is no position in any notation known here.</source>
+        <translation>Tekst nie jest położeniem w żadnym znanym tu zapisie.</translation>
+    </message>
+    <message>
+        <source>A single number or coordinate is no position: latitude and longitude are both needed.</source>
+        <translation>Pojedyncza liczba lub współrzędna nie jest położeniem: potrzebne są szerokość i długość.</translation>
+    </message>
+    <message>
+        <source>It is not clear where the latitude ends and the longitude begins.</source>
+        <translation>Nie wiadomo, gdzie kończy się szerokość, a zaczyna długość.</translation>
+    </message>
+    <message>
+        <source>The text gives two latitudes or two longitudes.</source>
+        <translation>Tekst podaje dwie szerokości lub dwie długości.</translation>
+    </message>
+    <message>
+        <source>The latitude lies beyond 90°.</source>
+        <translation>Szerokość przekracza 90°.</translation>
+    </message>
+    <message>
+        <source>The longitude lies beyond 180°.</source>
+        <translation>Długość przekracza 180°.</translation>
+    </message>
+    <message>
+        <source>Minutes and seconds must be less than 60.</source>
+        <translation>Minuty i sekundy muszą być mniejsze niż 60.</translation>
+    </message>
+    <message>
+        <source>A number has both a sign and a hemisphere letter.</source>
+        <translation>Liczba ma jednocześnie znak i literę półkuli.</translation>
+    </message>
+    <message>
+        <source>The comma could be a decimal comma or separate two numbers.</source>
+        <translation>Przecinek może być przecinkiem dziesiętnym albo rozdzielać dwie liczby.</translation>
+    </message>
+    <message>
+        <source>The easting and the northing of the MGRS reference have different numbers of digits.</source>
+        <translation>Współrzędna wschodnia i północna oznaczenia MGRS mają różną liczbę cyfr.</translation>
+    </message>
+    <message>
+        <source>The MGRS reference names a grid square, not a position: its digits are missing.</source>
+        <translation>Oznaczenie MGRS wskazuje kwadrat siatki, a nie położenie: brakuje cyfr.</translation>
+    </message>
+    <message>
+        <source>The MGRS reference names no place.</source>
+        <translation>Oznaczenie MGRS nie wskazuje żadnego miejsca.</translation>
+    </message>
+    <message>
+        <source>The UTM easting or northing lies outside its zone or latitude band.</source>
+        <translation>Współrzędna wschodnia lub północna UTM leży poza swoją strefą lub pasem szerokości.</translation>
+    </message>
+    <message>
+        <source>S can be the latitude band S or the southern hemisphere, and the northing fits both: the two places lie about 10 000 km apart. Write &quot;north&quot; or &quot;south&quot; instead.</source>
+        <translation>S może oznaczać pas szerokości S albo półkulę południową, a współrzędna północna pasuje do obu: te dwa miejsca dzieli około 10 000 km. Zamiast tego wpisz „north” lub „south”.</translation>
+    </message>
+    <message>
+        <source>The link names no position.</source>
+        <translation>Link nie wskazuje żadnego położenia.</translation>
+    </message>
+    <message>
+        <source>0° latitude, 0° longitude cannot be told apart from no position.</source>
+        <translation>Szerokości 0° i długości 0° nie da się odróżnić od braku położenia.</translation>
+    </message>
+</context>
+<context>
+    <name>ZalCoordWidget::PositionText</name>
+    <message>
+        <source>The MGRS fields cannot show this position: it lies in a polar region.</source>
+        <translation>Pola MGRS nie mogą pokazać tego położenia: leży ono w obszarze polarnym.</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Wklej</translation>
+    </message>
+    <message>
+        <source>Copy position as MGRS</source>
+        <translation>Kopiuj położenie jako MGRS</translation>
+    </message>
+    <message>
+        <source>Copy position as decimal degrees</source>
+        <translation>Kopiuj położenie w stopniach dziesiętnych</translation>
+    </message>
+    <message>
+        <source>Copy position as degrees, minutes, seconds</source>
+        <translation>Kopiuj położenie w stopniach, minutach, sekundach</translation>
+    </message>
+</context>
+<context>
+    <name>ZalCoordWidget::ZalCoordWidget</name>
+    <message>
+        <source>MGRS: %1
+lat/lon: %2/%3</source>
+        <translation>MGRS: %1
+szer./dł.: %2/%3</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Położenie</translation>
+    </message>
+    <message>
+        <source>No position</source>
+        <translation>Brak położenia</translation>
+    </message>
+</context>
+</TS>
