@@ -68,6 +68,16 @@ struct Dialog
     }
 };
 
+// Picks another square in the box's popup list with Return.
+void pickAnotherSquare(Widget& w)
+{
+    auto* box = w.findChild<QComboBox*>(QStringLiteral("cbxZone"));
+    box->setFocus();
+    box->showPopup();
+    box->view()->setCurrentIndex(box->model()->index(box->currentIndex() == 0 ? 1 : 0, 0));
+    QTest::keyClick(box->view(), Qt::Key_Return);
+}
+
 } // namespace
 
 class TestNextAction : public QObject
@@ -246,14 +256,10 @@ private Q_SLOTS:
         Widget w;
         QVERIFY(ZalTest::showActive(w));
         w.setCoordinate(kFrankfurt);
-        auto* box = w.findChild<QComboBox*>(QStringLiteral("cbxZone"));
-        box->setFocus();
-        box->showPopup();
-        box->view()->setCurrentIndex(box->model()->index(box->currentIndex() == 0 ? 1 : 0, 0));
         QList<QPointF> reports;
         connect(&w, &Widget::coordinateChanged, this, [&](const QPointF& p) { reports << p; });
         connect(&w, &Widget::invalidCoordinate, this, [&] { reports << QPointF(); });
-        QTest::keyClick(box->view(), Qt::Key_Return);
+        pickAnotherSquare(w);
         const QPointF munich = degrees(11.5754, 48.1371);
         w.setCoordinate(munich, false);
         for (int i = 0; i < 3; ++i)
@@ -267,13 +273,9 @@ private Q_SLOTS:
         Widget w;
         QVERIFY(ZalTest::showActive(w));
         w.setCoordinate(kFrankfurt);
-        auto* box = w.findChild<QComboBox*>(QStringLiteral("cbxZone"));
-        box->setFocus();
-        box->showPopup();
-        box->view()->setCurrentIndex(box->model()->index(box->currentIndex() == 0 ? 1 : 0, 0));
         QSignalSpy invalid(&w, &Widget::invalidCoordinate);
         QSignalSpy changed(&w, &Widget::coordinateChanged);
-        QTest::keyClick(box->view(), Qt::Key_Return);
+        pickAnotherSquare(w);
         QTRY_COMPARE(changed.count() + invalid.count(), 1);
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
