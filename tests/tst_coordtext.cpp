@@ -315,6 +315,7 @@ private Q_SLOTS:
         const auto mgrs = TextNotation::MGRS;
         const auto dd = TextNotation::DecimalDegrees;
         const auto dmsN = TextNotation::DegreesMinutesSeconds;
+        const auto plus = TextNotation::PlusCode;
         // clang-format off
         QTest::newRow("mgrs 5") << kLat << kLon << mgrs << 5 << "32U MA 77269 51009";
         QTest::newRow("mgrs 0 is no position") << kLat << kLon << mgrs << 0 << "";
@@ -342,6 +343,13 @@ private Q_SLOTS:
         QTest::newRow("dms infinity") << 50.0 << HUGE_VAL << dmsN << 1 << "";
         QTest::newRow("dd negative precision") << kLat << kLon << dd << -1 << "";
         QTest::newRow("dms precision 13") << kLat << kLon << dmsN << 13 << "";
+        QTest::newRow("plus code 10") << 47.36559 << 8.524997 << plus << 10 << "8FVC9G8F+6X";
+        QTest::newRow("plus code 11") << 47.36559 << 8.524997 << plus << 11 << "8FVC9G8F+6XQ";
+        QTest::newRow("plus code 4 padded") << 47.36559 << 8.524997 << plus << 4 << "8FVC0000+";
+        QTest::newRow("plus code odd length below 10") << 47.36559 << 8.524997 << plus << 9 << "";
+        QTest::newRow("plus code 1") << 47.36559 << 8.524997 << plus << 1 << "";
+        QTest::newRow("plus code 16") << 47.36559 << 8.524997 << plus << 16 << "";
+        QTest::newRow("plus code nan") << std::nan("") << 8.0 << plus << 10 << "";
         // clang-format on
     }
 
@@ -359,7 +367,8 @@ private Q_SLOTS:
     }
 
     // Reading what was written gives the same place within what the text can
-    // hold: half a unit of the last decimal; for MGRS the cell.
+    // hold, for every precision the writer takes: half a unit of the last
+    // decimal; for MGRS the cell; for plus codes half the code's area.
     void shouldReadBackWhatItWrites_data()
     {
         QTest::addColumn<double>("latDeg");
@@ -372,8 +381,11 @@ private Q_SLOTS:
         QTest::newRow("antimeridian west") << -12.5 << -179.9999999;
         QTest::newRow("high north") << 83.99 << -30.0;
         QTest::newRow("polar") << 89.5 << 45.0;
+        QTest::newRow("north pole") << 90.0 << 0.0;
         QTest::newRow("south pole") << -90.0 << 0.5;
         QTest::newRow("equator") << 0.0 << 10.25;
+        QTest::newRow("near 0/0") << 0.3 << -0.2;
+        QTest::newRow("very near 0/0") << 1e-10 << -3e-11;
         // clang-format on
     }
 
@@ -382,32 +394,89 @@ private Q_SLOTS:
         QFETCH(double, latDeg);
         QFETCH(double, lonDeg);
         const QPointF p = degrees(latDeg, lonDeg);
-        for (int precision : {0, 1, 4, 9}) {
+        const auto readBack = [](const QString& text) {
+            QString reason;
+            const QPointF back = geographicFromText(text, &reason);
+            if (back.isNull())
+                qWarning("%s: %s", qPrintable(text), qPrintable(reason));
+            return back;
+        };
+        for (int precision = 0; precision <= 12; ++precision) {
             for (TextNotation n : {TextNotation::DecimalDegrees, TextNotation::DegreesMinutesSeconds}) {
                 const QString text = textFromGeographic(p.x(), p.y(), n, precision);
                 QVERIFY(!text.isEmpty());
-                QString reason;
-                const QPointF back = geographicFromText(text, &reason);
-                QVERIFY2(!back.isNull(), qPrintable(text + QStringLiteral(": ") + reason));
+                const QPointF back = readBack(text);
+                QVERIFY2(!back.isNull(), qPrintable(text));
                 const double unitDeg = std::pow(10.0, -precision) / (n == TextNotation::DecimalDegrees ? 1.0 : 3600.0);
                 const double tol = (0.5 * unitDeg + 1e-12) * deg2rad();
                 QVERIFY2(std::fabs(back.y() - p.y()) <= tol, qPrintable(text));
                 QVERIFY2(std::fabs(back.x() - p.x()) <= tol, qPrintable(text));
             }
         }
-        for (int precision : {1, 5, 9}) {
+        // A square name without digits is no position: not written.
+        QCOMPARE(textFromGeographic(p.x(), p.y(), TextNotation::MGRS, 0), QString());
+        for (int precision = 1; precision <= 11; ++precision) {
             const QString text = textFromGeographic(p.x(), p.y(), TextNotation::MGRS, precision);
             if (std::fabs(latDeg) > 84.0) {
                 QVERIFY(text.isEmpty());
                 continue;
             }
-            const QPointF back = geographicFromText(text);
+            const QPointF back = readBack(text);
             QVERIFY2(!back.isNull(), qPrintable(text));
             const UtmCoordinate a = UtmCoordinate::fromGeographic(p);
             const UtmCoordinate b = UtmCoordinate::fromGeographic(back, a.zone);
             const double cell = std::pow(10.0, 5 - precision);
             QVERIFY2(std::fabs(b.x - a.x) <= cell && std::fabs(b.y - a.y) <= cell, qPrintable(text));
         }
+        for (int digits : {2, 4, 6, 8, 10, 11, 12, 13, 14, 15}) {
+            const QString text = textFromGeographic(p.x(), p.y(), TextNotation::PlusCode, digits);
+            const QPointF back = readBack(text);
+            QVERIFY2(!back.isNull(), qPrintable(text));
+            // Cell sizes: 20° for each pair, then 5 rows and 4 columns per grid digit.
+            double latCell = 20.0 * std::pow(20.0, -(std::min(digits, 10) / 2 - 1));
+            double lonCell = latCell;
+            for (int k = 10; k < digits; ++k) {
+                latCell /= 5.0;
+                lonCell /= 4.0;
+            }
+            const double dLon = std::remainder(back.x() * rad2deg() - lonDeg, 360.0);
+            QVERIFY2(std::fabs(back.y() * rad2deg() - latDeg) <= 0.5 * latCell + 1e-9, qPrintable(text));
+            QVERIFY2(std::fabs(dLon) <= 0.5 * lonCell + 1e-9, qPrintable(text));
+        }
+    }
+
+    // A short plus code is the place nearest to the reference with its
+    // digits; without a reference the home position is the reference.
+    void shouldRecoverShortPlusCodes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("refLat");
+        QTest::addColumn<double>("refLon");
+        QTest::addColumn<double>("latDeg");
+        QTest::addColumn<double>("lonDeg");
+        // clang-format off
+        QTest::newRow("near Zurich") << "9G8F+6X" << 47.4 << 8.6 << 47.3655625 << 8.5249375;
+        QTest::newRow("one cell north of the reference's") << "9G8F+6X" << 47.95 << 8.6 << 48.3655625 << 8.5249375;
+        QTest::newRow("the reference's own cell") << "9G8F+6X" << 47.4 << 9.1 << 47.3655625 << 9.5249375;
+        QTest::newRow("across the antimeridian") << "2222+22" << 10.5 << 179.9 << 10.0000625 << -179.9999375;
+        QTest::newRow("home position") << "9G8F+6X" << 0.0 << 0.0 << 50.3655625 << 8.5249375;
+        // clang-format on
+    }
+
+    void shouldRecoverShortPlusCodes()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, refLat);
+        QFETCH(double, refLon);
+        QFETCH(double, latDeg);
+        QFETCH(double, lonDeg);
+        QString reason;
+        const QPointF p = geographicFromText(text, degrees(refLat, refLon), &reason);
+        QVERIFY2(!p.isNull(), qPrintable(reason));
+        QVERIFY2(std::fabs(p.y() * rad2deg() - latDeg) < 1e-9, qPrintable(QString::number(p.y() * rad2deg(), 'f', 10)));
+        QVERIFY2(std::fabs(p.x() * rad2deg() - lonDeg) < 1e-9, qPrintable(QString::number(p.x() * rad2deg(), 'f', 10)));
+        if (refLat == 0.0 && refLon == 0.0)
+            QCOMPARE(geographicFromText(text), p);
     }
 };
 

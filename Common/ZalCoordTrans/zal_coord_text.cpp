@@ -1722,9 +1722,10 @@ Reading readWhole(QStringView t, double refLatDeg, double refLonDeg)
     if (bDigit && readUtm(t, r))
         return r;
     r = readDegrees(t);
-    if (r.reason == kUnknown) {
+    if (r.reason) {
+        // "2222+22" is a plus code, not two numbers.
         Reading other;
-        if (readPlusCode(t, refLatDeg, refLonDeg, other) || readLink(t, other))
+        if (readPlusCode(t, refLatDeg, refLonDeg, other) || (r.reason == kUnknown && readLink(t, other)))
             return other;
     }
     return r;
