@@ -280,7 +280,7 @@ void olcCentre(QStringView digits, double& latDeg, double& lonDeg)
 // recovered as the published algorithm does: the nearest place to the
 // reference with these last digits. Returns false for text that has no plus
 // code shape at all.
-bool readPlusCode(QStringView t, double refLatDeg, double refLonDeg, Reading& out)
+bool readPlusCode(QStringView t, const QPointF& reference, Reading& out)
 {
     const qsizetype plus = t.indexOf(QLatin1Char('+'));
     if (plus < 0 || t.size() > kOlcMaxDigits + 1)
@@ -318,6 +318,9 @@ bool readPlusCode(QStringView t, double refLatDeg, double refLonDeg, Reading& ou
     }
     // Short code: the reference gives the leading digits; the place then moves
     // by one cell of them where that brings it nearer to the reference.
+    const QPointF ref = reference.isNull() ? homePosition() : reference;
+    const double refLatDeg = ref.y() * rad2deg();
+    const double refLonDeg = ref.x() * rad2deg();
     const QString prefix = olcEncode(refLatDeg, refLonDeg, kOlcPairDigits).left(8 - plus);
     double lat = 0, lon = 0;
     olcCentre(prefix + digits, lat, lon);
@@ -805,6 +808,11 @@ QStringView withoutLabel(QStringView w, char label, bool& bLabel)
 // has no UTM shape.
 bool readUtm(QStringView t, Reading& out)
 {
+    // The first word is the zone with nothing but letters and digits after
+    // it: other text is told without splitting all of it.
+    for (qsizetype i = 0; i < t.size() && !t[i].isSpace(); ++i)
+        if (!isDigit(t[i]) && !isLetter(t[i]))
+            return false;
     QStringView words[8];
     int wordCount = 0;
     for (qsizetype i = 0; i < t.size();) {
@@ -902,21 +910,22 @@ bool readUtm(QStringView t, Reading& out)
 
 // --- degrees -------------------------------------------------------------------
 
-enum class Kind { Number, Unit, Letter, Label, Separator };
+enum class Kind : char { Number, Unit, Letter, Label, Separator };
 
 // The tokens refer to the text instead of copying it: a number is its digits
 // and its decimal mark (a full stop, or a comma read as decimal comma) in the
 // text, the sign before it kept apart.
+// Positions are int: the text is at most kMaxTextLength long.
 struct Token
 {
     Kind kind;
-    qsizetype start = 0; // where the token starts in the text, a number's sign included
-    qsizetype end = 0; // where it ends
-    qsizetype begin = 0; // Number: where its digits start in the text
-    qsizetype size = 0; // Number: digits and decimal mark
     char sign = 0; // Number: '-' or '+', or 0
-    int unit = 0; // Unit: 0 degrees, 1 minutes, 2 seconds
+    char unit = 0; // Unit: 0 degrees, 1 minutes, 2 seconds
     char letter = 0; // Letter: N, S, E or W; Label: N for latitude, E for longitude
+    int start = 0; // where the token starts in the text, a number's sign included
+    int end = 0; // where it ends
+    int begin = 0; // Number: where its digits start in the text
+    int size = 0; // Number: digits and decimal mark
     bool wordUnit = false; // Unit: written as a word or letter ("m", "min")
     bool colon = false; // Unit: a colon ("40:26:46")
     bool dotted = false; // Number: a part of D.M.S written with full stops
@@ -1316,6 +1325,28 @@ qsizetype wholeDigits(QStringView t, const Token& number)
     return mark < 0 ? number.size : mark;
 }
 
+// A list of at most N items on the stack, without QVarLengthArray's checks
+// for growing: a coordinate has at most three numbers.
+template <typename T, int N>
+struct FixedList
+{
+    T items[N];
+    int count = 0;
+
+    bool append(const T& item)
+    {
+        if (count == N)
+            return false;
+        items[count++] = item;
+        return true;
+    }
+    bool isEmpty() const { return count == 0; }
+    int size() const { return count; }
+    T& first() { return items[0]; }
+    T& last() { return items[count - 1]; }
+    T& operator[](qsizetype k) { return items[k]; }
+};
+
 // One coordinate as GeographicLib's DMS text ("50d06'39.2\"N"), from its
 // tokens: an optional label first, an optional hemisphere letter before or
 // after, one to three numbers with or without unit signs, or the packed form
@@ -1326,8 +1357,8 @@ const char* coordinateText(QStringView t, const Tokens& tokens, TokenRange range
     letter = 0;
     label = 0;
     bool dotted = false, spaced = false;
-    QVarLengthArray<const Token*, 8> numbers;
-    QVarLengthArray<int, 8> units;
+    FixedList<const Token*, 4> numbers;
+    FixedList<int, 4> units;
     int lastUnit = -1;
     for (qsizetype k = range.begin; k < range.end; ++k) {
         const Token& tok = tokens[k];
@@ -1345,7 +1376,8 @@ const char* coordinateText(QStringView t, const Tokens& tokens, TokenRange range
         case Kind::Number:
             if (tok.sign && !numbers.isEmpty())
                 return kUnknown;
-            numbers.append(&tok);
+            if (!numbers.append(&tok))
+                return kSplit;
             units.append(-1);
             dotted = dotted || tok.dotted;
             spaced = spaced || tok.spaced;
@@ -1380,7 +1412,7 @@ const char* coordinateText(QStringView t, const Tokens& tokens, TokenRange range
         qsizetype size;
         int rank;
     };
-    QVarLengthArray<Part, 3> parts;
+    FixedList<Part, 3> parts;
     const Token& first = *numbers.first();
     const qsizetype intDigits = wholeDigits(t, first);
     if (numbers.size() == 1 && units.first() < 0 && letter && intDigits >= 4 && !spaced) {
@@ -1509,34 +1541,47 @@ bool threeDigitDegrees(QStringView t, const Tokens& tokens, qsizetype from, qsiz
 // belongs to it, and the others follow the clear ones if those agree.
 const char* cutAtLetters(QStringView t, const Tokens& tokens, Ranges& coords)
 {
+    // The letters and labels in order, with their role: 1 prefix, -1 suffix,
+    // 0 not known yet.
+    struct Mark
+    {
+        qsizetype k;
+        int role;
+    };
+    // Two coordinates have at most two letters and two labels.
+    constexpr int kMaxMarks = 4;
+    Mark marks[kMaxMarks];
+    int markCount = 0;
     const qsizetype n = tokens.size();
-    QVarLengthArray<int, 32> role(n); // 1 prefix, -1 suffix, 0 not known
     int prefixes = 0, suffixes = 0, unknown = 0;
     qsizetype lone = -1;
     for (qsizetype k = 0; k < n; ++k) {
         const Token& tok = tokens[k];
-        role[k] = 0;
+        if (tok.kind != Kind::Letter && tok.kind != Kind::Label)
+            continue;
+        if (markCount == kMaxMarks)
+            return kSplit;
         if (tok.kind == Kind::Label) {
-            role[k] = 1;
+            marks[markCount++] = Mark {k, 1};
             continue;
         }
-        if (tok.kind != Kind::Letter)
-            continue;
+        int role = 0;
         if (k == 0 || tokens[k - 1].kind == Kind::Label) {
-            role[k] = 1;
+            role = 1;
         } else if (k == n - 1 || tokens[k + 1].kind == Kind::Label) {
-            role[k] = -1;
+            role = -1;
         } else {
             const bool prev = tokens[k - 1].end == tok.start && tokens[k - 1].kind != Kind::Separator;
             const bool next = tok.end == tokens[k + 1].start && tokens[k + 1].kind == Kind::Number;
-            role[k] = prev == next ? 0 : prev ? -1 : 1;
+            role = prev == next ? 0 : prev ? -1 : 1;
         }
-        prefixes += role[k] > 0;
-        suffixes += role[k] < 0;
-        if (role[k] == 0) {
+        prefixes += role > 0;
+        suffixes += role < 0;
+        if (role == 0) {
             ++unknown;
             lone = k;
         }
+        marks[markCount++] = Mark {k, role};
     }
     if (unknown > 0) {
         int fill = 0;
@@ -1559,24 +1604,25 @@ const char* cutAtLetters(QStringView t, const Tokens& tokens, Ranges& coords)
         } else {
             return kLetterBetween;
         }
-        for (qsizetype k = 0; k < n; ++k)
-            if (tokens[k].kind == Kind::Letter && role[k] == 0)
-                role[k] = fill;
+        for (int m = 0; m < markCount; ++m)
+            if (marks[m].role == 0)
+                marks[m].role = fill;
     }
+    int m = 0;
     for (qsizetype k = 0; k < n; ++k) {
-        const Token& tok = tokens[k];
-        const bool afterLabel = k > 0 && tokens[k - 1].kind == Kind::Label;
-        if (isLetterToken(tok) && role[k] > 0 && !lastIsEmpty(coords) && !afterLabel)
+        const int role = m < markCount && marks[m].k == k ? marks[m++].role : 0;
+        if (role > 0 && !lastIsEmpty(coords) && !(k > 0 && tokens[k - 1].kind == Kind::Label))
             coords.append(TokenRange());
         addToken(coords, k);
-        if (isLetterToken(tok) && role[k] < 0)
+        if (role < 0)
             coords.append(TokenRange());
     }
     if (lastIsEmpty(coords))
         coords.removeLast();
     // A letter before the first number and one after the last ("S5.4232
     // 4.30W"): the numbers between are cut by their units, or are two.
-    if (coords.size() == 1 && role[coords[0].begin] > 0 && role[coords[0].end - 1] < 0) {
+    if (coords.size() == 1 && marks[0].k == 0 && marks[0].role > 0 && marks[markCount - 1].k == n - 1
+        && marks[markCount - 1].role < 0) {
         const TokenRange whole = coords[0];
         qsizetype from = whole.begin + 1;
         if (from < whole.end && tokens[from].kind == Kind::Letter && tokens[whole.begin].kind == Kind::Label)
@@ -1688,7 +1734,7 @@ Reading readDegrees(QStringView t)
 // --- the whole text ------------------------------------------------------------
 
 // One position as the whole text (blanks around it already taken off).
-Reading readWhole(QStringView t, double refLatDeg, double refLonDeg)
+Reading readWhole(QStringView t, const QPointF& reference)
 {
     if (t.isEmpty())
         return refused(kEmpty);
@@ -1725,7 +1771,7 @@ Reading readWhole(QStringView t, double refLatDeg, double refLonDeg)
     if (r.reason) {
         // "2222+22" is a plus code, not two numbers.
         Reading other;
-        if (readPlusCode(t, refLatDeg, refLonDeg, other) || (r.reason == kUnknown && readLink(t, other)))
+        if (readPlusCode(t, reference, other) || (r.reason == kUnknown && readLink(t, other)))
             return other;
     }
     return r;
@@ -1761,7 +1807,7 @@ bool isPositionWord(QStringView w)
 // A text that is no position as a whole may hold one in a sentence ("Meet
 // at 50.1109, 8.6821 tomorrow"): the runs of words that can belong to a
 // position are read, and exactly one of them must be a position.
-Reading readInSentence(QStringView t, double refLatDeg, double refLonDeg, const Reading& whole)
+Reading readInSentence(QStringView t, const QPointF& reference, const Reading& whole)
 {
     struct Span
     {
@@ -1809,7 +1855,7 @@ Reading readInSentence(QStringView t, double refLatDeg, double refLonDeg, const 
             bDigits = bDigits || isDigit(c);
         if (!bDigits)
             continue;
-        const Reading r = readWhole(s, refLatDeg, refLonDeg);
+        const Reading r = readWhole(s, reference);
         if (r.reason || (r.latDeg == 0.0 && r.lonDeg == 0.0))
             continue;
         if (++found > 1)
@@ -1819,12 +1865,12 @@ Reading readInSentence(QStringView t, double refLatDeg, double refLonDeg, const 
     return result;
 }
 
-Reading read(const QString& text, double refLatDeg, double refLonDeg)
+Reading read(const QString& text, const QPointF& reference)
 {
     const QStringView t = QStringView(text).trimmed();
-    const Reading r = readWhole(t, refLatDeg, refLonDeg);
+    const Reading r = readWhole(t, reference);
     if (r.reason == kUnknown && t.size() <= kMaxTextLength)
-        return readInSentence(t, refLatDeg, refLonDeg, r);
+        return readInSentence(t, reference, r);
     return r;
 }
 
@@ -1872,10 +1918,9 @@ QString dmsText(double deg, int decimals, char positive, char negative, bool& ze
 
 QPointF geographicFromText(const QString& text, const QPointF& reference, QString* errorText)
 {
-    const QPointF ref = reference.isNull() ? homePosition() : reference;
     Reading r;
     try {
-        r = read(text, ref.y() * rad2deg(), ref.x() * rad2deg());
+        r = read(text, reference);
     } catch (const std::exception&) {
         r = refused(kUnknown);
     }
