@@ -134,6 +134,7 @@ private Q_SLOTS:
         QTest::newRow("utm labels attached") << "48N E366494 N143721" << 1.2999997318 << 103.7999966984 << 1e-8;
         QTest::newRow("utm labels after") << "48N 366494mE 143721mN" << 1.2999997318 << 103.7999966984 << 1e-8;
         QTest::newRow("utm without blanks") << "32U4772695551009" << kUtmLat << kUtmLon << 1e-8;
+        QTest::newRow("utm N without blanks") << "32N4772695551009" << kUtmLat << kUtmLon << 1e-8;
         QTest::newRow("utm digits run together") << "32U 4772695551009" << kUtmLat << kUtmLon << 1e-8;
         QTest::newRow("utm digits run together, easting zero-padded") << "32N 04772695551009" << kUtmLat << kUtmLon << 1e-8;
         QTest::newRow("star as degree sign") << "N 51* 33.217' E 11* 10.113'" << dms(51, 33.217, 0) << dms(11, 10.113, 0) << 1e-12;
@@ -293,6 +294,8 @@ private Q_SLOTS:
         QTest::newRow("longitude first only from its host") << "https://www.google.com/maps?ll=150.1109,8.6821" << "90";
         QTest::newRow("two positions in a sentence") << "From 50.1109, 8.6821 to 48.1371, 11.5754" << "two or more positions";
         QTest::newRow("prose with one number") << "Meet at 10 tomorrow" << "no position";
+        QTest::newRow("prose with whole numbers") << "Room 12, 5 people" << "no position";
+        QTest::newRow("prose with a position refused") << "Meet at 50.1109, 181.5 tomorrow" << "180";
         // clang-format on
     }
 

@@ -1841,8 +1841,10 @@ Reading readInSentence(QStringView t, const QPointF& reference, const Reading& w
     }
     if (!bProse)
         return whole;
-    int found = 0;
-    Reading result = whole;
+    // Without a position, the reason of the one run that looks like a
+    // position tells what is wrong with it.
+    int found = 0, refusals = 0;
+    Reading result = whole, refusal = whole;
     for (const Span& span : spans) {
         QStringView s = t.mid(span.begin, span.end - span.begin);
         // Punctuation of the sentence around the position.
@@ -1850,19 +1852,30 @@ Reading readInSentence(QStringView t, const QPointF& reference, const Reading& w
             s.chop(1);
         if (s.startsWith(QLatin1Char('(')))
             s = s.mid(1);
-        bool bDigits = false;
-        for (const QChar c : s)
+        // Whole numbers alone ("Room 12, 5 people") are no position in a
+        // sentence: a decimal mark, a sign of degrees or a letter must show one.
+        bool bDigits = false, bMarked = false;
+        for (const QChar c : s) {
             bDigits = bDigits || isDigit(c);
-        if (!bDigits)
+            bMarked = bMarked
+                || !(isDigit(c) || c.isSpace() || c == QLatin1Char(',') || c == QLatin1Char(';')
+                     || c == QLatin1Char('-') || c == QLatin1Char('+'));
+        }
+        if (!bDigits || !bMarked)
             continue;
         const Reading r = readWhole(s, reference);
-        if (r.reason || (r.latDeg == 0.0 && r.lonDeg == 0.0))
+        if (r.reason == kUnknown || r.reason == kSingle)
             continue;
+        if (r.reason || (r.latDeg == 0.0 && r.lonDeg == 0.0)) {
+            if (++refusals == 1)
+                refusal = r.reason ? r : refused(kNullPoint);
+            continue;
+        }
         if (++found > 1)
             return refused(kTwoPositions);
         result = r;
     }
-    return result;
+    return found == 0 && refusals == 1 ? refusal : result;
 }
 
 Reading read(const QString& text, const QPointF& reference)
