@@ -499,7 +499,9 @@ bool readLink(QStringView text, Reading& out)
     const bool bYandex = hostHas(host, "yandex.") || hostIs(host, "ya.ru");
     const bool bTwoGis = hostHas(host, "2gis.");
     // Without a scheme only the addresses of the maps read here are links.
-    if (!bScheme && !startsWithNoCase(t, "www.") && !(bOsm || bGoogle || bApple || bBing || bYandex || bTwoGis))
+    if (!bScheme
+        && ((!startsWithNoCase(t, "www.") && !(bOsm || bGoogle || bApple || bBing || bYandex || bTwoGis))
+            || host.isEmpty() || !(isLetter(host[0]) || isDigit(host[0]))))
         return false;
     out = refused(kLink);
     for (const QChar c : t)
