@@ -75,12 +75,14 @@ const char* const kLetterBetween = QT_TRANSLATE_NOOP(
     "ZalCoordTrans",
     "The hemisphere letter stands between two numbers and could belong to either: write it directly before or "
     "after its number.");
-const char* const kExponent = QT_TRANSLATE_NOOP(
-    "ZalCoordTrans", "The E after a number could be east or the exponent of a number such as 5E-5.");
+const char* const kExponent =
+    QT_TRANSLATE_NOOP("ZalCoordTrans", "The E after a number could be east or the exponent of a number such as 5E-5.");
 const char* const kHyphen = QT_TRANSLATE_NOOP(
-    "ZalCoordTrans", "The hyphen between two numbers could be a minus sign or a dash: put a blank or comma between them.");
+    "ZalCoordTrans",
+    "The hyphen between two numbers could be a minus sign or a dash: put a blank or comma between them.");
 const char* const kLetterO = QT_TRANSLATE_NOOP(
-    "ZalCoordTrans", "The letter O can mean east (German \"Ost\") or west (Spanish and Portuguese \"oeste\"): write E or W.");
+    "ZalCoordTrans",
+    "The letter O can mean east (German \"Ost\") or west (Spanish and Portuguese \"oeste\"): write E or W.");
 const char* const kLabelLetter = QT_TRANSLATE_NOOP(
     "ZalCoordTrans", "A label says latitude or longitude, and the hemisphere letter of its number says the other.");
 const char* const kPacked = QT_TRANSLATE_NOOP(
@@ -88,15 +90,15 @@ const char* const kPacked = QT_TRANSLATE_NOOP(
     "The number of digits does not tell where the degrees, minutes and seconds of the packed coordinate begin.");
 const char* const kDotted = QT_TRANSLATE_NOOP(
     "ZalCoordTrans", "Degrees, minutes and seconds separated by full stops need a hemisphere letter.");
-const char* const kUtmBandHemisphere = QT_TRANSLATE_NOOP(
-    "ZalCoordTrans", "The latitude band and the hemisphere of the UTM position disagree.");
+const char* const kUtmBandHemisphere =
+    QT_TRANSLATE_NOOP("ZalCoordTrans", "The latitude band and the hemisphere of the UTM position disagree.");
 const char* const kUtmRunTogether = QT_TRANSLATE_NOOP(
     "ZalCoordTrans",
     "The UTM easting and northing are written together, and their digits do not tell where the easting ends: put "
     "a blank between them.");
 const char* const kPlusCode = QT_TRANSLATE_NOOP("ZalCoordTrans", "The plus code is not valid.");
-const char* const kTwoPositions = QT_TRANSLATE_NOOP(
-    "ZalCoordTrans", "The text holds two or more positions: copy only the one you want.");
+const char* const kTwoPositions =
+    QT_TRANSLATE_NOOP("ZalCoordTrans", "The text holds two or more positions: copy only the one you want.");
 
 // Outcome of one reading: degrees, or the untranslated reason.
 struct Reading
@@ -493,7 +495,8 @@ bool readLink(QStringView text, Reading& out)
     const QStringView host = t.mid(from, hostEnd - from);
     const QStringView rest = t.mid(hostEnd);
     const bool bOsm = hostIs(host, "openstreetmap.org") || hostIs(host, "osm.org");
-    const bool bGoogle = hostHas(host, "google.") && (rest.startsWith(QLatin1String("/maps")) || hostHas(host, "maps.google."));
+    const bool bGoogle =
+        hostHas(host, "google.") && (rest.startsWith(QLatin1String("/maps")) || hostHas(host, "maps.google."));
     const bool bApple = hostIs(host, "maps.apple.com");
     const bool bBing = hostIs(host, "bing.com") && rest.startsWith(QLatin1String("/maps"));
     const bool bYandex = hostHas(host, "yandex.") || hostIs(host, "ya.ru");
@@ -718,7 +721,8 @@ int hemisphereWord(QStringView w)
 {
     if (equalsNoCase(w, "north") || equalsNoCase(w, "nord"))
         return 1;
-    if (equalsNoCase(w, "south") || equalsNoCase(w, "sud") || w.compare(QLatin1String("s\xfc" "d"), Qt::CaseInsensitive) == 0)
+    if (equalsNoCase(w, "south") || equalsNoCase(w, "sud")
+        || w.compare(QLatin1String("s\374d"), Qt::CaseInsensitive) == 0)
         return -1;
     return 0;
 }
@@ -1025,53 +1029,22 @@ struct Word
 };
 
 const Word kWords[] = {
-    {"north", 'h', 'N', false},
-    {"nord", 'h', 'N', false},
-    {"n\xf6rdlich", 'h', 'N', true},
-    {"noerdlich", 'h', 'N', true},
-    {"south", 'h', 'S', false},
-    {"sud", 'h', 'S', false},
-    {"s\xfc" "d", 'h', 'S', true},
-    {"sued", 'h', 'S', true},
-    {"s\xfc" "dlich", 'h', 'S', true},
-    {"suedlich", 'h', 'S', true},
-    {"east", 'h', 'E', false},
-    {"est", 'h', 'E', false},
-    {"ost", 'h', 'E', true},
-    {"\xf6stlich", 'h', 'E', true},
-    {"oestlich", 'h', 'E', true},
-    {"west", 'h', 'W', false},
-    {"ouest", 'h', 'W', false},
-    {"westlich", 'h', 'W', true},
-    {"deg", 'u', 0, false},
-    {"degs", 'u', 0, false},
-    {"degree", 'u', 0, false},
-    {"degrees", 'u', 0, false},
-    {"degr\xe9", 'u', 0, false},
-    {"degr\xe9s", 'u', 0, false},
-    {"grad", 'u', 0, true},
-    {"min", 'u', 1, false},
-    {"mins", 'u', 1, false},
-    {"minute", 'u', 1, false},
-    {"minutes", 'u', 1, false},
-    {"minuten", 'u', 1, true},
-    {"sec", 'u', 2, false},
-    {"secs", 'u', 2, false},
-    {"second", 'u', 2, false},
-    {"seconds", 'u', 2, false},
-    {"seconde", 'u', 2, false},
-    {"secondes", 'u', 2, false},
-    {"sek", 'u', 2, true},
-    {"sekunden", 'u', 2, true},
-    {"lat", 'l', 'N', false},
-    {"latitude", 'l', 'N', false},
-    {"breite", 'l', 'N', true},
-    {"lon", 'l', 'E', false},
-    {"long", 'l', 'E', false},
-    {"lng", 'l', 'E', false},
-    {"longitude", 'l', 'E', false},
-    {"l\xe4nge", 'l', 'E', true},
-    {"laenge", 'l', 'E', true},
+    {"north", 'h', 'N', false},    {"nord", 'h', 'N', false},      {"n\xf6rdlich", 'h', 'N', true},
+    {"noerdlich", 'h', 'N', true}, {"south", 'h', 'S', false},     {"sud", 'h', 'S', false},
+    {"s\374d", 'h', 'S', true},    {"sued", 'h', 'S', true},       {"s\374dlich", 'h', 'S', true},
+    {"suedlich", 'h', 'S', true},  {"east", 'h', 'E', false},      {"est", 'h', 'E', false},
+    {"ost", 'h', 'E', true},       {"\xf6stlich", 'h', 'E', true}, {"oestlich", 'h', 'E', true},
+    {"west", 'h', 'W', false},     {"ouest", 'h', 'W', false},     {"westlich", 'h', 'W', true},
+    {"deg", 'u', 0, false},        {"degs", 'u', 0, false},        {"degree", 'u', 0, false},
+    {"degrees", 'u', 0, false},    {"degr\xe9", 'u', 0, false},    {"degr\xe9s", 'u', 0, false},
+    {"grad", 'u', 0, true},        {"min", 'u', 1, false},         {"mins", 'u', 1, false},
+    {"minute", 'u', 1, false},     {"minutes", 'u', 1, false},     {"minuten", 'u', 1, true},
+    {"sec", 'u', 2, false},        {"secs", 'u', 2, false},        {"second", 'u', 2, false},
+    {"seconds", 'u', 2, false},    {"seconde", 'u', 2, false},     {"secondes", 'u', 2, false},
+    {"sek", 'u', 2, true},         {"sekunden", 'u', 2, true},     {"lat", 'l', 'N', false},
+    {"latitude", 'l', 'N', false}, {"breite", 'l', 'N', true},     {"lon", 'l', 'E', false},
+    {"long", 'l', 'E', false},     {"lng", 'l', 'E', false},       {"longitude", 'l', 'E', false},
+    {"l\xe4nge", 'l', 'E', true},  {"laenge", 'l', 'E', true},
 };
 
 // The word of degree text that w is; single letters are the hemispheres
@@ -1219,8 +1192,8 @@ const char* tokenize(QStringView t, Tokens& tokens)
             ++i;
             continue;
         }
-        if (u == ':' && !tokens.isEmpty() && tokens.last().kind == Kind::Number && tokens.last().end == i
-            && i + 1 < n && isDigit(t[i + 1])) {
+        if (u == ':' && !tokens.isEmpty() && tokens.last().kind == Kind::Number && tokens.last().end == i && i + 1 < n
+            && isDigit(t[i + 1])) {
             // "40:26:46": the first colon ends the degrees, the second the minutes.
             const qsizetype k = tokens.size() - 2;
             const bool second = k >= 0 && tokens[k].kind == Kind::Unit && tokens[k].colon && tokens[k].unit == 0;
@@ -1421,7 +1394,9 @@ const char* coordinateText(QStringView t, const Tokens& tokens, TokenRange range
         // Packed: DDMM[SS] or DMM[SS] for latitudes, DDDMM[SS] or DDMM[SS]
         // for longitudes, told apart by the number of digits.
         const QStringView d = t.mid(first.begin, intDigits);
-        const auto twoDigits = [&d](qsizetype at) { return (d[at].unicode() - '0') * 10 + (d[at + 1].unicode() - '0'); };
+        const auto twoDigits = [&d](qsizetype at) {
+            return (d[at].unicode() - '0') * 10 + (d[at + 1].unicode() - '0');
+        };
         qsizetype degDigits = 0;
         bool withSeconds = false;
         if (isLatLetter(letter)) {
@@ -1431,8 +1406,8 @@ const char* coordinateText(QStringView t, const Tokens& tokens, TokenRange range
             withSeconds = intDigits > 4;
         } else if (intDigits == 5) {
             // DDDMM as aviation pads it, or DMMSS.
-            const bool padded = (d[0] == QLatin1Char('0') || (d[0].unicode() - '0') * 100 + twoDigits(1) <= 180)
-                && twoDigits(3) < 60;
+            const bool padded =
+                (d[0] == QLatin1Char('0') || (d[0].unicode() - '0') * 100 + twoDigits(1) <= 180) && twoDigits(3) < 60;
             const bool unpadded = d[0] != QLatin1Char('0') && twoDigits(1) < 60 && twoDigits(3) < 60;
             if (padded && unpadded)
                 return kPacked;
