@@ -191,6 +191,7 @@ private Q_SLOTS:
         QTest::newRow("mgrs in a sentence") << "32UMA7726950953 please" << kMgrsLat << kMgrsLon << 1e-8;
         QTest::newRow("in a German sentence") << "Treffpunkt: N 50° 06.654' E 8° 40.926', bis dann!" << kLat << kLon << 1e-12;
         QTest::newRow("link in a sentence") << "Look: geo:50.1109,8.6821 (the station)" << kLat << kLon << 1e-12;
+        QTest::newRow("full plus code in a sentence") << "Office at 8FVC9G8F+6X Zurich" << 47.3655625 << 8.5249375 << 1e-9;
         // clang-format on
     }
 
@@ -290,6 +291,8 @@ private Q_SLOTS:
         QTest::newRow("plus code odd position") << "8FVC9G8+6X" << "plus code";
         QTest::newRow("plus code padding then digits") << "8FVC0000+6X" << "plus code";
         QTest::newRow("plus code beyond 90") << "FFVC9G8F+6X" << "plus code";
+        QTest::newRow("short plus code with a place name") << "9G8F+6X Zurich" << "full code";
+        QTest::newRow("digits around a plus are no plus code") << "34+31" << "hyphen";
         QTest::newRow("osm short link bad character") << "https://osm.org/go/0D!QEtY0" << "link";
         QTest::newRow("longitude first only from its host") << "https://www.google.com/maps?ll=150.1109,8.6821" << "90";
         QTest::newRow("two positions in a sentence") << "From 50.1109, 8.6821 to 48.1371, 11.5754" << "two or more positions";

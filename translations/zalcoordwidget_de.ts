@@ -229,6 +229,10 @@
         <source>The text holds two or more positions: copy only the one you want.</source>
         <translation>Der Text enthält zwei oder mehr Positionen: Kopieren Sie nur die gewünschte.</translation>
     </message>
+    <message>
+        <source>A short plus code among other words belongs to the place named with it, which is not known here: use the full code.</source>
+        <translation>Ein kurzer Plus Code zwischen anderen Wörtern gehört zu dem mit ihm genannten Ort, der hier nicht bekannt ist: Verwenden Sie den vollständigen Code.</translation>
+    </message>
 </context>
 <context>
     <name>ZalCoordWidget::PositionText</name>

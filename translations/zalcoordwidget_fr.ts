@@ -229,6 +229,10 @@
         <source>The text holds two or more positions: copy only the one you want.</source>
         <translation>Le texte contient deux positions ou plus : copiez seulement celle que vous voulez.</translation>
     </message>
+    <message>
+        <source>A short plus code among other words belongs to the place named with it, which is not known here: use the full code.</source>
+        <translation>Un plus code court parmi d’autres mots se rapporte au lieu nommé avec lui, qui n’est pas connu ici : utilisez le code complet.</translation>
+    </message>
 </context>
 <context>
     <name>ZalCoordWidget::PositionText</name>

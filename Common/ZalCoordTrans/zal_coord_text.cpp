@@ -97,6 +97,10 @@ const char* const kUtmRunTogether = QT_TRANSLATE_NOOP(
     "The UTM easting and northing are written together, and their digits do not tell where the easting ends: put "
     "a blank between them.");
 const char* const kPlusCode = QT_TRANSLATE_NOOP("ZalCoordTrans", "The plus code is not valid.");
+const char* const kPlusCodePlace = QT_TRANSLATE_NOOP(
+    "ZalCoordTrans",
+    "A short plus code among other words belongs to the place named with it, which is not known here: use the "
+    "full code.");
 const char* const kTwoPositions =
     QT_TRANSLATE_NOOP("ZalCoordTrans", "The text holds two or more positions: copy only the one you want.");
 
@@ -282,14 +286,24 @@ void olcCentre(QStringView digits, double& latDeg, double& lonDeg)
 // recovered as the published algorithm does: the nearest place to the
 // reference with these last digits. Returns false for text that has no plus
 // code shape at all.
-bool readPlusCode(QStringView t, const QPointF& reference, Reading& out)
+// Where the '+' of text with a plus code's characters is, or -1. Short codes
+// have at least four digits before it ("9G8F+6X"): "34+31" is no code.
+qsizetype plusCodeSeparator(QStringView t)
 {
     const qsizetype plus = t.indexOf(QLatin1Char('+'));
-    if (plus < 0 || t.size() > kOlcMaxDigits + 1)
-        return false;
+    if (plus < 4 || t.size() > kOlcMaxDigits + 1)
+        return -1;
     for (qsizetype k = 0; k < t.size(); ++k)
         if (k != plus && olcValue(t[k]) < 0 && t[k] != QLatin1Char('0'))
-            return false;
+            return -1;
+    return plus;
+}
+
+bool readPlusCode(QStringView t, const QPointF& reference, Reading& out)
+{
+    const qsizetype plus = plusCodeSeparator(t);
+    if (plus < 0)
+        return false;
     out = refused(kPlusCode);
     // One '+' after an even number of digits, at most eight before it; '0'
     // pads a full code before the '+' only, in pairs, with nothing after it.
@@ -1840,7 +1854,10 @@ Reading readInSentence(QStringView t, const QPointF& reference, const Reading& w
         }
         if (!bDigits || !bMarked)
             continue;
-        const Reading r = readWhole(s, reference);
+        // A short plus code in a sentence comes with the name of the place it
+        // is near ("9G8F+6X Zurich"), not with the reference.
+        const qsizetype plus = plusCodeSeparator(s);
+        const Reading r = plus >= 0 && plus < 8 ? refused(kPlusCodePlace) : readWhole(s, reference);
         if (r.reason == kUnknown || r.reason == kSingle)
             continue;
         if (r.reason || (r.latDeg == 0.0 && r.lonDeg == 0.0)) {
