@@ -283,6 +283,7 @@ private Q_SLOTS:
         QTest::newRow("words minutes 75") << "50 deg 75 min N 8 deg E" << "60";
         QTest::newRow("colons minutes 60") << "40:60:46N 79:58:56W" << "60";
         QTest::newRow("unknown word") << "50.1109 Nordost 8.6821" << "no position";
+        QTest::newRow("minutes as a word without degrees") << "50.1109, 8.6821 m" << "no position";
         QTest::newRow("utm band and hemisphere disagree") << "35V S 414668 6812845" << "disagree";
         QTest::newRow("utm southern band, north") << "34H N 260120 6238931" << "disagree";
         QTest::newRow("utm run together, too many digits") << "32U47726955510091" << "written together";

@@ -1231,9 +1231,13 @@ const char* tokenize(QStringView t, Tokens& tokens)
             const bool seconds = word->value == 'S' && text.size() == 1 && afterNumber && k >= 0
                 && tokens[k].kind == Kind::Unit && tokens[k].unit == 1 && tokens[k].wordUnit;
             if (word->kind == 'u' || seconds) {
-                if (!afterNumber)
+                // Minutes and seconds as words follow degrees and minutes:
+                // "8.6821 m" is no coordinate of minutes alone.
+                const int unit = seconds ? 2 : word->value;
+                if (!afterNumber
+                    || (unit > 0 && !(k >= 0 && tokens[k].kind == Kind::Unit && tokens[k].unit == unit - 1)))
                     return kUnknown;
-                Token tok = unitToken(seconds ? 2 : word->value, i, e);
+                Token tok = unitToken(unit, i, e);
                 tok.wordUnit = true;
                 tokens.append(tok);
             } else if (word->kind == 'l') {
