@@ -170,6 +170,7 @@ private Q_SLOTS:
         QTest::newRow("parentheses") << "(50.1109, 8.6821)" << kLat << kLon << 1e-12;
         QTest::newRow("google maps q") << "https://maps.google.com/maps?q=50.1109,8.6821" << kLat << kLon << 1e-12;
         QTest::newRow("google maps ll without scheme") << "maps.google.com/maps?ll=50.1109,8.6821&z=15" << kLat << kLon << 1e-12;
+        QTest::newRow("google maps place path") << "https://www.google.com/maps/place/50.1109,8.6821/data=!4m2" << kLat << kLon << 1e-12;
         QTest::newRow("google maps percent-encoded") << "https://www.google.com/maps?q=50.1109%2C8.6821" << kLat << kLon << 1e-12;
         QTest::newRow("apple maps ll before q") << QString::fromUtf8("https://maps.apple.com/?q=Römer&ll=50.1109,8.6821") << kLat << kLon << 1e-12;
         QTest::newRow("apple maps q") << "https://maps.apple.com/?q=50.1109,8.6821" << kLat << kLon << 1e-12;

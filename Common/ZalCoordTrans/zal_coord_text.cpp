@@ -564,6 +564,17 @@ bool readLink(QStringView text, Reading& out)
                 return true;
             }
         }
+        // A position as the place or search of the path: ".../maps/place/50.1,8.6".
+        for (const char* path : {"/maps/place/", "/maps/search/"}) {
+            if (rest.startsWith(QLatin1String(path))) {
+                QStringView value = rest.mid(qsizetype(qstrlen(path)));
+                const qsizetype end = value.indexOf(QLatin1Char('/'));
+                if (end >= 0)
+                    value = value.left(end);
+                out = readPairText(value, QLatin1Char(','), false);
+                return true;
+            }
+        }
         return true;
     }
     if (bApple) {
