@@ -7,8 +7,11 @@
 // Checked for every text: no crash and no escaping exception; the result is
 // the null point with a reason, or a finite position with |lon| <= pi and
 // |lat| <= pi/2 and no reason; a position written as decimal degrees, as
-// degrees, minutes and seconds and as MGRS reads back to the same place
-// (within half a unit of the last written decimal, within the MGRS cell).
+// degrees, minutes and seconds, as MGRS and as a plus code reads back to the
+// same place (within half a unit of the last written decimal, within the MGRS
+// cell, within half the plus code's area). Only a position within half a
+// unit of the twelfth decimal of 0°/0° may be written as zeros that read as
+// no position.
 
 #include "fuzz_support.h"
 
@@ -23,12 +26,14 @@ using namespace ZalCoordTrans;
 
 namespace {
 
-void checkReadBack(const QString& text, const QPointF& p, TextNotation notation, int precision, double unitDeg)
+void checkReadBack(const QString& text, const QPointF& p, TextNotation notation, int precision, double unitDeg,
+                   double finestUnitDeg)
 {
     const QString written = textFromGeographic(p.x(), p.y(), notation, precision);
     FUZZ_CHECK(!written.isEmpty(), fuzz::quoted(text) + QStringLiteral(" -> ") + fuzz::describe(p) + " not written");
-    // Both coordinates written as zero are the null point, which reads as none.
-    const double half = 0.5 * unitDeg * deg2rad();
+    // Both coordinates written as zero even with the most decimals are the
+    // null point, which reads as none.
+    const double half = (0.5 * finestUnitDeg + 1e-18) * deg2rad();
     if (std::fabs(p.x()) < half && std::fabs(p.y()) < half)
         return;
     QString reason;
@@ -51,8 +56,17 @@ void check(const QString& text)
     FUZZ_CHECK(fuzz::inRange(p), fuzz::quoted(text) + QStringLiteral(" -> ") + fuzz::describe(p));
     FUZZ_CHECK(reason.isEmpty(), fuzz::quoted(text) + QStringLiteral(" read with reason ") + reason);
 
-    checkReadBack(text, p, TextNotation::DecimalDegrees, 9, 1e-9);
-    checkReadBack(text, p, TextNotation::DegreesMinutesSeconds, 4, 1e-4 / 3600.0);
+    checkReadBack(text, p, TextNotation::DecimalDegrees, 9, 1e-9, 1e-12);
+    checkReadBack(text, p, TextNotation::DegreesMinutesSeconds, 4, 1e-4 / 3600.0, 1e-12 / 3600.0);
+
+    // Plus code of 10 digits: the centre of a cell of 0.000125°.
+    const QString plus = textFromGeographic(p.x(), p.y(), TextNotation::PlusCode, 10);
+    const QPointF fromPlus = geographicFromText(plus, &reason);
+    const double dLon = std::remainder(fromPlus.x() - p.x(), 2 * pi());
+    const double halfCell = (0.5 * 0.000125 + 1e-9) * deg2rad();
+    FUZZ_CHECK(!fromPlus.isNull() && std::fabs(dLon) <= halfCell && std::fabs(fromPlus.y() - p.y()) <= halfCell,
+               fuzz::quoted(text) + QStringLiteral(" -> ") + fuzz::describe(p) + QStringLiteral(" -> ") + plus
+                   + QStringLiteral(" -> ") + fuzz::describe(fromPlus) + QLatin1Char(' ') + reason);
 
     // MGRS (UTM domain only): the centre of the written 1 m cell, within the
     // cell in the zone of the position.

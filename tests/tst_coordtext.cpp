@@ -117,7 +117,7 @@ private Q_SLOTS:
         QTest::newRow("dms south west") << QString::fromUtf8("33°57'46.1\"S 18°24'14\"W") << -dms(33, 57, 46.1) << -dms(18, 24, 14) << 1e-12;
         QTest::newRow("dm") << QString::fromUtf8("50°06.5'N 8°40'E") << dms(50, 6.5, 0) << dms(8, 40, 0) << 1e-12;
         QTest::newRow("blanks only") << "50 06 39.2 N 8 40 55.6 E" << kDmsLat << kDmsLon << 1e-12;
-        QTest::newRow("blanks only degrees minutes") << "50 N 8 30" << 50.0 << 8.5 << 1e-12;
+        QTest::newRow("blanks only degrees minutes") << "50 N 8 30 E" << 50.0 << 8.5 << 1e-12;
         QTest::newRow("blanks only letters first") << "N 50 06 39.2 E 8 40 55.6" << kDmsLat << kDmsLon << 1e-12;
         QTest::newRow("aviation seconds") << "500639N 0084056E" << dms(50, 6, 39) << dms(8, 40, 56) << 1e-12;
         QTest::newRow("aviation minutes") << "5006S 00840W" << -dms(50, 6, 0) << -dms(8, 40, 0) << 1e-12;
@@ -128,6 +128,71 @@ private Q_SLOTS:
         QTest::newRow("osm marker") << "https://www.openstreetmap.org/?mlat=50.1109&mlon=8.6821#map=12/50.0/8.0" << kLat << kLon << 1e-12;
         QTest::newRow("google maps") << "https://www.google.com/maps/@50.1109,8.6821,15z" << kLat << kLon << 1e-12;
         QTest::newRow("google maps place") << "https://www.google.de/maps/place/R%C3%B6merberg/@50.1109,8.6821,17z/data=!3m1" << kLat << kLon << 1e-12;
+        QTest::newRow("utm band and hemisphere") << "35V N 414668 6812845" << 61.4400023869 << 25.3999950501 << 1e-8;
+        QTest::newRow("utm band S and north") << "33S north 500000 4000000" << 36.1447180988 << 15.0 << 1e-8;
+        QTest::newRow("utm labels apart") << "48N E 366494 N 143721" << 1.2999997318 << 103.7999966984 << 1e-8;
+        QTest::newRow("utm labels attached") << "48N E366494 N143721" << 1.2999997318 << 103.7999966984 << 1e-8;
+        QTest::newRow("utm labels after") << "48N 366494mE 143721mN" << 1.2999997318 << 103.7999966984 << 1e-8;
+        QTest::newRow("utm without blanks") << "32U4772695551009" << kUtmLat << kUtmLon << 1e-8;
+        QTest::newRow("utm N without blanks") << "32N4772695551009" << kUtmLat << kUtmLon << 1e-8;
+        QTest::newRow("utm digits run together") << "32U 4772695551009" << kUtmLat << kUtmLon << 1e-8;
+        QTest::newRow("utm digits run together, easting zero-padded") << "32N 04772695551009" << kUtmLat << kUtmLon << 1e-8;
+        QTest::newRow("star as degree sign") << "N 51* 33.217' E 11* 10.113'" << dms(51, 33.217, 0) << dms(11, 10.113, 0) << 1e-12;
+        QTest::newRow("lone letter, longitude of three digits before") << QString::fromUtf8("036° E 51°") << 51.0 << 36.0 << 1e-12;
+        QTest::newRow("lone letter, longitude of three digits after") << "51 N 120.5" << 51.0 << 120.5 << 1e-12;
+        QTest::newRow("letter before one, after the other") << "S5.4232 4.30W" << -5.4232 << -4.30 << 1e-12;
+        QTest::newRow("dms colons") << "40:26:46N 79:58:56W" << dms(40, 26, 46) << -dms(79, 58, 56) << 1e-12;
+        QTest::newRow("dms colons, sign, no letters") << "40:26:46.5 -79:58:56" << dms(40, 26, 46.5) << -dms(79, 58, 56) << 1e-12;
+        QTest::newRow("dms full stops") << "27.15.45S 18.32.53E" << -dms(27, 15, 45) << dms(18, 32, 53) << 1e-12;
+        QTest::newRow("packed without zero padding") << "4007.38N7407.38W" << dms(40, 7.38, 0) << -dms(74, 7.38, 0) << 1e-12;
+        QTest::newRow("packed latitude, one digit of degrees") << "50639N 0084056E" << dms(5, 6, 39) << dms(8, 40, 56) << 1e-12;
+        QTest::newRow("packed five-digit longitude beyond 180 as DMMSS") << "4007N 74032W" << dms(40, 7, 0) << -dms(7, 40, 32) << 1e-12;
+        QTest::newRow("words deg min sec") << "50 deg 6 min 39.2 sec N 8 deg 40 min 55.6 sec E" << kDmsLat << kDmsLon << 1e-12;
+        QTest::newRow("letters d m s") << "50d 06m 39.2s N 8d 40m 55.6s E" << kDmsLat << kDmsLon << 1e-12;
+        QTest::newRow("words North East") << "50.1109 North 8.6821 East" << kLat << kLon << 1e-12;
+        QTest::newRow("German words") << QString::fromUtf8("50.1109° Nord, 8.6821° Ost") << kLat << kLon << 1e-12;
+        QTest::newRow("German O beside German words") << QString::fromUtf8("50.1109° nördlich 8.6821° O") << kLat << kLon << 1e-12;
+        QTest::newRow("German Süd West") << QString::fromUtf8("33.9628 Süd 18.4039 West") << -33.9628 << -18.4039 << 1e-12;
+        QTest::newRow("French words") << "33.9628 Sud 18.4039 Ouest" << -33.9628 << -18.4039 << 1e-12;
+        QTest::newRow("labels Lat Lon") << "Lat: 50.1109 Lon: 8.6821" << kLat << kLon << 1e-12;
+        QTest::newRow("labels longitude first") << "Lng: 8.6821, Lat: 50.1109" << kLat << kLon << 1e-12;
+        QTest::newRow("labels with equals sign") << "latitude=50.1109 longitude=8.6821" << kLat << kLon << 1e-12;
+        QTest::newRow("labels Breite Laenge") << QString::fromUtf8("Länge 8.6821 Breite 50.1109") << kLat << kLon << 1e-12;
+        QTest::newRow("labels with letters") << "Lat: 50.1109 N Lon: 8.6821 E" << kLat << kLon << 1e-12;
+        QTest::newRow("acute accent and right quotes") << QString::fromUtf8("50°06´39.2”N 8°40´55.6”E") << kDmsLat << kDmsLon << 1e-12;
+        QTest::newRow("doubled right single quotes") << QString::fromUtf8("50°06’39.2’’N 8°40’55.6’’E") << kDmsLat << kDmsLon << 1e-12;
+        QTest::newRow("doubled primes") << QString::fromUtf8("50°06′39.2′′N 8°40′55.6′′E") << kDmsLat << kDmsLon << 1e-12;
+        QTest::newRow("blank after the full stop") << "47. 648883, -122. 320349" << 47.648883 << -122.320349 << 1e-12;
+        QTest::newRow("bar") << "50.1109 | 8.6821" << kLat << kLon << 1e-12;
+        QTest::newRow("middle dot") << QString::fromUtf8("50.1109 · 8.6821") << kLat << kLon << 1e-12;
+        QTest::newRow("slash") << "50.1109/8.6821" << kLat << kLon << 1e-12;
+        QTest::newRow("slash decimal commas") << "50,1109 / 8,6821" << kLat << kLon << 1e-12;
+        QTest::newRow("parentheses") << "(50.1109, 8.6821)" << kLat << kLon << 1e-12;
+        QTest::newRow("google maps q") << "https://maps.google.com/maps?q=50.1109,8.6821" << kLat << kLon << 1e-12;
+        QTest::newRow("google maps ll without scheme") << "maps.google.com/maps?ll=50.1109,8.6821&z=15" << kLat << kLon << 1e-12;
+        QTest::newRow("google maps place path") << "https://www.google.com/maps/place/50.1109,8.6821/data=!4m2" << kLat << kLon << 1e-12;
+        QTest::newRow("google maps percent-encoded") << "https://www.google.com/maps?q=50.1109%2C8.6821" << kLat << kLon << 1e-12;
+        QTest::newRow("apple maps ll before q") << QString::fromUtf8("https://maps.apple.com/?q=Römer&ll=50.1109,8.6821") << kLat << kLon << 1e-12;
+        QTest::newRow("apple maps q") << "https://maps.apple.com/?q=50.1109,8.6821" << kLat << kLon << 1e-12;
+        QTest::newRow("bing cp") << "https://www.bing.com/maps?cp=50.1109~8.6821&lvl=15" << kLat << kLon << 1e-12;
+        QTest::newRow("osm lat lon") << "https://www.openstreetmap.org/?lat=50.1109&lon=8.6821&zoom=15" << kLat << kLon << 1e-12;
+        QTest::newRow("osm short link") << "https://osm.org/go/0D_QEtY0--" << 50.111110210419 << 10.555543899536 << 1e-9;
+        QTest::newRow("osm short link without scheme") << "osm.org/go/0GAjIv8h" << 50.671530961990356 << 6.09715461730957 << 2.2e-5;
+        QTest::newRow("geo uri blank after comma") << "geo:50.1109, 8.6821" << kLat << kLon << 1e-12;
+        QTest::newRow("geo uri query") << QString::fromUtf8("geo:0,0?q=50.1109,8.6821(Römer)") << kLat << kLon << 1e-12;
+        QTest::newRow("yandex longitude first") << "https://yandex.ru/maps/?ll=8.6821%2C50.1109&z=15" << kLat << kLon << 1e-12;
+        QTest::newRow("yandex point before centre") << "https://yandex.com/maps/?ll=0.5,0.5&pt=8.6821,50.1109" << kLat << kLon << 1e-12;
+        QTest::newRow("2gis geo path") << "https://2gis.ru/moscow/geo/37.617635,55.755814" << 55.755814 << 37.617635 << 1e-12;
+        QTest::newRow("2gis m") << "https://2gis.ru/moscow?m=37.617635%2C55.755814%2F16" << 55.755814 << 37.617635 << 1e-12;
+        QTest::newRow("plus code") << "8FVC9G8F+6X" << 47.3655625 << 8.5249375 << 1e-9;
+        QTest::newRow("plus code lower case") << "8fvc2222+22" << 47.0000625 << 8.0000625 << 1e-9;
+        QTest::newRow("plus code padded") << "8FVC0000+" << 47.5 << 8.5 << 1e-9;
+        QTest::newRow("plus code grid digit") << "8FVC9G8F+6XQ" << 47.3655875 << 8.524984375 << 1e-9;
+        QTest::newRow("in a sentence") << "Meet at 50.1109, 8.6821 tomorrow" << kLat << kLon << 1e-12;
+        QTest::newRow("mgrs in a sentence") << "32UMA7726950953 please" << kMgrsLat << kMgrsLon << 1e-8;
+        QTest::newRow("in a German sentence") << "Treffpunkt: N 50° 06.654' E 8° 40.926', bis dann!" << kLat << kLon << 1e-12;
+        QTest::newRow("link in a sentence") << "Look: geo:50.1109,8.6821 (the station)" << kLat << kLon << 1e-12;
+        QTest::newRow("full plus code in a sentence") << "Office at 8FVC9G8F+6X Zurich" << 47.3655625 << 8.5249375 << 1e-9;
         // clang-format on
     }
 
@@ -179,7 +244,8 @@ private Q_SLOTS:
         QTest::newRow("seconds rounding up to 60") << QString::fromUtf8("50°06'59.99999999999999999\"N 8°E") << "60";
         QTest::newRow("minutes 60 leading zeros") << QString::fromUtf8("50°0060'N 8°E") << "60";
         QTest::newRow("aviation seconds 60") << "500660N 0084056E" << "60";
-        QTest::newRow("aviation wrong length") << "50063N 0084056E" << "no position";
+        QTest::newRow("packed five digits, seconds 63") << "50063N 0084056E" << "60";
+        QTest::newRow("packed wrong length") << "5006391N 0084056E" << "no position";
         QTest::newRow("sign and letter") << "-50N 8E" << "sign";
         QTest::newRow("comma either way") << "50,8" << "decimal comma";
         QTest::newRow("commas either way") << "50,1109,8,6821" << "decimal comma";
@@ -190,7 +256,6 @@ private Q_SLOTS:
         QTest::newRow("mgrs twelve digits") << "32UMA772691234560509531234567" << "no place";
         QTest::newRow("mgrs letters not in zone") << "32UZZ7726950953" << "no place";
         QTest::newRow("mgrs zone 61") << "61UMA7726950953" << "no place";
-        QTest::newRow("mgrs with more text") << "32UMA7726950953 please" << "no position";
         QTest::newRow("utm S band or south") << "33S 500000 3873043" << "southern hemisphere";
         QTest::newRow("utm s band or south") << "33 s 500000 4000000" << "southern hemisphere";
         QTest::newRow("utm wrong band") << "32T 477269 5551009" << "outside";
@@ -205,6 +270,37 @@ private Q_SLOTS:
         QTest::newRow("infinity") << "inf, 8" << "no position";
         QTest::newRow("null point") << "0, 0" << "told apart";
         QTest::newRow("arabic digits") << QString::fromUtf8("٥٠٫١ ٨٫٦") << "no position";
+        QTest::newRow("lone letter between numbers") << "1.5 E 2.5" << "either";
+        QTest::newRow("lone letter between blank-only numbers") << "50 N 8 30" << "either";
+        QTest::newRow("lone letter, both fit") << "1.5 N 95.5" << "either";
+        QTest::newRow("letters before and after, one between") << "N 1.5 E 2.5 E" << "either";
+        QTest::newRow("exponent") << "5E-5" << "exponent";
+        QTest::newRow("exponent apart") << "5 E-5" << "exponent";
+        QTest::newRow("hyphen between numbers") << "34-31" << "hyphen";
+        QTest::newRow("O without German words") << "50.1 N 8.6 O" << "Ost";
+        QTest::newRow("label and letter disagree") << "Lat: 8.6 E Lon: 50.1" << "label";
+        QTest::newRow("full stops without letter") << "27.15.45 18.32.53" << "hemisphere letter";
+        QTest::newRow("packed longitude DDDMM or DMMSS") << "5012N 12345W" << "packed";
+        QTest::newRow("words minutes 75") << "50 deg 75 min N 8 deg E" << "60";
+        QTest::newRow("colons minutes 60") << "40:60:46N 79:58:56W" << "60";
+        QTest::newRow("unknown word") << "50.1109 Nordost 8.6821" << "no position";
+        QTest::newRow("minutes as a word without degrees") << "50.1109, 8.6821 m" << "no position";
+        QTest::newRow("utm band and hemisphere disagree") << "35V S 414668 6812845" << "disagree";
+        QTest::newRow("utm southern band, north") << "34H N 260120 6238931" << "disagree";
+        QTest::newRow("utm run together, too many digits") << "32U47726955510091" << "written together";
+        QTest::newRow("utm run together, zero-padded, too many digits") << "32N 047726955510091" << "written together";
+        QTest::newRow("plus code one digit after plus") << "8FVC9G8F+6" << "plus code";
+        QTest::newRow("plus code odd position") << "8FVC9G8+6X" << "plus code";
+        QTest::newRow("plus code padding then digits") << "8FVC0000+6X" << "plus code";
+        QTest::newRow("plus code beyond 90") << "FFVC9G8F+6X" << "plus code";
+        QTest::newRow("short plus code with a place name") << "9G8F+6X Zurich" << "full code";
+        QTest::newRow("digits around a plus are no plus code") << "34+31" << "hyphen";
+        QTest::newRow("osm short link bad character") << "https://osm.org/go/0D!QEtY0" << "link";
+        QTest::newRow("longitude first only from its host") << "https://www.google.com/maps?ll=150.1109,8.6821" << "90";
+        QTest::newRow("two positions in a sentence") << "From 50.1109, 8.6821 to 48.1371, 11.5754" << "two or more positions";
+        QTest::newRow("prose with one number") << "Meet at 10 tomorrow" << "no position";
+        QTest::newRow("prose with whole numbers") << "Room 12, 5 people" << "no position";
+        QTest::newRow("prose with a position refused") << "Meet at 50.1109, 181.5 tomorrow" << "180";
         // clang-format on
     }
 
@@ -227,15 +323,17 @@ private Q_SLOTS:
         const auto mgrs = TextNotation::MGRS;
         const auto dd = TextNotation::DecimalDegrees;
         const auto dmsN = TextNotation::DegreesMinutesSeconds;
+        const auto plus = TextNotation::PlusCode;
         // clang-format off
         QTest::newRow("mgrs 5") << kLat << kLon << mgrs << 5 << "32U MA 77269 51009";
-        QTest::newRow("mgrs 0") << kLat << kLon << mgrs << 0 << "32U MA";
+        QTest::newRow("mgrs 0 is no position") << kLat << kLon << mgrs << 0 << "";
         QTest::newRow("mgrs polar") << 86.0 << 10.0 << mgrs << 5 << "";
         QTest::newRow("dd 4") << kLat << kLon << dd << 4 << "50.1109, 8.6821";
         QTest::newRow("dd 9") << kLat << kLon << dd << 9 << "50.110900000, 8.682100000";
         QTest::newRow("dd south west") << -33.9628 << -18.4039 << dd << 4 << "-33.9628, -18.4039";
         QTest::newRow("dd rounds") << 33.99996 << 179.99996 << dd << 4 << "34.0000, 180.0000";
-        QTest::newRow("dd no negative zero") << -0.00001 << -0.00004 << dd << 4 << "0.0000, 0.0000";
+        QTest::newRow("dd no negative zero") << -0.00001 << -8.0 << dd << 4 << "0.0000, -8.0000";
+        QTest::newRow("dd near 0/0 more decimals") << -0.00001 << 0.00004 << dd << 4 << "-0.00001, 0.00004";
         QTest::newRow("dd 0 decimals") << 50.4 << -8.6 << dd << 0 << "50, -9";
         QTest::newRow("dms 1") << kLat << kLon << dmsN << 1 << QString::fromUtf8("50°06'39.2\"N 8°40'55.6\"E");
         QTest::newRow("dms 0") << kLat << kLon << dmsN << 0 << QString::fromUtf8("50°06'39\"N 8°40'56\"E");
@@ -244,7 +342,8 @@ private Q_SLOTS:
         QTest::newRow("dms carry into degrees") << 33.99999999 << 8.0 << dmsN << 1 << QString::fromUtf8("34°00'00.0\"N 8°00'00.0\"E");
         QTest::newRow("dms carry into minutes") << dms(10, 20, 59.96) << -dms(120, 59, 59.5) << dmsN << 1 << QString::fromUtf8("10°21'00.0\"N 120°59'59.5\"W");
         QTest::newRow("dms carry 0 decimals") << dms(10, 59, 59.6) << -dms(179, 59, 59.5) << dmsN << 0 << QString::fromUtf8("11°00'00\"N 180°00'00\"W");
-        QTest::newRow("dms tiny south is 0 N") << -1e-9 << -1e-9 << dmsN << 1 << QString::fromUtf8("0°00'00.0\"N 0°00'00.0\"E");
+        QTest::newRow("dms tiny south is 0 N") << -1e-9 << 8.0 << dmsN << 1 << QString::fromUtf8("0°00'00.0\"N 8°00'00.0\"E");
+        QTest::newRow("dms near 0/0 more decimals") << -1e-9 << -1e-9 << dmsN << 1 << QString::fromUtf8("0°00'00.000004\"S 0°00'00.000004\"W");
         QTest::newRow("dms poles") << -90.0 << 180.0 << dmsN << 2 << QString::fromUtf8("90°00'00.00\"S 180°00'00.00\"E");
         QTest::newRow("dd beyond 90") << 90.5 << 8.0 << dd << 4 << "";
         QTest::newRow("dms beyond 180") << 50.0 << 180.5 << dmsN << 1 << "";
@@ -252,6 +351,13 @@ private Q_SLOTS:
         QTest::newRow("dms infinity") << 50.0 << HUGE_VAL << dmsN << 1 << "";
         QTest::newRow("dd negative precision") << kLat << kLon << dd << -1 << "";
         QTest::newRow("dms precision 13") << kLat << kLon << dmsN << 13 << "";
+        QTest::newRow("plus code 10") << 47.36559 << 8.524997 << plus << 10 << "8FVC9G8F+6X";
+        QTest::newRow("plus code 11") << 47.36559 << 8.524997 << plus << 11 << "8FVC9G8F+6XQ";
+        QTest::newRow("plus code 4 padded") << 47.36559 << 8.524997 << plus << 4 << "8FVC0000+";
+        QTest::newRow("plus code odd length below 10") << 47.36559 << 8.524997 << plus << 9 << "";
+        QTest::newRow("plus code 1") << 47.36559 << 8.524997 << plus << 1 << "";
+        QTest::newRow("plus code 16") << 47.36559 << 8.524997 << plus << 16 << "";
+        QTest::newRow("plus code nan") << std::nan("") << 8.0 << plus << 10 << "";
         // clang-format on
     }
 
@@ -264,12 +370,13 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         const QPointF p = degrees(latDeg, lonDeg);
         QCOMPARE(textFromGeographic(p.x(), p.y(), notation, precision), expected);
-        if (notation == TextNotation::MGRS)
+        if (notation == TextNotation::MGRS && precision > 0)
             QCOMPARE(expected, mgrsFromGeographic(p.x(), p.y(), precision, true));
     }
 
     // Reading what was written gives the same place within what the text can
-    // hold: half a unit of the last decimal; for MGRS the cell.
+    // hold, for every precision the writer takes: half a unit of the last
+    // decimal; for MGRS the cell; for plus codes half the code's area.
     void shouldReadBackWhatItWrites_data()
     {
         QTest::addColumn<double>("latDeg");
@@ -282,8 +389,11 @@ private Q_SLOTS:
         QTest::newRow("antimeridian west") << -12.5 << -179.9999999;
         QTest::newRow("high north") << 83.99 << -30.0;
         QTest::newRow("polar") << 89.5 << 45.0;
+        QTest::newRow("north pole") << 90.0 << 0.0;
         QTest::newRow("south pole") << -90.0 << 0.5;
         QTest::newRow("equator") << 0.0 << 10.25;
+        QTest::newRow("near 0/0") << 0.3 << -0.2;
+        QTest::newRow("very near 0/0") << 1e-10 << -3e-11;
         // clang-format on
     }
 
@@ -292,32 +402,89 @@ private Q_SLOTS:
         QFETCH(double, latDeg);
         QFETCH(double, lonDeg);
         const QPointF p = degrees(latDeg, lonDeg);
-        for (int precision : {0, 1, 4, 9}) {
+        const auto readBack = [](const QString& text) {
+            QString reason;
+            const QPointF back = geographicFromText(text, &reason);
+            if (back.isNull())
+                qWarning("%s: %s", qPrintable(text), qPrintable(reason));
+            return back;
+        };
+        for (int precision = 0; precision <= 12; ++precision) {
             for (TextNotation n : {TextNotation::DecimalDegrees, TextNotation::DegreesMinutesSeconds}) {
                 const QString text = textFromGeographic(p.x(), p.y(), n, precision);
                 QVERIFY(!text.isEmpty());
-                QString reason;
-                const QPointF back = geographicFromText(text, &reason);
-                QVERIFY2(!back.isNull(), qPrintable(text + QStringLiteral(": ") + reason));
+                const QPointF back = readBack(text);
+                QVERIFY2(!back.isNull(), qPrintable(text));
                 const double unitDeg = std::pow(10.0, -precision) / (n == TextNotation::DecimalDegrees ? 1.0 : 3600.0);
                 const double tol = (0.5 * unitDeg + 1e-12) * deg2rad();
                 QVERIFY2(std::fabs(back.y() - p.y()) <= tol, qPrintable(text));
                 QVERIFY2(std::fabs(back.x() - p.x()) <= tol, qPrintable(text));
             }
         }
-        for (int precision : {1, 5, 9}) {
+        // A square name without digits is no position: not written.
+        QCOMPARE(textFromGeographic(p.x(), p.y(), TextNotation::MGRS, 0), QString());
+        for (int precision = 1; precision <= 11; ++precision) {
             const QString text = textFromGeographic(p.x(), p.y(), TextNotation::MGRS, precision);
             if (std::fabs(latDeg) > 84.0) {
                 QVERIFY(text.isEmpty());
                 continue;
             }
-            const QPointF back = geographicFromText(text);
+            const QPointF back = readBack(text);
             QVERIFY2(!back.isNull(), qPrintable(text));
             const UtmCoordinate a = UtmCoordinate::fromGeographic(p);
             const UtmCoordinate b = UtmCoordinate::fromGeographic(back, a.zone);
             const double cell = std::pow(10.0, 5 - precision);
             QVERIFY2(std::fabs(b.x - a.x) <= cell && std::fabs(b.y - a.y) <= cell, qPrintable(text));
         }
+        for (int digits : {2, 4, 6, 8, 10, 11, 12, 13, 14, 15}) {
+            const QString text = textFromGeographic(p.x(), p.y(), TextNotation::PlusCode, digits);
+            const QPointF back = readBack(text);
+            QVERIFY2(!back.isNull(), qPrintable(text));
+            // Cell sizes: 20° for each pair, then 5 rows and 4 columns per grid digit.
+            double latCell = 20.0 * std::pow(20.0, -(std::min(digits, 10) / 2 - 1));
+            double lonCell = latCell;
+            for (int k = 10; k < digits; ++k) {
+                latCell /= 5.0;
+                lonCell /= 4.0;
+            }
+            const double dLon = std::remainder(back.x() * rad2deg() - lonDeg, 360.0);
+            QVERIFY2(std::fabs(back.y() * rad2deg() - latDeg) <= 0.5 * latCell + 1e-9, qPrintable(text));
+            QVERIFY2(std::fabs(dLon) <= 0.5 * lonCell + 1e-9, qPrintable(text));
+        }
+    }
+
+    // A short plus code is the place nearest to the reference with its
+    // digits; without a reference the home position is the reference.
+    void shouldRecoverShortPlusCodes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("refLat");
+        QTest::addColumn<double>("refLon");
+        QTest::addColumn<double>("latDeg");
+        QTest::addColumn<double>("lonDeg");
+        // clang-format off
+        QTest::newRow("near Zurich") << "9G8F+6X" << 47.4 << 8.6 << 47.3655625 << 8.5249375;
+        QTest::newRow("one cell north of the reference's") << "9G8F+6X" << 47.95 << 8.6 << 48.3655625 << 8.5249375;
+        QTest::newRow("the reference's own cell") << "9G8F+6X" << 47.4 << 9.1 << 47.3655625 << 9.5249375;
+        QTest::newRow("across the antimeridian") << "2222+22" << 10.5 << 179.9 << 10.0000625 << -179.9999375;
+        QTest::newRow("home position") << "9G8F+6X" << 0.0 << 0.0 << 50.3655625 << 8.5249375;
+        // clang-format on
+    }
+
+    void shouldRecoverShortPlusCodes()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, refLat);
+        QFETCH(double, refLon);
+        QFETCH(double, latDeg);
+        QFETCH(double, lonDeg);
+        QString reason;
+        const QPointF p = geographicFromText(text, degrees(refLat, refLon), &reason);
+        QVERIFY2(!p.isNull(), qPrintable(reason));
+        QVERIFY2(std::fabs(p.y() * rad2deg() - latDeg) < 1e-9, qPrintable(QString::number(p.y() * rad2deg(), 'f', 10)));
+        QVERIFY2(std::fabs(p.x() * rad2deg() - lonDeg) < 1e-9, qPrintable(QString::number(p.x() * rad2deg(), 'f', 10)));
+        if (refLat == 0.0 && refLon == 0.0)
+            QCOMPARE(geographicFromText(text), p);
     }
 };
 

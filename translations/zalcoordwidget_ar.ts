@@ -185,6 +185,54 @@
         <source>0° latitude, 0° longitude cannot be told apart from no position.</source>
         <translation>لا يمكن تمييز خط العرض 0° وخط الطول 0° عن عدم وجود موقع.</translation>
     </message>
+    <message>
+        <source>The hemisphere letter stands between two numbers and could belong to either: write it directly before or after its number.</source>
+        <translation>يقع حرف نصف الكرة بين عددين وقد ينتمي إلى أيٍّ منهما: اكتبه مباشرةً قبل عدده أو بعده.</translation>
+    </message>
+    <message>
+        <source>The E after a number could be east or the exponent of a number such as 5E-5.</source>
+        <translation>قد يعني الحرف E بعد العدد الشرق أو أسَّ عددٍ مثل 5E-5.</translation>
+    </message>
+    <message>
+        <source>The hyphen between two numbers could be a minus sign or a dash: put a blank or comma between them.</source>
+        <translation>قد تكون الشرطة بين عددين علامة ناقص أو شرطة فاصلة: ضع بينهما مسافة أو فاصلة.</translation>
+    </message>
+    <message>
+        <source>The letter O can mean east (German &quot;Ost&quot;) or west (Spanish and Portuguese &quot;oeste&quot;): write E or W.</source>
+        <translation>قد يعني الحرف O الشرق (بالألمانية «Ost») أو الغرب (بالإسبانية والبرتغالية «oeste»): اكتب E أو W.</translation>
+    </message>
+    <message>
+        <source>A label says latitude or longitude, and the hemisphere letter of its number says the other.</source>
+        <translation>تذكر التسمية خط العرض أو خط الطول، ويذكر حرف نصف الكرة لعددها الآخر.</translation>
+    </message>
+    <message>
+        <source>The number of digits does not tell where the degrees, minutes and seconds of the packed coordinate begin.</source>
+        <translation>لا يبيّن عدد الأرقام أين تبدأ الدرجات والدقائق والثواني في الإحداثي المكتوب دون فواصل.</translation>
+    </message>
+    <message>
+        <source>Degrees, minutes and seconds separated by full stops need a hemisphere letter.</source>
+        <translation>تحتاج الدرجات والدقائق والثواني المفصولة بنقاط إلى حرف نصف الكرة.</translation>
+    </message>
+    <message>
+        <source>The latitude band and the hemisphere of the UTM position disagree.</source>
+        <translation>لا يتفق نطاق خط العرض ونصف الكرة في موقع UTM.</translation>
+    </message>
+    <message>
+        <source>The UTM easting and northing are written together, and their digits do not tell where the easting ends: put a blank between them.</source>
+        <translation>كُتب الإحداثيان الشرقي والشمالي لـ UTM متصلين، ولا تبيّن أرقامهما أين ينتهي الإحداثي الشرقي: ضع بينهما مسافة.</translation>
+    </message>
+    <message>
+        <source>The plus code is not valid.</source>
+        <translation>رمز Plus Code غير صالح.</translation>
+    </message>
+    <message>
+        <source>A short plus code among other words belongs to the place named with it, which is not known here: use the full code.</source>
+        <translation>ينتمي رمز Plus Code القصير بين كلمات أخرى إلى المكان المذكور معه، وهو غير معروف هنا: استخدم الرمز الكامل.</translation>
+    </message>
+    <message>
+        <source>The text holds two or more positions: copy only the one you want.</source>
+        <translation>يحتوي النص على موقعين أو أكثر: انسخ الموقع الذي تريده فقط.</translation>
+    </message>
 </context>
 <context>
     <name>ZalCoordWidget::PositionText</name>

@@ -185,6 +185,54 @@
         <source>0° latitude, 0° longitude cannot be told apart from no position.</source>
         <translation>0° Breite, 0° Länge ist von keiner Position nicht zu unterscheiden.</translation>
     </message>
+    <message>
+        <source>The hemisphere letter stands between two numbers and could belong to either: write it directly before or after its number.</source>
+        <translation>Der Halbkugel-Buchstabe steht zwischen zwei Zahlen und könnte zu beiden gehören: Schreiben Sie ihn direkt vor oder hinter seine Zahl.</translation>
+    </message>
+    <message>
+        <source>The E after a number could be east or the exponent of a number such as 5E-5.</source>
+        <translation>Das E nach einer Zahl könnte Ost oder der Exponent einer Zahl wie 5E-5 sein.</translation>
+    </message>
+    <message>
+        <source>The hyphen between two numbers could be a minus sign or a dash: put a blank or comma between them.</source>
+        <translation>Der Bindestrich zwischen zwei Zahlen könnte ein Minuszeichen oder ein Gedankenstrich sein: Setzen Sie ein Leerzeichen oder Komma dazwischen.</translation>
+    </message>
+    <message>
+        <source>The letter O can mean east (German &quot;Ost&quot;) or west (Spanish and Portuguese &quot;oeste&quot;): write E or W.</source>
+        <translation>Der Buchstabe O kann Ost (deutsch „Ost“) oder West (spanisch und portugiesisch „oeste“) bedeuten: Schreiben Sie E oder W.</translation>
+    </message>
+    <message>
+        <source>A label says latitude or longitude, and the hemisphere letter of its number says the other.</source>
+        <translation>Eine Beschriftung nennt Breite oder Länge, und der Halbkugel-Buchstabe ihrer Zahl nennt das andere.</translation>
+    </message>
+    <message>
+        <source>The number of digits does not tell where the degrees, minutes and seconds of the packed coordinate begin.</source>
+        <translation>Die Anzahl der Ziffern zeigt nicht, wo Grad, Minuten und Sekunden der zusammengeschriebenen Koordinate beginnen.</translation>
+    </message>
+    <message>
+        <source>Degrees, minutes and seconds separated by full stops need a hemisphere letter.</source>
+        <translation>Grad, Minuten und Sekunden, die durch Punkte getrennt sind, brauchen einen Halbkugel-Buchstaben.</translation>
+    </message>
+    <message>
+        <source>The latitude band and the hemisphere of the UTM position disagree.</source>
+        <translation>Breitenband und Halbkugel der UTM-Angabe widersprechen sich.</translation>
+    </message>
+    <message>
+        <source>The UTM easting and northing are written together, and their digits do not tell where the easting ends: put a blank between them.</source>
+        <translation>Ost- und Nordwert der UTM-Angabe sind zusammengeschrieben, und ihre Ziffern zeigen nicht, wo der Ostwert endet: Setzen Sie ein Leerzeichen dazwischen.</translation>
+    </message>
+    <message>
+        <source>The plus code is not valid.</source>
+        <translation>Der Plus Code ist ungültig.</translation>
+    </message>
+    <message>
+        <source>The text holds two or more positions: copy only the one you want.</source>
+        <translation>Der Text enthält zwei oder mehr Positionen: Kopieren Sie nur die gewünschte.</translation>
+    </message>
+    <message>
+        <source>A short plus code among other words belongs to the place named with it, which is not known here: use the full code.</source>
+        <translation>Ein kurzer Plus Code zwischen anderen Wörtern gehört zu dem mit ihm genannten Ort, der hier nicht bekannt ist: Verwenden Sie den vollständigen Code.</translation>
+    </message>
 </context>
 <context>
     <name>ZalCoordWidget::PositionText</name>

@@ -185,6 +185,54 @@
         <source>0° latitude, 0° longitude cannot be told apart from no position.</source>
         <translation>0° de latitud y 0° de longitud no se distinguen de la ausencia de posición.</translation>
     </message>
+    <message>
+        <source>The hemisphere letter stands between two numbers and could belong to either: write it directly before or after its number.</source>
+        <translation>La letra del hemisferio está entre dos números y podría pertenecer a cualquiera de ellos: escríbala justo antes o después de su número.</translation>
+    </message>
+    <message>
+        <source>The E after a number could be east or the exponent of a number such as 5E-5.</source>
+        <translation>La E después de un número podría ser este o el exponente de un número como 5E-5.</translation>
+    </message>
+    <message>
+        <source>The hyphen between two numbers could be a minus sign or a dash: put a blank or comma between them.</source>
+        <translation>El guion entre dos números podría ser un signo menos o una raya: ponga un espacio o una coma entre ellos.</translation>
+    </message>
+    <message>
+        <source>The letter O can mean east (German &quot;Ost&quot;) or west (Spanish and Portuguese &quot;oeste&quot;): write E or W.</source>
+        <translation>La letra O puede significar este (en alemán «Ost») u oeste (en español y portugués «oeste»): escriba E o W.</translation>
+    </message>
+    <message>
+        <source>A label says latitude or longitude, and the hemisphere letter of its number says the other.</source>
+        <translation>Una etiqueta indica latitud o longitud, y la letra del hemisferio de su número indica la otra.</translation>
+    </message>
+    <message>
+        <source>The number of digits does not tell where the degrees, minutes and seconds of the packed coordinate begin.</source>
+        <translation>El número de cifras no indica dónde empiezan los grados, minutos y segundos de la coordenada escrita sin separadores.</translation>
+    </message>
+    <message>
+        <source>Degrees, minutes and seconds separated by full stops need a hemisphere letter.</source>
+        <translation>Los grados, minutos y segundos separados por puntos necesitan una letra de hemisferio.</translation>
+    </message>
+    <message>
+        <source>The latitude band and the hemisphere of the UTM position disagree.</source>
+        <translation>La banda de latitud y el hemisferio de la posición UTM no coinciden.</translation>
+    </message>
+    <message>
+        <source>The UTM easting and northing are written together, and their digits do not tell where the easting ends: put a blank between them.</source>
+        <translation>La coordenada este y la coordenada norte UTM están escritas juntas y sus cifras no indican dónde termina la coordenada este: ponga un espacio entre ellas.</translation>
+    </message>
+    <message>
+        <source>The plus code is not valid.</source>
+        <translation>El plus code no es válido.</translation>
+    </message>
+    <message>
+        <source>A short plus code among other words belongs to the place named with it, which is not known here: use the full code.</source>
+        <translation>Un plus code corto entre otras palabras pertenece al lugar nombrado con él, que aquí no se conoce: use el código completo.</translation>
+    </message>
+    <message>
+        <source>The text holds two or more positions: copy only the one you want.</source>
+        <translation>El texto contiene dos o más posiciones: copie solo la que desea.</translation>
+    </message>
 </context>
 <context>
     <name>ZalCoordWidget::PositionText</name>

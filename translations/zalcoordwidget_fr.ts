@@ -185,6 +185,54 @@
         <source>0° latitude, 0° longitude cannot be told apart from no position.</source>
         <translation>0° de latitude, 0° de longitude ne se distingue pas d’une absence de position.</translation>
     </message>
+    <message>
+        <source>The hemisphere letter stands between two numbers and could belong to either: write it directly before or after its number.</source>
+        <translation>La lettre d’hémisphère se trouve entre deux nombres et pourrait appartenir à l’un comme à l’autre : écrivez-la juste avant ou après son nombre.</translation>
+    </message>
+    <message>
+        <source>The E after a number could be east or the exponent of a number such as 5E-5.</source>
+        <translation>Le E après un nombre pourrait être l’est ou l’exposant d’un nombre comme 5E-5.</translation>
+    </message>
+    <message>
+        <source>The hyphen between two numbers could be a minus sign or a dash: put a blank or comma between them.</source>
+        <translation>Le trait d’union entre deux nombres pourrait être un signe moins ou un tiret : mettez une espace ou une virgule entre eux.</translation>
+    </message>
+    <message>
+        <source>The letter O can mean east (German &quot;Ost&quot;) or west (Spanish and Portuguese &quot;oeste&quot;): write E or W.</source>
+        <translation>La lettre O peut signifier l’est (allemand « Ost ») ou l’ouest (espagnol et portugais « oeste ») : écrivez E ou W.</translation>
+    </message>
+    <message>
+        <source>A label says latitude or longitude, and the hemisphere letter of its number says the other.</source>
+        <translation>Une étiquette indique la latitude ou la longitude, et la lettre d’hémisphère de son nombre indique l’autre.</translation>
+    </message>
+    <message>
+        <source>The number of digits does not tell where the degrees, minutes and seconds of the packed coordinate begin.</source>
+        <translation>Le nombre de chiffres ne dit pas où commencent les degrés, minutes et secondes de la coordonnée écrite d’un seul bloc.</translation>
+    </message>
+    <message>
+        <source>Degrees, minutes and seconds separated by full stops need a hemisphere letter.</source>
+        <translation>Des degrés, minutes et secondes séparés par des points demandent une lettre d’hémisphère.</translation>
+    </message>
+    <message>
+        <source>The latitude band and the hemisphere of the UTM position disagree.</source>
+        <translation>La bande de latitude et l’hémisphère de la position UTM se contredisent.</translation>
+    </message>
+    <message>
+        <source>The UTM easting and northing are written together, and their digits do not tell where the easting ends: put a blank between them.</source>
+        <translation>L’abscisse et l’ordonnée UTM sont écrites d’un seul bloc, et leurs chiffres ne disent pas où l’abscisse se termine : mettez une espace entre elles.</translation>
+    </message>
+    <message>
+        <source>The plus code is not valid.</source>
+        <translation>Le plus code n’est pas valide.</translation>
+    </message>
+    <message>
+        <source>The text holds two or more positions: copy only the one you want.</source>
+        <translation>Le texte contient deux positions ou plus : copiez seulement celle que vous voulez.</translation>
+    </message>
+    <message>
+        <source>A short plus code among other words belongs to the place named with it, which is not known here: use the full code.</source>
+        <translation>Un plus code court parmi d’autres mots se rapporte au lieu nommé avec lui, qui n’est pas connu ici : utilisez le code complet.</translation>
+    </message>
 </context>
 <context>
     <name>ZalCoordWidget::PositionText</name>

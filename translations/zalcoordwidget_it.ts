@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Shows the default position again, or empties the fields when there is none</source>
-        <translation>Mostra di nuovo la posizione predefinita, o svuota i campi se non ce n'è una</translation>
+        <translation>Mostra di nuovo la posizione predefinita, o svuota i campi se non ce n&apos;è una</translation>
     </message>
     <message>
         <source>Easting, %1 digits</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>Shows the default position again, or empties the fields when there is none</source>
-        <translation>Mostra di nuovo la posizione predefinita, o svuota i campi se non ce n'è una</translation>
+        <translation>Mostra di nuovo la posizione predefinita, o svuota i campi se non ce n&apos;è una</translation>
     </message>
     <message>
         <source>Not a valid latitude: &quot;%1&quot;</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>S can be the latitude band S or the southern hemisphere, and the northing fits both: the two places lie about 10 000 km apart. Write &quot;north&quot; or &quot;south&quot; instead.</source>
-        <translation>S può essere la fascia di latitudine S o l'emisfero sud, e la coordinata Nord è compatibile con entrambi: i due luoghi distano circa 10 000 km. Scrivere invece «north» o «south».</translation>
+        <translation>S può essere la fascia di latitudine S o l&apos;emisfero sud, e la coordinata Nord è compatibile con entrambi: i due luoghi distano circa 10 000 km. Scrivere invece «north» o «south».</translation>
     </message>
     <message>
         <source>The link names no position.</source>
@@ -183,7 +183,55 @@
     </message>
     <message>
         <source>0° latitude, 0° longitude cannot be told apart from no position.</source>
-        <translation>0° di latitudine e 0° di longitudine non si distinguono dall'assenza di posizione.</translation>
+        <translation>0° di latitudine e 0° di longitudine non si distinguono dall&apos;assenza di posizione.</translation>
+    </message>
+    <message>
+        <source>The hemisphere letter stands between two numbers and could belong to either: write it directly before or after its number.</source>
+        <translation>La lettera dell'emisfero sta tra due numeri e potrebbe appartenere a entrambi: scrivetela subito prima o dopo il suo numero.</translation>
+    </message>
+    <message>
+        <source>The E after a number could be east or the exponent of a number such as 5E-5.</source>
+        <translation>La E dopo un numero potrebbe essere est o l'esponente di un numero come 5E-5.</translation>
+    </message>
+    <message>
+        <source>The hyphen between two numbers could be a minus sign or a dash: put a blank or comma between them.</source>
+        <translation>Il trattino tra due numeri potrebbe essere un segno meno o una lineetta: mettete uno spazio o una virgola tra di essi.</translation>
+    </message>
+    <message>
+        <source>The letter O can mean east (German &quot;Ost&quot;) or west (Spanish and Portuguese &quot;oeste&quot;): write E or W.</source>
+        <translation>La lettera O può significare est (in tedesco «Ost») oppure ovest (in spagnolo e portoghese «oeste»): scrivete E o W.</translation>
+    </message>
+    <message>
+        <source>A label says latitude or longitude, and the hemisphere letter of its number says the other.</source>
+        <translation>Un'etichetta indica latitudine o longitudine, e la lettera dell'emisfero del suo numero indica l'altra.</translation>
+    </message>
+    <message>
+        <source>The number of digits does not tell where the degrees, minutes and seconds of the packed coordinate begin.</source>
+        <translation>Il numero di cifre non indica dove iniziano gradi, minuti e secondi della coordinata scritta senza separatori.</translation>
+    </message>
+    <message>
+        <source>Degrees, minutes and seconds separated by full stops need a hemisphere letter.</source>
+        <translation>Gradi, minuti e secondi separati da punti richiedono una lettera dell'emisfero.</translation>
+    </message>
+    <message>
+        <source>The latitude band and the hemisphere of the UTM position disagree.</source>
+        <translation>La fascia di latitudine e l'emisfero della posizione UTM non concordano.</translation>
+    </message>
+    <message>
+        <source>The UTM easting and northing are written together, and their digits do not tell where the easting ends: put a blank between them.</source>
+        <translation>La coordinata est e la coordinata nord UTM sono scritte unite e le loro cifre non indicano dove finisce la coordinata est: mettete uno spazio tra di esse.</translation>
+    </message>
+    <message>
+        <source>The plus code is not valid.</source>
+        <translation>Il plus code non è valido.</translation>
+    </message>
+    <message>
+        <source>A short plus code among other words belongs to the place named with it, which is not known here: use the full code.</source>
+        <translation>Un plus code breve tra altre parole appartiene al luogo nominato con esso, che qui non è noto: usate il codice completo.</translation>
+    </message>
+    <message>
+        <source>The text holds two or more positions: copy only the one you want.</source>
+        <translation>Il testo contiene due o più posizioni: copiate solo quella desiderata.</translation>
     </message>
 </context>
 <context>

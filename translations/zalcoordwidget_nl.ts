@@ -185,6 +185,54 @@
         <source>0° latitude, 0° longitude cannot be told apart from no position.</source>
         <translation>0° breedte, 0° lengte is niet te onderscheiden van geen positie.</translation>
     </message>
+    <message>
+        <source>The hemisphere letter stands between two numbers and could belong to either: write it directly before or after its number.</source>
+        <translation>De halfrondletter staat tussen twee getallen en kan bij beide horen: schrijf hem direct voor of na zijn getal.</translation>
+    </message>
+    <message>
+        <source>The E after a number could be east or the exponent of a number such as 5E-5.</source>
+        <translation>De E na een getal kan oost zijn of de exponent van een getal zoals 5E-5.</translation>
+    </message>
+    <message>
+        <source>The hyphen between two numbers could be a minus sign or a dash: put a blank or comma between them.</source>
+        <translation>Het koppelteken tussen twee getallen kan een minteken of een streepje zijn: zet er een spatie of komma tussen.</translation>
+    </message>
+    <message>
+        <source>The letter O can mean east (German &quot;Ost&quot;) or west (Spanish and Portuguese &quot;oeste&quot;): write E or W.</source>
+        <translation>De letter O kan oost (Duits &quot;Ost&quot;) of west (Spaans en Portugees &quot;oeste&quot;) betekenen: schrijf E of W.</translation>
+    </message>
+    <message>
+        <source>A label says latitude or longitude, and the hemisphere letter of its number says the other.</source>
+        <translation>Een label noemt breedte of lengte, en de halfrondletter van zijn getal noemt de andere.</translation>
+    </message>
+    <message>
+        <source>The number of digits does not tell where the degrees, minutes and seconds of the packed coordinate begin.</source>
+        <translation>Het aantal cijfers laat niet zien waar de graden, minuten en seconden van de aaneengeschreven coördinaat beginnen.</translation>
+    </message>
+    <message>
+        <source>Degrees, minutes and seconds separated by full stops need a hemisphere letter.</source>
+        <translation>Graden, minuten en seconden gescheiden door punten hebben een halfrondletter nodig.</translation>
+    </message>
+    <message>
+        <source>The latitude band and the hemisphere of the UTM position disagree.</source>
+        <translation>De breedteband en het halfrond van de UTM-positie spreken elkaar tegen.</translation>
+    </message>
+    <message>
+        <source>The UTM easting and northing are written together, and their digits do not tell where the easting ends: put a blank between them.</source>
+        <translation>De UTM-oostwaarde en -noordwaarde zijn aaneengeschreven en hun cijfers laten niet zien waar de oostwaarde eindigt: zet er een spatie tussen.</translation>
+    </message>
+    <message>
+        <source>The plus code is not valid.</source>
+        <translation>De pluscode is ongeldig.</translation>
+    </message>
+    <message>
+        <source>A short plus code among other words belongs to the place named with it, which is not known here: use the full code.</source>
+        <translation>Een korte pluscode tussen andere woorden hoort bij de plaats die ermee genoemd wordt, en die is hier niet bekend: gebruik de volledige code.</translation>
+    </message>
+    <message>
+        <source>The text holds two or more positions: copy only the one you want.</source>
+        <translation>De tekst bevat twee of meer posities: kopieer alleen de gewenste.</translation>
+    </message>
 </context>
 <context>
     <name>ZalCoordWidget::PositionText</name>

@@ -185,6 +185,54 @@
         <source>0° latitude, 0° longitude cannot be told apart from no position.</source>
         <translation>Szerokości 0° i długości 0° nie da się odróżnić od braku położenia.</translation>
     </message>
+    <message>
+        <source>The hemisphere letter stands between two numbers and could belong to either: write it directly before or after its number.</source>
+        <translation>Litera półkuli stoi między dwiema liczbami i może należeć do każdej z nich: napisz ją bezpośrednio przed swoją liczbą lub po niej.</translation>
+    </message>
+    <message>
+        <source>The E after a number could be east or the exponent of a number such as 5E-5.</source>
+        <translation>Litera E po liczbie może oznaczać wschód albo wykładnik liczby takiej jak 5E-5.</translation>
+    </message>
+    <message>
+        <source>The hyphen between two numbers could be a minus sign or a dash: put a blank or comma between them.</source>
+        <translation>Łącznik między dwiema liczbami może być znakiem minus lub myślnikiem: wstaw między nie spację lub przecinek.</translation>
+    </message>
+    <message>
+        <source>The letter O can mean east (German &quot;Ost&quot;) or west (Spanish and Portuguese &quot;oeste&quot;): write E or W.</source>
+        <translation>Litera O może oznaczać wschód (niem. „Ost”) lub zachód (hiszp. i port. „oeste”): napisz E albo W.</translation>
+    </message>
+    <message>
+        <source>A label says latitude or longitude, and the hemisphere letter of its number says the other.</source>
+        <translation>Etykieta mówi o szerokości albo długości, a litera półkuli przy jej liczbie mówi o drugiej.</translation>
+    </message>
+    <message>
+        <source>The number of digits does not tell where the degrees, minutes and seconds of the packed coordinate begin.</source>
+        <translation>Liczba cyfr nie wskazuje, gdzie zaczynają się stopnie, minuty i sekundy współrzędnej zapisanej bez separatorów.</translation>
+    </message>
+    <message>
+        <source>Degrees, minutes and seconds separated by full stops need a hemisphere letter.</source>
+        <translation>Stopnie, minuty i sekundy oddzielone kropkami wymagają litery półkuli.</translation>
+    </message>
+    <message>
+        <source>The latitude band and the hemisphere of the UTM position disagree.</source>
+        <translation>Pas szerokości i półkula pozycji UTM są ze sobą sprzeczne.</translation>
+    </message>
+    <message>
+        <source>The UTM easting and northing are written together, and their digits do not tell where the easting ends: put a blank between them.</source>
+        <translation>Współrzędne wschodnia i północna UTM są zapisane razem, a ich cyfry nie wskazują, gdzie kończy się współrzędna wschodnia: wstaw między nie spację.</translation>
+    </message>
+    <message>
+        <source>The plus code is not valid.</source>
+        <translation>Plus code jest nieprawidłowy.</translation>
+    </message>
+    <message>
+        <source>A short plus code among other words belongs to the place named with it, which is not known here: use the full code.</source>
+        <translation>Krótki plus code wśród innych słów należy do miejsca wymienionego razem z nim, które nie jest tu znane: użyj pełnego kodu.</translation>
+    </message>
+    <message>
+        <source>The text holds two or more positions: copy only the one you want.</source>
+        <translation>Tekst zawiera dwie lub więcej pozycji: skopiuj tylko tę, której potrzebujesz.</translation>
+    </message>
 </context>
 <context>
     <name>ZalCoordWidget::PositionText</name>

@@ -185,6 +185,54 @@
         <source>0° latitude, 0° longitude cannot be told apart from no position.</source>
         <translation>0° de latitude e 0° de longitude não se distinguem da ausência de posição.</translation>
     </message>
+    <message>
+        <source>The hemisphere letter stands between two numbers and could belong to either: write it directly before or after its number.</source>
+        <translation>A letra do hemisfério está entre dois números e pode pertencer a qualquer um deles: escreva-a logo antes ou depois do seu número.</translation>
+    </message>
+    <message>
+        <source>The E after a number could be east or the exponent of a number such as 5E-5.</source>
+        <translation>O E depois de um número pode ser leste ou o expoente de um número como 5E-5.</translation>
+    </message>
+    <message>
+        <source>The hyphen between two numbers could be a minus sign or a dash: put a blank or comma between them.</source>
+        <translation>O hífen entre dois números pode ser um sinal de menos ou um travessão: coloque um espaço ou uma vírgula entre eles.</translation>
+    </message>
+    <message>
+        <source>The letter O can mean east (German &quot;Ost&quot;) or west (Spanish and Portuguese &quot;oeste&quot;): write E or W.</source>
+        <translation>A letra O pode significar leste (em alemão «Ost») ou oeste (em espanhol e português «oeste»): escreva E ou W.</translation>
+    </message>
+    <message>
+        <source>A label says latitude or longitude, and the hemisphere letter of its number says the other.</source>
+        <translation>Um rótulo indica latitude ou longitude, e a letra do hemisfério do seu número indica a outra.</translation>
+    </message>
+    <message>
+        <source>The number of digits does not tell where the degrees, minutes and seconds of the packed coordinate begin.</source>
+        <translation>O número de algarismos não indica onde começam os graus, minutos e segundos da coordenada escrita sem separadores.</translation>
+    </message>
+    <message>
+        <source>Degrees, minutes and seconds separated by full stops need a hemisphere letter.</source>
+        <translation>Graus, minutos e segundos separados por pontos precisam de uma letra de hemisfério.</translation>
+    </message>
+    <message>
+        <source>The latitude band and the hemisphere of the UTM position disagree.</source>
+        <translation>A faixa de latitude e o hemisfério da posição UTM não coincidem.</translation>
+    </message>
+    <message>
+        <source>The UTM easting and northing are written together, and their digits do not tell where the easting ends: put a blank between them.</source>
+        <translation>A coordenada este e a coordenada norte UTM estão escritas juntas e os seus algarismos não indicam onde termina a coordenada este: coloque um espaço entre elas.</translation>
+    </message>
+    <message>
+        <source>The plus code is not valid.</source>
+        <translation>O plus code não é válido.</translation>
+    </message>
+    <message>
+        <source>A short plus code among other words belongs to the place named with it, which is not known here: use the full code.</source>
+        <translation>Um plus code curto entre outras palavras pertence ao lugar nomeado com ele, que aqui não é conhecido: use o código completo.</translation>
+    </message>
+    <message>
+        <source>The text holds two or more positions: copy only the one you want.</source>
+        <translation>O texto contém duas ou mais posições: copie apenas a que deseja.</translation>
+    </message>
 </context>
 <context>
     <name>ZalCoordWidget::PositionText</name>

@@ -131,27 +131,42 @@ ZALCOORDTRANS_EXPORT QPointF geographicFromMgrs(const QString& mgrs);
 
 /// One whole position written as text: an MGRS reference (polar UPS ones
 /// included, with or without blanks, 1 to 11 digits per axis: the centre of the
-/// named cell), UTM with zone and band or hemisphere, decimal degrees, degrees
-/// with minutes and seconds, a geo: URI, an OpenStreetMap or Google Maps link.
-/// Surrounding blanks and line breaks are ignored, nothing else may surround
-/// the position. Reading does not depend on the default locale. The null point
+/// named cell), UTM with zone and band or hemisphere (or both, which must
+/// agree), decimal degrees, degrees with minutes and seconds (also with words,
+/// colons, packed as in aviation), a plus code (Open Location Code: the centre
+/// of its area), a geo: URI or a link of a common web map. Surrounding blanks
+/// and line breaks are ignored; a text that is no position as a whole may hold
+/// exactly one position among other words ("Meet at 50.1109, 8.6821
+/// tomorrow"). Reading does not depend on the default locale. The null point
 /// and, when errorText is given, a short translated reason for text that names
 /// no position, a position off the globe, or text that could name more than
-/// one place (the S of "33S 500000 4000000" as band or southern hemisphere).
+/// one place (the S of "33S 500000 4000000" as band or southern hemisphere, the
+/// E of "1.5 E 2.5" as suffix or prefix, two positions in one sentence).
 ZALCOORDTRANS_EXPORT QPointF geographicFromText(const QString& text, QString* errorText = nullptr);
+
+/// The same; a short plus code ("9G8F+6X") is recovered as the nearest place
+/// to reference (radians, x = longitude) with these digits. The overload
+/// without reference, and a null reference, take homePosition().
+ZALCOORDTRANS_EXPORT QPointF geographicFromText(const QString& text, const QPointF& reference,
+                                                QString* errorText = nullptr);
 
 /// Notations that textFromGeographic writes.
 enum class TextNotation {
-    MGRS,                 ///< MGRS reference with blanks: "32U MA 77269 51009"
-    DecimalDegrees,       ///< latitude, longitude in decimal degrees: "50.1109, 8.6821"
-    DegreesMinutesSeconds ///< degrees, minutes, seconds: 50°06'39.2"N 8°40'55.6"E
+    MGRS,                  ///< MGRS reference with blanks: "32U MA 77269 51009"
+    DecimalDegrees,        ///< latitude, longitude in decimal degrees: "50.1109, 8.6821"
+    DegreesMinutesSeconds, ///< degrees, minutes, seconds: 50°06'39.2"N 8°40'55.6"E
+    PlusCode,              ///< Open Location Code: "8FVC9G8F+6X"
 };
 
 /// A position as text, independent of the locale. lon, lat: radians.
-/// precision: MGRS digits per axis (0..11), as mgrsFromGeographic(lon, lat,
-/// precision, true) writes them; decimals of degrees ("50.1109, 8.6821",
-/// latitude first, 0..12); decimals of seconds (50°06'39.2"N 8°40'55.6"E,
-/// 0..12), rounded with the carry into minutes and degrees. Empty for a
+/// precision: MGRS digits per axis (1..11), as mgrsFromGeographic(lon, lat,
+/// precision, true) writes them (a square name without digits is no position
+/// and is not written); decimals of degrees ("50.1109, 8.6821", latitude
+/// first, 0..12); decimals of seconds (50°06'39.2"N 8°40'55.6"E, 0..12),
+/// rounded with the carry into minutes and degrees; plus code digits (2, 4, 6,
+/// 8 or 10..15: "8FVC9G8F+6X" has 10, "8FVC0000+" 4). Where both coordinates
+/// would be written as zero but the position is not 0°/0°, decimal degrees and
+/// seconds get as many more decimals (up to 12) as tell it apart. Empty for a
 /// position that the notation cannot write and for precision out of range.
 ZALCOORDTRANS_EXPORT QString textFromGeographic(double lon, double lat, TextNotation notation, int precision);
 
