@@ -10,7 +10,8 @@
 //           blanks (1 byte), dx, dy (8 bytes each), missing bytes zero.
 //
 // Checked: no crash and no escaping exception; a reference comes exactly for
-// finite positions from 80 S up to 84 N and precisions 0..11; it has the
+// finite positions with |lat| <= 90 and precisions 0..11 (UTM from 80 S up to
+// 84 N, UPS without a zone beyond); it has the
 // layout asked for, the band letter of the latitude, and converts back to a
 // finite position in range within the cell it names; the compact and blank
 // forms convert to the same position; UTM records of a position are valid
@@ -151,7 +152,8 @@ void check(const Case& c)
     const double lonDeg = c.lon * rad2deg();
     const double latDeg = c.lat * rad2deg();
     const bool inDomain = std::isfinite(lonDeg) && latDeg >= -80.0 && latDeg < 84.0;
-    const bool expectRef = inDomain && prec >= 0 && prec <= 11;
+    const bool polar = std::isfinite(lonDeg) && std::fabs(latDeg) <= 90.0 && !inDomain;
+    const bool expectRef = (inDomain || polar) && prec >= 0 && prec <= 11;
 
     const QString ref = mgrsFromGeographic(c.lon, c.lat, prec, c.blanks);
     const QString other = mgrsFromGeographic(c.lon, c.lat, prec, !c.blanks);
@@ -162,8 +164,12 @@ void check(const Case& c)
         const QString compact = c.blanks ? other : ref;
         const QString spaced = c.blanks ? ref : other;
         const QString digits = QStringLiteral("[0-9]{%1}").arg(prec);
-        static const QString head = QStringLiteral("([0-9]{2})([C-HJ-NP-X])");
-        static const QString square = QStringLiteral("[A-HJ-NP-Z][A-HJ-NP-V]");
+        static const QString utmHead = QStringLiteral("([0-9]{2})([C-HJ-NP-X])");
+        static const QString upsHead = QStringLiteral("()([ABYZ])");
+        const QString& head = polar ? upsHead : utmHead;
+        // UTM rows run A to V, UPS rows A to Z.
+        const QString square =
+            polar ? QStringLiteral("[A-HJ-NP-Z][A-HJ-NP-Z]") : QStringLiteral("[A-HJ-NP-Z][A-HJ-NP-V]");
         const QRegularExpression compactShape(QLatin1Char('^') + head + square + digits + digits + QLatin1Char('$'));
         const QRegularExpression spacedShape(
             QLatin1Char('^') + head + QLatin1Char(' ') + square
@@ -172,12 +178,22 @@ void check(const Case& c)
         FUZZ_CHECK(m.hasMatch(), describeCase(c) + QStringLiteral(" -> ") + fuzz::quoted(compact));
         FUZZ_CHECK(spacedShape.match(spaced).hasMatch(),
                    describeCase(c) + QStringLiteral(" -> ") + fuzz::quoted(spaced));
-        const int zone = m.captured(1).toInt();
-        FUZZ_CHECK(zone >= 1 && zone <= 60, fuzz::quoted(compact));
-        static const char bands[] = "CDEFGHJKLMNPQRSTUVWX";
-        // GeographicLib puts -0 (the equator approached from the south) in band M.
-        const int band = latDeg == 0.0 && std::signbit(latDeg) ? 9 : std::min(19, int(std::floor(latDeg / 8.0)) + 10);
-        FUZZ_CHECK(m.captured(2) == QLatin1Char(bands[band]), describeCase(c) + QStringLiteral(" -> ") + compact);
+        if (polar) {
+            // A and B south, Y and Z north: the western and eastern halves.
+            const QString band = m.captured(2);
+            const bool south = latDeg < 0.0;
+            FUZZ_CHECK(south ? (band == QLatin1String("A") || band == QLatin1String("B"))
+                             : (band == QLatin1String("Y") || band == QLatin1String("Z")),
+                       describeCase(c) + QStringLiteral(" -> ") + compact);
+        } else {
+            const int zone = m.captured(1).toInt();
+            FUZZ_CHECK(zone >= 1 && zone <= 60, fuzz::quoted(compact));
+            static const char bands[] = "CDEFGHJKLMNPQRSTUVWX";
+            // GeographicLib puts -0 (the equator approached from the south) in band M.
+            const int band =
+                latDeg == 0.0 && std::signbit(latDeg) ? 9 : std::min(19, int(std::floor(latDeg / 8.0)) + 10);
+            FUZZ_CHECK(m.captured(2) == QLatin1Char(bands[band]), describeCase(c) + QStringLiteral(" -> ") + compact);
+        }
 
         const QPointF back = geographicFromMgrs(compact);
         FUZZ_CHECK(!back.isNull() && fuzz::inRange(back),
@@ -185,10 +201,10 @@ void check(const Case& c)
         const QPointF backSpaced = geographicFromMgrs(spaced);
         FUZZ_CHECK(backSpaced.x() == back.x() && backSpaced.y() == back.y(), fuzz::quoted(spaced));
         // The input lies in the cell, the result is its centre: at most half a
-        // diagonal apart in grid metres (UTM scale >= 0.9996), plus the error
-        // of the spherical distance.
+        // diagonal apart in grid metres (scale >= 0.9996 in UTM, 0.994 in
+        // UPS), plus the error of the spherical distance.
         const double cell = std::pow(10.0, 5 - prec);
-        const double bound = cell * std::sqrt(0.5) / 0.9996 * 1.01 + 1e-6;
+        const double bound = cell * std::sqrt(0.5) / (polar ? 0.994 : 0.9996) * 1.01 + 1e-6;
         const double d = distanceMetres(lonDeg, latDeg, back.x() * rad2deg(), back.y() * rad2deg());
         FUZZ_CHECK(d <= bound,
                    describeCase(c) + QStringLiteral(" -> ") + compact

@@ -6,9 +6,9 @@
 //
 // Checked for every text: no crash and no escaping exception; the result is
 // the null point or a finite position in range; a position comes only from
-// text that, without its blanks, is a UTM-domain reference in ASCII (zone
-// 1..60, band C..X, then nothing or two square letters and an even number of
-// at most 22 digits);
+// text that, without its blanks, is a reference in ASCII (zone 1..60 and band
+// C..X, or a polar band A, B, Y or Z without zone, then nothing or two square
+// letters and an even number of at most 22 digits);
 // ASCII case does not matter; the position lies in the cell that the text
 // names; fromMgrs is valid exactly when a position in the UTM domain comes out.
 
@@ -25,12 +25,13 @@ using namespace ZalCoordTrans;
 
 namespace {
 
-// zone, band, column letter, row letter, digits; I and O are no MGRS letters.
-// The zone and band alone (the grid zone) name the centre of that grid zone.
+// zone and band (polar: the band alone), column letter, row letter, digits;
+// I and O are no MGRS letters. The zone and band alone (the grid zone) name
+// the centre of that grid zone.
 const QRegularExpression& referenceShape()
 {
-    static const QRegularExpression re(
-        QStringLiteral("^([0-9]{1,2})([C-HJ-NP-X])(?:([A-HJ-NP-Z][A-HJ-NP-V])((?:[0-9]{2}){0,11}))?$"));
+    static const QRegularExpression re(QStringLiteral(
+        "^([0-9]{1,2}[C-HJ-NP-X]|[ABYZ])(?:([A-HJ-NP-Z][A-HJ-NP-Z])((?:[0-9]{2}){0,11}))?$"));
     return re;
 }
 
@@ -90,18 +91,22 @@ void check(const QString& text)
     const QRegularExpressionMatch m = referenceShape().match(compact);
     FUZZ_CHECK(m.hasMatch(),
                fuzz::quoted(text) + QStringLiteral(" is no reference yet converts to ") + fuzz::describe(p));
-    const int zone = m.captured(1).toInt();
-    FUZZ_CHECK(zone >= 1 && zone <= 60, fuzz::quoted(text));
+    const QString head = m.captured(1);
+    const bool polar = head.size() == 1;
+    const int zone = polar ? 0 : head.left(head.size() - 1).toInt();
+    FUZZ_CHECK(polar || (zone >= 1 && zone <= 60), fuzz::quoted(text));
 
     // The position is the centre of the named cell: where its standard zone is
-    // the named one, the forward conversion at the same precision gives the
-    // same square letters and digits back (the band letter may name the
-    // neighbouring band for cells that reach over a band border).
-    const int prec = int(m.captured(4).size() / 2);
+    // the named one (the polar regions: the same band), the forward conversion
+    // at the same precision gives the same square letters and digits back (the
+    // band letter may name the neighbouring band for cells that reach over a
+    // band border).
+    const int prec = int(m.captured(3).size() / 2);
     const QString forward = mgrsFromGeographic(p.x(), p.y(), prec, false);
     const QString zone2 = QStringLiteral("%1").arg(zone, 2, 10, QLatin1Char('0'));
-    if (m.hasCaptured(3) && forward.left(2) == zone2) {
-        FUZZ_CHECK(forward.mid(3) == m.captured(3) + m.captured(4),
+    const bool sameZone = polar ? forward.left(1) == head : forward.left(2) == zone2;
+    if (m.hasCaptured(2) && sameZone) {
+        FUZZ_CHECK(forward.mid(head.size() == 1 ? 1 : 3) == m.captured(2) + m.captured(3),
                    fuzz::quoted(text) + QStringLiteral(" -> ") + fuzz::describe(p) + QStringLiteral(" -> ") + forward);
     }
 }

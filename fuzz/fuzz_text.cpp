@@ -17,6 +17,7 @@
 
 #include "zal_coord_trans.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -68,15 +69,27 @@ void check(const QString& text)
                fuzz::quoted(text) + QStringLiteral(" -> ") + fuzz::describe(p) + QStringLiteral(" -> ") + plus
                    + QStringLiteral(" -> ") + fuzz::describe(fromPlus) + QLatin1Char(' ') + reason);
 
-    // MGRS (UTM domain only): the centre of the written 1 m cell, within the
+    // MGRS (UTM and UPS): the centre of the written 1 m cell, within the
     // cell in the zone of the position.
     const QString mgrs = textFromGeographic(p.x(), p.y(), TextNotation::MGRS, 5);
     if (mgrs.isEmpty())
         return;
     const QPointF back = geographicFromText(mgrs, &reason);
     const UtmCoordinate a = UtmCoordinate::fromGeographic(p);
-    const UtmCoordinate b = UtmCoordinate::fromGeographic(back, a.zone);
-    FUZZ_CHECK(!back.isNull() && b.isValid() && std::fabs(a.x - b.x) <= 1.0 && std::fabs(a.y - b.y) <= 1.0,
+    bool bSameCell = false;
+    if (a.isValid()) {
+        const UtmCoordinate b = UtmCoordinate::fromGeographic(back, a.zone);
+        bSameCell = b.isValid() && std::fabs(a.x - b.x) <= 1.0 && std::fabs(a.y - b.y) <= 1.0;
+    } else {
+        // Polar (UPS): within the 1 m cell on the sphere; at the poles the
+        // longitude names no place of its own.
+        const double dLat = back.y() - p.y();
+        const double dLon = std::remainder(back.x() - p.x(), 2 * ZalCoordTrans::pi());
+        const double h = std::pow(std::sin(dLat / 2), 2)
+            + std::cos(p.y()) * std::cos(back.y()) * std::pow(std::sin(dLon / 2), 2);
+        bSameCell = 2 * 6371008.8 * std::asin(std::sqrt(std::min(1.0, h))) <= 1.5;
+    }
+    FUZZ_CHECK(!back.isNull() && bSameCell,
                fuzz::quoted(text) + QStringLiteral(" -> ") + fuzz::describe(p) + QStringLiteral(" -> ") + mgrs
                    + QStringLiteral(" -> ") + fuzz::describe(back) + QLatin1Char(' ') + reason);
 }

@@ -327,7 +327,7 @@ private Q_SLOTS:
         // clang-format off
         QTest::newRow("mgrs 5") << kLat << kLon << mgrs << 5 << "32U MA 77269 51009";
         QTest::newRow("mgrs 0 is no position") << kLat << kLon << mgrs << 0 << "";
-        QTest::newRow("mgrs polar") << 86.0 << 10.0 << mgrs << 5 << "";
+        QTest::newRow("mgrs polar") << 86.0 << 10.0 << mgrs << 5 << "Z AC 77146 62481";
         QTest::newRow("dd 4") << kLat << kLon << dd << 4 << "50.1109, 8.6821";
         QTest::newRow("dd 9") << kLat << kLon << dd << 9 << "50.110900000, 8.682100000";
         QTest::newRow("dd south west") << -33.9628 << -18.4039 << dd << 4 << "-33.9628, -18.4039";
@@ -425,12 +425,20 @@ private Q_SLOTS:
         QCOMPARE(textFromGeographic(p.x(), p.y(), TextNotation::MGRS, 0), QString());
         for (int precision = 1; precision <= 11; ++precision) {
             const QString text = textFromGeographic(p.x(), p.y(), TextNotation::MGRS, precision);
-            if (std::fabs(latDeg) > 84.0) {
-                QVERIFY(text.isEmpty());
-                continue;
-            }
             const QPointF back = readBack(text);
             QVERIFY2(!back.isNull(), qPrintable(text));
+            if (latDeg > 84.0 || latDeg < -80.0) {
+                // Polar (UPS): within the named cell, measured on the sphere
+                // (the projection's scale there is 0.994 to 1.001).
+                const double cell = std::pow(10.0, 5 - precision);
+                const double dLat = back.y() - p.y();
+                const double dLon = std::remainder(back.x() - p.x(), 2 * pi());
+                const double h = std::pow(std::sin(dLat / 2), 2)
+                    + std::cos(p.y()) * std::cos(back.y()) * std::pow(std::sin(dLon / 2), 2);
+                const double metres = 2 * 6371008.8 * std::asin(std::sqrt(std::min(1.0, h)));
+                QVERIFY2(metres <= 1.5 * cell + 1e-3, qPrintable(text));
+                continue;
+            }
             const UtmCoordinate a = UtmCoordinate::fromGeographic(p);
             const UtmCoordinate b = UtmCoordinate::fromGeographic(back, a.zone);
             const double cell = std::pow(10.0, 5 - precision);

@@ -415,7 +415,7 @@ private Q_SLOTS:
         QTest::newRow("MGRS7")         << DisplayType::MGRS7 << en << QVariant(kFrankfurt) << "32U MA 7726950 5100957";
         QTest::newRow("WGS84 en")      << DisplayType::WGS84 << en << QVariant(kFrankfurt) << "50.110900 / 8.682100";
         QTest::newRow("WGS84 de")      << DisplayType::WGS84 << de << QVariant(fromDegrees(-33.9628, 18.4039)) << "-33,962800 / 18,403900";
-        QTest::newRow("MGRS5 polar")   << DisplayType::MGRS5 << en << QVariant(fromDegrees(-90.0, 0.0)) << "-90.000000 / 0.000000";
+        QTest::newRow("MGRS5 polar")   << DisplayType::MGRS5 << en << QVariant(fromDegrees(-90.0, 0.0)) << "B AN 00000 00000";
         QTest::newRow("null point")    << DisplayType::WGS84 << en << QVariant(QPointF()) << "";
         QTest::newRow("other value")   << DisplayType::MGRS5 << en << QVariant(QStringLiteral("Römerberg")) << "Römerberg";
         // clang-format on

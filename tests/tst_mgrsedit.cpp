@@ -284,28 +284,38 @@ private Q_SLOTS:
         QCOMPARE(w.coordinate(), sydney);
     }
 
-    void setCoordinateWithoutReference_data()
+    // Polar positions have UPS references: band, square letters and digits,
+    // as GeoConvert -m writes them; their square joins the defaults.
+    void setCoordinatePolar_data()
     {
         QTest::addColumn<QPointF>("pos");
+        QTest::addColumn<QString>("square");
+        QTest::addColumn<QString>("east");
+        QTest::addColumn<QString>("north");
         // clang-format off
-        QTest::newRow("north polar") << QPointF(0.2, 1.5);
-        QTest::newRow("south polar") << QPointF(0.2, -1.45);
+        QTest::newRow("north polar") << QPointF(0.2, 1.5) << "Z AC" << "89506" << "58450";
+        QTest::newRow("south polar") << QPointF(0.2, -1.45) << "B BV" << "52837" << "53972";
         // clang-format on
     }
-    void setCoordinateWithoutReference()
+    void setCoordinatePolar()
     {
         QFETCH(QPointF, pos);
+        QFETCH(QString, square);
+        QFETCH(QString, east);
+        QFETCH(QString, north);
         Widget w;
         Form f(w);
         w.setCoordinate(mgrs(QStringLiteral("32UMA1234567890")));
-        const QStringList before = items(f.cbxZone);
         SignalLog log(w);
         w.setCoordinate(pos);
-        // The fields cannot show it: no report may claim a position they do not hold.
-        QCOMPARE(log.entries, QStringList({"invalid"}));
-        QVERIFY(f.leEast->text().isEmpty() && f.leNorth->text().isEmpty());
-        QCOMPARE(items(f.cbxZone), before);
-        QCOMPARE(f.cbxZone->currentText(), QStringLiteral("32U MA"));
+        QCOMPARE(log.entries, QStringList({"changed"}));
+        QCOMPARE(f.cbxZone->currentText(), square);
+        QCOMPARE(f.leEast->text(), east);
+        QCOMPARE(f.leNorth->text(), north);
+        QVERIFY(items(f.cbxZone).contains(QStringLiteral("32U MA")));
+        // The position read back is the centre of the shown metre cell.
+        const QPointF back = w.coordinate();
+        QVERIFY(std::abs(back.x() - pos.x()) < 1e-4 && std::abs(back.y() - pos.y()) < 1e-6);
     }
 
     void nullPointShowsNoPosition()
@@ -732,6 +742,8 @@ private Q_SLOTS:
         QTest::newRow("without blank") << "33UVP" << "33U VP" << "33UVP1234567890";
         QTest::newRow("lower case") << "33u vp" << "33U VP" << "33UVP1234567890";
         QTest::newRow("one-digit zone") << "5qkb" << "05Q KB" << "05QKB1234567890";
+        QTest::newRow("polar square") << "zac" << "Z AC" << "ZAC1234567890";
+        QTest::newRow("polar square with blank") << "B BV" << "B BV" << "BBV1234567890";
         QTest::newRow("listed name, other case") << "32u nb" << "32U NB" << "32UNB1234567890";
         QTest::newRow("letters no square has") << "32U ZZ" << "32U ZZ" << "";
         QTest::newRow("two digits after the name") << "32U MA12" << "32U MA12" << "";

@@ -153,6 +153,7 @@ private Q_SLOTS:
         QTest::newRow("mgrs into longitude") << DisplayType::WGS84 << false << "leLon" << si << "32U MA 77269 50953" << "50.1104, 8.6821";
         QTest::newRow("south utm menu into latitude") << DisplayType::WGS84 << false << "leLat" << cm << "33S 500000 6000000" << "-36.1447, 15.0000";
         QTest::newRow("line break into longitude") << DisplayType::WGS84 << false << "leLon" << v << "  50.1109 8.6821\n" << "50.1109, 8.6821";
+        QTest::newRow("polar into easting") << DisplayType::MGRS5 << false << "leEast" << v << "ZAC 77146 62481" << "Z AC 77146 62481";
         QTest::newRow("polar into latitude") << DisplayType::WGS84 << false << "leLat" << v << "ZAC 77146 62481" << "86.0000, 10.0000";
         QTest::newRow("drop into longitude") << DisplayType::WGS84 << false << "leLon" << dr << "https://www.openstreetmap.org/#map=15/50.1109/8.6821" << "50.1109, 8.6821";
         // clang-format on
@@ -272,7 +273,6 @@ private Q_SLOTS:
         QTest::newRow("prose into square box") << DisplayType::MGRS5 << false << "cbxZone" << v << "meet me at the station" << "no position";
         QTest::newRow("square into fixed box") << DisplayType::MGRS5 << false << "cbxZone" << dr << "32U MA" << "grid square";
         QTest::newRow("prose into typed square") << DisplayType::MGRS7 << true << "cbxZone" << v << "meet me at the station" << "no position";
-        QTest::newRow("polar into mgrs") << DisplayType::MGRS5 << false << "leEast" << v << "ZAC 77146 62481" << "polar";
         QTest::newRow("seconds 60") << DisplayType::WGS84 << false << "leLat" << v << QString::fromUtf8("50°59'60\"N 8°E") << "60";
         QTest::newRow("two latitudes") << DisplayType::WGS84 << false << "leLon" << dr << "50N 8N" << "two latitudes";
         QTest::newRow("longitude beyond") << DisplayType::WGS84 << false << "leLon" << cm << "50, 181" << "180";

@@ -309,14 +309,14 @@ private Q_SLOTS:
         QCOMPARE(reports, 0);
     }
 
-    // The MGRS notation cannot show the polar regions: no report claims a position there.
-    void polarPositionInMgrsIsNoPosition()
+    // The MGRS notation shows the polar regions with their UPS squares.
+    void polarPositionShownInMgrs()
     {
         Widget w;
         Log log(w);
         w.setCoordinate(ZalTest::degrees(10.0, 86.0));
-        QCOMPARE(log.entries, QStringList({"invalid"}));
-        QVERIFY(w.coordinate().isNull());
+        QCOMPARE(log.entries, QStringList({"changed"}));
+        QCOMPARE(w.findChild<QComboBox*>(QStringLiteral("cbxZone"))->currentText(), QStringLiteral("Z AC"));
         w.setDisplayType(DisplayType::WGS84); // the default stays, and WGS84 shows it
         QVERIFY(std::abs(w.coordinate().y() - ZalTest::degrees(10.0, 86.0).y()) < 1e-10);
     }

@@ -102,6 +102,9 @@ private Q_SLOTS:
         QTest::newRow("southern hemisphere") << 151.2153 << -33.8568 << 5 << "56HLH3490052288" << "56H LH 34900 52288";
         QTest::newRow("square only") << 8.6821 << 50.1109 << 0 << "32UMA" << "32U MA";
         QTest::newRow("one digit") << 8.6821 << 50.1109 << 1 << "32UMA75" << "32U MA 7 5";
+        QTest::newRow("north polar (UPS)") << 10.0 << 86.0 << 5 << "ZAC7714662481" << "Z AC 77146 62481";
+        QTest::newRow("north polar 7") << 10.0 << 86.0 << 7 << "ZAC77146406248100" << "Z AC 7714640 6248100";
+        QTest::newRow("south polar (UPS)") << -120.0 << -85.0 << 5 << "ATK1895922271" << "A TK 18959 22271";
         // clang-format on
     }
     void mgrsLayout()
@@ -114,7 +117,8 @@ private Q_SLOTS:
         const QPointF p = degrees(lonDeg, latDeg);
         QCOMPARE(mgrsFromGeographic(p.x(), p.y(), prec, false), compact);
         QCOMPARE(mgrsFromGeographic(p.x(), p.y(), prec, true), blanks);
-        QCOMPARE(compact.size(), 5 + 2 * prec);
+        // Zone and band, or in the polar regions the band alone, then the letters.
+        QCOMPARE(compact.size(), (compact.at(0).isLetter() ? 3 : 5) + 2 * prec);
     }
 
     void mgrsTruncatesDigits()
@@ -131,8 +135,6 @@ private Q_SLOTS:
         QTest::addColumn<double>("lat");
         QTest::addColumn<int>("prec");
         // clang-format off
-        QTest::newRow("north polar") << 10 * deg2rad() << 84.0 * deg2rad() << 5;
-        QTest::newRow("south polar") << 10 * deg2rad() << -80.5 * deg2rad() << 5;
         QTest::newRow("beyond pole") << 0.1 << 1.6 << 5;
         QTest::newRow("nan lat") << 0.1 << kNaN << 5;
         QTest::newRow("nan lon") << kNaN << 0.5 << 5;
@@ -177,6 +179,17 @@ private Q_SLOTS:
         QVERIFY(qAbs(p.x() * rad2deg() - 7.79291901912649) < 1e-11);
     }
 
+    // A polar (UPS) reference names its cell as a UTM one does.
+    void reversePolar()
+    {
+        // GeoConvert -g: "ZAB9645452981" -> 85.00000164877966 10.00003855130391.
+        for (const char* text : {"ZAB9645452981", "Z AB 96454 52981", "zab9645452981"}) {
+            const QPointF p = geographicFromMgrs(QLatin1String(text));
+            QVERIFY2(qAbs(p.y() * rad2deg() - 85.00000164877966) < 1e-11, text);
+            QVERIFY2(qAbs(p.x() * rad2deg() - 10.00003855130391) < 1e-11, text);
+        }
+    }
+
     void reverseNullForBadText_data()
     {
         QTest::addColumn<QString>("text");
@@ -189,7 +202,6 @@ private Q_SLOTS:
         QTest::newRow("sign") << "32UMV+123467890";
         QTest::newRow("too many digits") << "32UMV" + QString(24, QLatin1Char('1'));
         QTest::newRow("zone 61") << "61UMV1234567890";
-        QTest::newRow("polar ups") << "ZAB9645452981";
         QTest::newRow("non-ascii digits") << QString::fromUtf8("32UMV\u0661\u0662\u0663\u0664");
         QTest::newRow("embedded nul") << QString::fromLatin1("32UMV12\0" "34", 10);
         QTest::newRow("garbage") << "hello world";
@@ -385,7 +397,7 @@ private Q_SLOTS:
         QStringList input;
         QList<QPointF> points;
         for (int i = 0; i < 3000; ++i) {
-            const double lat = -80.0 + rng.generateDouble() * 164.0; // UTM domain
+            const double lat = -90.0 + rng.generateDouble() * 180.0; // UTM and both polar regions
             const double lon = -180.0 + rng.generateDouble() * 360.0;
             points << degrees(lon, lat);
             input << QString::number(lat, 'g', 17) + QLatin1Char(' ') + QString::number(lon, 'g', 17);

@@ -426,7 +426,7 @@ private Q_SLOTS:
         // clang-format off
         QTest::newRow("north east") << QPointF(0.2, 0.8) << "MGRS: 32T PR 90976 78836\nlat/lon: 45.8366236105/11.4591559026";
         QTest::newRow("south west") << QPointF(-1.0, -0.5) << "MGRS: 21J VJ 71093 30988\nlat/lon: -28.6478897565/-57.2957795131";
-        QTest::newRow("polar: no reference") << QPointF(0.1, 1.5) << "MGRS: \nlat/lon: 85.9436692696/5.7295779513";
+        QTest::newRow("polar: UPS reference") << QPointF(0.1, 1.5) << "MGRS: Z AC 44977 51720\nlat/lon: 85.9436692696/5.7295779513";
         QTest::newRow("null point") << QPointF() << "";
         // clang-format on
     }

@@ -237,10 +237,6 @@
 <context>
     <name>ZalCoordWidget::PositionText</name>
     <message>
-        <source>The MGRS fields cannot show this position: it lies in a polar region.</source>
-        <translation>لا تستطيع حقول MGRS عرض هذا الموقع: فهو يقع في منطقة قطبية.</translation>
-    </message>
-    <message>
         <source>&amp;Paste</source>
         <translation>&amp;لصق</translation>
     </message>

@@ -237,10 +237,6 @@
 <context>
     <name>ZalCoordWidget::PositionText</name>
     <message>
-        <source>The MGRS fields cannot show this position: it lies in a polar region.</source>
-        <translation>Les champs MGRS ne peuvent pas afficher cette position : elle se trouve dans une région polaire.</translation>
-    </message>
-    <message>
         <source>&amp;Paste</source>
         <translation>C&amp;oller</translation>
     </message>

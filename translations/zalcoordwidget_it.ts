@@ -187,11 +187,11 @@
     </message>
     <message>
         <source>The hemisphere letter stands between two numbers and could belong to either: write it directly before or after its number.</source>
-        <translation>La lettera dell'emisfero sta tra due numeri e potrebbe appartenere a entrambi: scrivetela subito prima o dopo il suo numero.</translation>
+        <translation>La lettera dell&apos;emisfero sta tra due numeri e potrebbe appartenere a entrambi: scrivetela subito prima o dopo il suo numero.</translation>
     </message>
     <message>
         <source>The E after a number could be east or the exponent of a number such as 5E-5.</source>
-        <translation>La E dopo un numero potrebbe essere est o l'esponente di un numero come 5E-5.</translation>
+        <translation>La E dopo un numero potrebbe essere est o l&apos;esponente di un numero come 5E-5.</translation>
     </message>
     <message>
         <source>The hyphen between two numbers could be a minus sign or a dash: put a blank or comma between them.</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>A label says latitude or longitude, and the hemisphere letter of its number says the other.</source>
-        <translation>Un'etichetta indica latitudine o longitudine, e la lettera dell'emisfero del suo numero indica l'altra.</translation>
+        <translation>Un&apos;etichetta indica latitudine o longitudine, e la lettera dell&apos;emisfero del suo numero indica l&apos;altra.</translation>
     </message>
     <message>
         <source>The number of digits does not tell where the degrees, minutes and seconds of the packed coordinate begin.</source>
@@ -211,11 +211,11 @@
     </message>
     <message>
         <source>Degrees, minutes and seconds separated by full stops need a hemisphere letter.</source>
-        <translation>Gradi, minuti e secondi separati da punti richiedono una lettera dell'emisfero.</translation>
+        <translation>Gradi, minuti e secondi separati da punti richiedono una lettera dell&apos;emisfero.</translation>
     </message>
     <message>
         <source>The latitude band and the hemisphere of the UTM position disagree.</source>
-        <translation>La fascia di latitudine e l'emisfero della posizione UTM non concordano.</translation>
+        <translation>La fascia di latitudine e l&apos;emisfero della posizione UTM non concordano.</translation>
     </message>
     <message>
         <source>The UTM easting and northing are written together, and their digits do not tell where the easting ends: put a blank between them.</source>
@@ -236,10 +236,6 @@
 </context>
 <context>
     <name>ZalCoordWidget::PositionText</name>
-    <message>
-        <source>The MGRS fields cannot show this position: it lies in a polar region.</source>
-        <translation>I campi MGRS non possono mostrare questa posizione: si trova in una regione polare.</translation>
-    </message>
     <message>
         <source>&amp;Paste</source>
         <translation>&amp;Incolla</translation>

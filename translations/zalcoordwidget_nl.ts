@@ -237,10 +237,6 @@
 <context>
     <name>ZalCoordWidget::PositionText</name>
     <message>
-        <source>The MGRS fields cannot show this position: it lies in a polar region.</source>
-        <translation>De MGRS-velden kunnen deze positie niet tonen: ze ligt in een poolgebied.</translation>
-    </message>
-    <message>
         <source>&amp;Paste</source>
         <translation>&amp;Plakken</translation>
     </message>

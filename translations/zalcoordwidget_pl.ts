@@ -237,10 +237,6 @@
 <context>
     <name>ZalCoordWidget::PositionText</name>
     <message>
-        <source>The MGRS fields cannot show this position: it lies in a polar region.</source>
-        <translation>Pola MGRS nie mogą pokazać tego położenia: leży ono w obszarze polarnym.</translation>
-    </message>
-    <message>
         <source>&amp;Paste</source>
         <translation>&amp;Wklej</translation>
     </message>

@@ -237,10 +237,6 @@
 <context>
     <name>ZalCoordWidget::PositionText</name>
     <message>
-        <source>The MGRS fields cannot show this position: it lies in a polar region.</source>
-        <translation>Os campos MGRS não podem mostrar esta posição: fica numa região polar.</translation>
-    </message>
-    <message>
         <source>&amp;Paste</source>
         <translation>Co&amp;lar</translation>
     </message>

@@ -138,8 +138,15 @@ bool isSquareName(QStringView text)
     const qsizetype zoneStart = i;
     while (i < n && isAsciiDigit(text[i]))
         ++i;
-    if (i == zoneStart || i - zoneStart > 2)
+    if (i - zoneStart > 2)
         return false;
+    // Polar (UPS) squares have no zone; their bands are A, B, Y and Z.
+    if (i == zoneStart) {
+        const QChar band = i < n ? text[i].toUpper() : QChar();
+        if (band != QLatin1Char('A') && band != QLatin1Char('B') && band != QLatin1Char('Y')
+            && band != QLatin1Char('Z'))
+            return false;
+    }
     for (int letter = 0; letter < 3; ++letter) {
         skipBlanks();
         if (i == n || !isAsciiLetter(text[i]))
@@ -156,6 +163,8 @@ QString listedSquareName(QStringView typed)
         return {};
     QString compact = typed.toString().toUpper();
     compact.remove(QLatin1Char(' '));
+    if (compact.size() == 3) // polar: band and square letters
+        return compact.left(1) + QLatin1Char(' ') + compact.mid(1);
     if (compact.size() == 4)
         compact.prepend(QLatin1Char('0'));
     return compact.left(3) + QLatin1Char(' ') + compact.mid(3);
@@ -217,7 +226,10 @@ MgrsTexts mgrsTexts(const QPointF& geoCoord, int precision)
     const QString ref = ZalCoordTrans::mgrsFromGeographic(geoCoord.x(), geoCoord.y(), precision, false);
     if (ref.isEmpty())
         return {};
-    return {ref.left(3) + QLatin1Char(' ') + ref.mid(3, 2), ref.mid(5, precision), ref.mid(5 + precision, precision)};
+    // Zone and band ("32U"), or in the polar regions the band alone ("Z").
+    const qsizetype zoneBand = ref.at(0).isLetter() ? 1 : 3;
+    return {ref.left(zoneBand) + QLatin1Char(' ') + ref.mid(zoneBand, 2), ref.mid(zoneBand + 2, precision),
+            ref.mid(zoneBand + 2 + precision, precision)};
 }
 
 // --- WGS84 field texts -------------------------------------------------------

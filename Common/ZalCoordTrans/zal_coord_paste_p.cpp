@@ -185,11 +185,6 @@ bool PositionText::takeText(int i, QWidget* field, const QString& text)
     QString reason;
     const QPointF pos = ZalCoordTrans::geographicFromText(text, &reason);
     if (!pos.isNull()) {
-        if (m_notation == TextNotation::MGRS
-            && ZalCoordTrans::mgrsFromGeographic(pos.x(), pos.y(), m_precision, false).isEmpty()) {
-            showReason(i, field, tr("The MGRS fields cannot show this position: it lies in a polar region."));
-            return true;
-        }
         m_editor->setRefusal(i, QString());
         m_editor->showPastedCoordinate(pos);
         return true;

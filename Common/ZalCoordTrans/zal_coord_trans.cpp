@@ -57,16 +57,41 @@ bool isUtmZone(int zone)
     return zone >= UTMUPS::MINUTMZONE && zone <= UTMUPS::MAXUTMZONE;
 }
 
-// Compact GeographicLib reference -> our text form.
+// Compact GeographicLib reference -> our text form. A UTM reference starts
+// with zone and band ("32U"), a polar (UPS) one with its band alone ("Z").
 QString formatMgrs(const std::string& compact, int prec, bool bWithBlanks)
 {
     const QString text = QString::fromLatin1(compact.data(), qsizetype(compact.size()));
     if (!bWithBlanks)
         return text;
-    QString out = text.left(3) + QLatin1Char(' ') + text.mid(3, 2);
-    if (prec > 0)
-        out += QLatin1Char(' ') + text.mid(5, prec) + QLatin1Char(' ') + text.mid(5 + prec, prec);
+    const qsizetype zoneBand = !text.isEmpty() && text.at(0).isLetter() ? 1 : 3;
+    QString out = text.left(zoneBand) + QLatin1Char(' ') + text.mid(zoneBand, 2);
+    if (prec > 0) {
+        out += QLatin1Char(' ') + text.mid(zoneBand + 2, prec) + QLatin1Char(' ')
+            + text.mid(zoneBand + 2 + prec, prec);
+    }
     return out;
+}
+
+// MGRS of a position in the polar regions (UPS); empty elsewhere.
+QString mgrsOfUps(double lonDeg, double latDeg, int prec, bool bWithBlanks)
+{
+    if (!std::isfinite(lonDeg) || !(std::fabs(latDeg) <= 90.0) || prec < 0 || prec > kMaxPrecision)
+        return {};
+    try {
+        int zone = 0;
+        bool northp = true;
+        double x = 0, y = 0;
+        UTMUPS::Forward(latDeg, lonDeg, zone, northp, x, y);
+        if (zone != UTMUPS::UPS)
+            return {};
+        std::string compact;
+        MGRS::Forward(zone, northp, x, y, latDeg, prec, compact);
+        return formatMgrs(compact, prec, bWithBlanks);
+    } catch (const std::exception& e) {
+        qCDebug(lcCoordTrans, "MGRS of polar %.9f %.9f: %s", latDeg, lonDeg, e.what());
+        return {};
+    }
 }
 
 // MGRS of a UTM position; lat (degrees) when known, NaN to let GeographicLib derive it.
@@ -262,7 +287,7 @@ QString mgrsFromGeographic(double lon, double lat, int prec, bool bWithBlanks)
     const double latDeg = lat * rad2deg();
     const UtmCoordinate utm = utmFromDegrees(lon * rad2deg(), latDeg, -1);
     if (!utm.isValid())
-        return {};
+        return mgrsOfUps(lon * rad2deg(), latDeg, prec, bWithBlanks);
     return mgrsOfUtm(utm.zone, utm.northp, utm.x, utm.y, latDeg, prec, bWithBlanks);
 }
 
@@ -285,7 +310,7 @@ QPointF geographicFromMgrs(const QString& mgrs)
         bool northp = true;
         double x = 0, y = 0;
         MGRS::Reverse(compact, zone, northp, x, y, prec, true);
-        if (!isUtmZone(zone))
+        if (!isUtmZone(zone) && zone != UTMUPS::UPS)
             return {};
         double lat = 0, lon = 0;
         UTMUPS::Reverse(zone, northp, x, y, lat, lon);

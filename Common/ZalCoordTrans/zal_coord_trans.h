@@ -115,8 +115,10 @@ struct UtmCoordinate
 /// easting digits, prec northing digits ("32UMV1234567890"); digits are
 /// truncated, not rounded. With bWithBlanks the zone and band, the square
 /// letters, the easting and the northing are separated by one blank
-/// ("32U MV 12345 67890"). Empty for positions without a UTM reference (polar
-/// regions, |lat| > 90°, NaN, infinities) and for prec outside 0..11.
+/// ("32U MV 12345 67890"). In the polar regions the reference is the UPS one,
+/// which has no zone: band (A, B, Y or Z), two square letters and the digits
+/// ("ZAC7714662481", "Z AC 77146 62481"). Empty for |lat| > 90°, NaN,
+/// infinities and prec outside 0..11.
 ZALCOORDTRANS_EXPORT QString mgrsFromGeographic(double lon, double lat, int prec, bool bWithBlanks);
 
 /// Position (radians, x = longitude) of an MGRS reference: the centre of the
@@ -124,7 +126,8 @@ ZALCOORDTRANS_EXPORT QString mgrsFromGeographic(double lon, double lat, int prec
 /// one blank directly followed by the digits ("32U MV1234567890"), in upper or
 /// lower case. The null point for text that is no UTM-domain MGRS reference:
 /// empty text, an odd number of digits, letters not valid in that zone and
-/// band, other characters, polar (UPS) references. Zone and band alone ("32U")
+/// band, other characters. Polar (UPS) references ("ZAC7714662481", "Z AC
+/// 77146 62481") name their cell as UTM ones do. Zone and band alone ("32U")
 /// give the centre of that grid zone; a square of band C or X that reaches over
 /// 80 S or 84 N gives the centre of the named cell even where that lies beyond.
 ZALCOORDTRANS_EXPORT QPointF geographicFromMgrs(const QString& mgrs);

@@ -150,8 +150,7 @@ void ZalCoordWidget::setCoordinate(const QPointF& geoCoord, bool bUseAsDefaultVa
         d->updateAccessibleDescription();
         return;
     }
-    // A position that the fields cannot show (MGRS in the polar regions) is
-    // announced as no position.
+    // A position that the fields cannot show is announced as no position.
     const bool bShown = !d->m_inputWidgetHandler || !d->m_inputWidgetHandler->peekCoordinate().isNull();
     d->report(bShown ? pos : QPointF());
 }

@@ -73,7 +73,7 @@ public Q_SLOTS:
     // Stores geoCoord as the default position (the reset button's target)
     // unless bUseAsDefaultValue is false, shows it in the fields, then
     // announces it: coordinateChanged(geoCoord), or invalidCoordinate() when
-    // the notation cannot show it (MGRS beyond 84°N/80°S). The null point
+    // the fields cannot show it. The null point
     // empties the fields and is not announced. Longitudes are normalised to
     // (-pi, pi]; NaN, infinities and |latitude| > pi/2 are refused (nothing
     // changes, nothing is reported).

@@ -182,17 +182,18 @@ inline bool isCompletedField(const QString& text, int precision)
 }
 
 // A grid square's name: zone, band and two square letters, upper or lower
-// case, blanks aside (as the conversion reads it): "32U MA", "32uma", "32 U M A".
+// case, blanks aside (as the conversion reads it): "32U MA", "32uma", "32 U M A";
+// in the polar regions the band A, B, Y or Z without a zone: "Z AC", "zac".
 inline bool isSquareName(const QString& text)
 {
-    static const QRegularExpression name(QStringLiteral("^[0-9]{1,2}[A-Za-z]{3}$"));
+    static const QRegularExpression name(QStringLiteral("^([0-9]{1,2}[A-Za-z]|[ABYZabyz])[A-Za-z]{2}$"));
     return name.match(QString(text).remove(QLatin1Char(' '))).hasMatch();
 }
 
 // A square name in its usual forms, upper or lower case: "32U MA", "32UMA".
 inline bool isPlainSquareName(const QString& text)
 {
-    static const QRegularExpression name(QStringLiteral("^[0-9]{1,2}[A-Za-z] ?[A-Za-z]{2}$"));
+    static const QRegularExpression name(QStringLiteral("^([0-9]{1,2}[A-Za-z]|[ABYZabyz]) ?[A-Za-z]{2}$"));
     return name.match(text).hasMatch();
 }
 
