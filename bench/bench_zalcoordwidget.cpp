@@ -20,6 +20,7 @@
 //   zal_bench --memory-only      the heap check alone
 //   zal_bench --no-memory        no heap check
 
+#include "zal_coord_squares_p.h"
 #include "zal_coord_trans.h"
 #include "zal_coord_widget.h"
 #include "zal_test_support.h"
@@ -187,6 +188,39 @@ QStringList floorNames(const QList<UtmCoordinate>& recs)
     for (const UtmCoordinate& r : recs) {
         MGRS::Forward(r.zone, r.northp, r.x, r.y, 0, s);
         names << squareName(s);
+    }
+    return names;
+}
+
+// The sorted distinct square names of a list, the least work for them: one
+// GeographicLib naming per record into a reused std::string (the band letter
+// needs the latitude, which only GeographicLib's estimate or, near a band
+// border, its inverse projection gives), the five characters packed into an
+// integer that sorts as the name does, one sort and one pass for repeats over
+// the integers, and one text per distinct name. Naming every record as a
+// QString and sorting the texts gives the same list at several times the
+// work, so it is no floor. The host lists here are all valid records: the
+// floor checks none.
+QStringList floorSortedNames(const QList<UtmCoordinate>& recs)
+{
+    std::vector<quint64> keys;
+    keys.reserve(size_t(recs.size()));
+    std::string s;
+    for (const UtmCoordinate& r : recs) {
+        MGRS::Forward(r.zone, r.northp, r.x, r.y, 0, s);
+        quint64 key = 0;
+        for (int i = 0; i < 5; ++i)
+            key = (key << 8) | quint64(static_cast<unsigned char>(s[size_t(i)]));
+        keys.push_back(key);
+    }
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    QStringList names;
+    names.reserve(qsizetype(keys.size()));
+    for (const quint64 key : keys) {
+        const auto at = [key](int i) { return char16_t((key >> (8 * (4 - i))) & 0xff); };
+        const char16_t text[6] = {at(0), at(1), at(2), u' ', at(3), at(4)};
+        names.append(QString(reinterpret_cast<const QChar*>(text), 6));
     }
     return names;
 }
@@ -635,7 +669,7 @@ private:
     Widget m_w;
 };
 
-// One GeographicLib naming per record, one sort, the names handed to the
+// The sorted names of the list as floorSortedNames makes them, handed to the
 // box's model in one piece.
 class SquaresFloor : public Side
 {
@@ -647,17 +681,45 @@ public:
         m_box.setModel(m_model);
         step();
     }
-    void step() override
-    {
-        QStringList names = floorNames(m_recs);
-        names.sort();
-        m_model->setStringList(names);
-    }
+    void step() override { m_model->setStringList(floorSortedNames(m_recs)); }
 
 private:
     QList<UtmCoordinate> m_recs;
     QComboBox m_box;
     QStringListModel* m_model;
+};
+
+// --- 4a: the sorted square names of the world list, without the box
+
+// The library's naming of a host list, as the editor would hand it to the
+// box; checked against one GeographicLib naming per record as a text, sorted.
+class SortedNamesLibrary : public Side
+{
+public:
+    std::string check() override
+    {
+        QStringList expected = floorNames(worldSquares());
+        expected.sort();
+        expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+        return ZalCoordWidget::sortedSquareNames(worldSquares()) == expected
+            ? std::string()
+            : "sortedSquareNames differs from the names of the records one by one";
+    }
+    void step() override
+    {
+        QStringList names = ZalCoordWidget::sortedSquareNames(worldSquares());
+        benchmark::DoNotOptimize(names);
+    }
+};
+
+class SortedNamesFloor : public Side
+{
+public:
+    void step() override
+    {
+        QStringList names = floorSortedNames(worldSquares());
+        benchmark::DoNotOptimize(names);
+    }
 };
 
 // --- 5: a position outside the big list
@@ -690,8 +752,8 @@ private:
     Widget m_w;
 };
 
-// One encode, the digit fields emptied, one scan of the names the box holds,
-// and the box handed the defaults with the new square.
+// One encode, the digit fields emptied, one binary search of the sorted names
+// the box holds, and the box handed the defaults with the new square.
 class OutsideFloor : public Side
 {
 public:
@@ -721,14 +783,16 @@ public:
         const QString name = ref.left(3) + QLatin1Char(' ') + ref.mid(3, 2);
         m_east->setText(QString());
         m_north->setText(QString());
-        auto it = std::find(m_shown.cbegin(), m_shown.cend(), name);
-        if (it == m_shown.cend()) {
+        // The shown names are sorted: a binary search finds the square or
+        // tells that the list lacks it.
+        auto it = std::lower_bound(m_shown.cbegin(), m_shown.cend(), name);
+        if (it == m_shown.cend() || *it != name) {
             QStringList names = m_defaults;
             names << name;
             names.sort();
             m_shown = names;
             m_model->setStringList(names);
-            it = std::find(m_shown.cbegin(), m_shown.cend(), name);
+            it = std::lower_bound(m_shown.cbegin(), m_shown.cend(), name);
         }
         m_box->setCurrentIndex(int(it - m_shown.cbegin()));
         m_east->setText(ref.mid(5, 5));
@@ -903,6 +967,9 @@ std::vector<Action> actions(const std::string& filter)
                        counted, [n] { return std::make_unique<SquaresWidget>(n); },
                        [n] { return std::make_unique<SquaresFloor>(n); }, n});
     }
+    out.push_back({"SortedSquareNames", "4a sortedSquareNames, world list", 1.3, 3, 2,
+                   [] { return std::make_unique<SortedNamesLibrary>(); },
+                   [] { return std::make_unique<SortedNamesFloor>(); }});
     out.push_back({"OutsideBigList", "5 position outside big list", 1.5, 5, 3,
                    [] { return std::make_unique<OutsideWidget>(); }, [] { return std::make_unique<OutsideFloor>(); }});
     out.push_back({"TypeEasting", "6 five digits + Return", 1.3, 50, 20,
