@@ -59,6 +59,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -192,35 +193,61 @@ QStringList floorNames(const QList<UtmCoordinate>& recs)
     return names;
 }
 
-// The sorted distinct square names of a list, the least work for them: one
-// GeographicLib naming per record into a reused std::string (the band letter
-// needs the latitude, which only GeographicLib's estimate or, near a band
-// border, its inverse projection gives), the five characters packed into an
-// integer that sorts as the name does, one sort and one pass for repeats over
-// the integers, and one text per distinct name. Naming every record as a
-// QString and sorting the texts gives the same list at several times the
-// work, so it is no floor. The host lists here are all valid records: the
-// floor checks none.
+// The sorted distinct square names of a long list, the least work for them:
+// one GeographicLib naming per record into a reused std::string (the band
+// letter needs the latitude, which only GeographicLib's estimate or, near a
+// band border, its inverse projection gives); its place in the table of all
+// squares of the grid (zone, band, column, row, each letter by its rank, so
+// that places follow the names' order) marked in a bit set; the set read out
+// in order, one text per distinct name. No sort and no pass for repeats.
+// Naming every record as a QString and sorting the texts gives the same list
+// at several times the work, so it is no floor. The host lists here are all
+// valid records: the floor checks none.
 QStringList floorSortedNames(const QList<UtmCoordinate>& recs)
 {
-    std::vector<quint64> keys;
-    keys.reserve(size_t(recs.size()));
+    static const char bands[] = "CDEFGHJKLMNPQRSTUVWX", columns[] = "ABCDEFGHJKLMNPQRSTUVWXYZ",
+                      rows[] = "ABCDEFGHJKLMNPQRSTUV";
+    static const std::array<int, 26> bandRank = [] {
+        std::array<int, 26> r {};
+        for (int i = 0; bands[i]; ++i)
+            r[size_t(bands[i] - 'A')] = i;
+        return r;
+    }();
+    static const std::array<int, 26> columnRank = [] {
+        std::array<int, 26> r {};
+        for (int i = 0; columns[i]; ++i)
+            r[size_t(columns[i] - 'A')] = i;
+        return r;
+    }();
+    static const std::array<int, 26> rowRank = [] {
+        std::array<int, 26> r {};
+        for (int i = 0; rows[i]; ++i)
+            r[size_t(rows[i] - 'A')] = i;
+        return r;
+    }();
+    std::vector<quint64> marked(60 * 20 * 24 * 20 / 64 + 1);
+    qsizetype count = 0;
     std::string s;
     for (const UtmCoordinate& r : recs) {
         MGRS::Forward(r.zone, r.northp, r.x, r.y, 0, s);
-        quint64 key = 0;
-        for (int i = 0; i < 5; ++i)
-            key = (key << 8) | quint64(static_cast<unsigned char>(s[size_t(i)]));
-        keys.push_back(key);
+        const int at = ((((s[0] - '0') * 10 + (s[1] - '0') - 1) * 20 + bandRank[size_t(s[2] - 'A')]) * 24
+                        + columnRank[size_t(s[3] - 'A')])
+                * 20
+            + rowRank[size_t(s[4] - 'A')];
+        const quint64 bit = quint64(1) << (at % 64);
+        count += (marked[size_t(at / 64)] & bit) ? 0 : 1;
+        marked[size_t(at / 64)] |= bit;
     }
-    std::sort(keys.begin(), keys.end());
-    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     QStringList names;
-    names.reserve(qsizetype(keys.size()));
-    for (const quint64 key : keys) {
-        const auto at = [key](int i) { return char16_t((key >> (8 * (4 - i))) & 0xff); };
-        const char16_t text[6] = {at(0), at(1), at(2), u' ', at(3), at(4)};
-        names.append(QString(reinterpret_cast<const QChar*>(text), 6));
+    names.reserve(count);
+    for (size_t w = 0; w < marked.size(); ++w) {
+        for (quint64 bits = marked[w]; bits; bits &= bits - 1) {
+            int at = int(w) * 64 + int(qCountTrailingZeroBits(bits));
+            const int row = at % 20, column = (at /= 20) % 24, band = (at /= 24) % 20, zone = at / 20 + 1;
+            const char16_t text[6] = {char16_t(u'0' + zone / 10), char16_t(u'0' + zone % 10), char16_t(bands[band]),
+                                      u' ', char16_t(columns[column]), char16_t(rows[row])};
+            names.append(QString(reinterpret_cast<const QChar*>(text), 6));
+        }
     }
     return names;
 }

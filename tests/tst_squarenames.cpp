@@ -121,7 +121,8 @@ void TestSquareNames::edgeRecords_data()
     // clang-format on
 }
 
-// Valid and invalid records mixed, in one list.
+// The records alone, and repeated among invalid ones into a list of over a
+// thousand records, as long host lists are.
 void TestSquareNames::edgeRecords()
 {
     QFETCH(QList<UtmCoordinate>, records);
@@ -129,10 +130,9 @@ void TestSquareNames::edgeRecords()
     const QStringList expected = namedOneByOne(records);
     QCOMPARE(int(expected.size()), named);
     QCOMPARE(sortedSquareNames(records), expected);
-    QList<UtmCoordinate> mixed = records;
-    mixed.prepend(utm(0, kNaN, kNaN));
-    mixed.append(utm(32, 1e300, 0));
-    mixed.append(records);
+    QList<UtmCoordinate> mixed;
+    while (mixed.size() < 1500)
+        mixed << utm(0, kNaN, kNaN) << records << utm(32, 1e300, 0);
     QCOMPARE(sortedSquareNames(mixed), expected);
 }
 
