@@ -11,7 +11,8 @@
 //   binary: 0xff, then records of zone (4 bytes), hemisphere (1 byte, bit 0:
 //           north), easting and northing (8 bytes each), missing bytes zero.
 //
-// Checked: no crash and no escaping exception; sortedSquareNames gives
+// Checked, for the records and for them repeated into a list of over a
+// thousand: no crash and no escaping exception; sortedSquareNames gives
 // exactly the names UtmCoordinate::mgrs(0, true) gives the records one by
 // one, sorted, each once; indexOfSquare finds each at its row and no name
 // that the list lacks; the square model's exact lookup of a name from any
@@ -145,13 +146,27 @@ void check(const QList<UtmCoordinate>& records)
     FUZZ_CHECK(ZalCoordWidget::indexOfSquare(names, QStringLiteral("00A AA")) == -1, names.join(QLatin1Char(',')));
 }
 
+// The records as given, and repeated into a list of over a thousand records
+// (a host's long list, which the naming handles its own way).
+void checkShortAndLong(const QList<UtmCoordinate>& records)
+{
+    check(records);
+    if (records.isEmpty())
+        return;
+    QList<UtmCoordinate> repeated;
+    repeated.reserve(1100 + records.size());
+    while (repeated.size() < 1100)
+        repeated += records;
+    check(repeated);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > 0 && data[0] == 0xff)
-        check(parseBinary(data, size));
+        checkShortAndLong(parseBinary(data, size));
     else
-        check(parseText(data, size));
+        checkShortAndLong(parseText(data, size));
     return 0;
 }
