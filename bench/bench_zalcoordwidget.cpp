@@ -193,18 +193,47 @@ QStringList floorNames(const QList<UtmCoordinate>& recs)
     return names;
 }
 
-// The sorted distinct square names of a long list, the least work for them:
-// one GeographicLib naming per record into a reused std::string (the band
+// The sorted distinct square names of a list, the least work for them. Each
+// record is named once by GeographicLib into a reused std::string (the band
 // letter needs the latitude, which only GeographicLib's estimate or, near a
-// band border, its inverse projection gives); its place in the table of all
-// squares of the grid (zone, band, column, row, each letter by its rank, so
-// that places follow the names' order) marked in a bit set; the set read out
-// in order, one text per distinct name. No sort and no pass for repeats.
-// Naming every record as a QString and sorting the texts gives the same list
-// at several times the work, so it is no floor. The host lists here are all
-// valid records: the floor checks none.
+// band border, its inverse projection gives), and each distinct name becomes
+// one QString. In between, a short list packs the five characters into an
+// integer that sorts as the name does and sorts and deduplicates the integers;
+// a long one marks the name's place in the table of all squares of the grid
+// (zone, band, column, row, each letter by its rank, so that places follow the
+// names' order) in a bit set and reads the set out in order, with no sort and
+// no pass for repeats. Whichever costs less: the sort up to a few thousand
+// records, the table beyond. Naming every record as a QString and sorting the
+// texts gives the same list at several times the work, so it is no floor. The
+// host lists here are all valid records: the floor checks none.
+QStringList floorSortedByKeys(const QList<UtmCoordinate>& recs)
+{
+    std::vector<quint64> keys;
+    keys.reserve(size_t(recs.size()));
+    std::string s;
+    for (const UtmCoordinate& r : recs) {
+        MGRS::Forward(r.zone, r.northp, r.x, r.y, 0, s);
+        quint64 key = 0;
+        for (int i = 0; i < 5; ++i)
+            key = (key << 8) | quint64(static_cast<unsigned char>(s[size_t(i)]));
+        keys.push_back(key);
+    }
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    QStringList names;
+    names.reserve(qsizetype(keys.size()));
+    for (const quint64 key : keys) {
+        const auto at = [key](int i) { return char16_t((key >> (8 * (4 - i))) & 0xff); };
+        const char16_t text[6] = {at(0), at(1), at(2), u' ', at(3), at(4)};
+        names.append(QString(reinterpret_cast<const QChar*>(text), 6));
+    }
+    return names;
+}
+
 QStringList floorSortedNames(const QList<UtmCoordinate>& recs)
 {
+    if (recs.size() < 4096)
+        return floorSortedByKeys(recs);
     static const char bands[] = "CDEFGHJKLMNPQRSTUVWX", columns[] = "ABCDEFGHJKLMNPQRSTUVWXYZ",
                       rows[] = "ABCDEFGHJKLMNPQRSTUV";
     static const std::array<int, 26> bandRank = [] {

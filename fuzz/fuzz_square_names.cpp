@@ -11,7 +11,7 @@
 //   binary: 0xff, then records of zone (4 bytes), hemisphere (1 byte, bit 0:
 //           north), easting and northing (8 bytes each), missing bytes zero.
 //
-// Checked, for the records and for them repeated into a list of over a
+// Checked, for the records and for them repeated into a list of several
 // thousand: no crash and no escaping exception; sortedSquareNames gives
 // exactly the names UtmCoordinate::mgrs(0, true) gives the records one by
 // one, sorted, each once; indexOfSquare finds each at its row and no name
@@ -111,7 +111,8 @@ QString describe(const QList<UtmCoordinate>& records)
     return out;
 }
 
-void check(const QList<UtmCoordinate>& records)
+// The names the records give one by one, sorted, each once.
+QStringList namedOneByOne(const QList<UtmCoordinate>& records)
 {
     QStringList expected;
     for (const UtmCoordinate& rec : records) {
@@ -121,11 +122,17 @@ void check(const QList<UtmCoordinate>& records)
     }
     expected.sort();
     expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+    return expected;
+}
 
-    const QStringList names = ZalCoordWidget::sortedSquareNames(records);
+// The names of list, which holds records in some number, against expected.
+void check(const QList<UtmCoordinate>& list, const QList<UtmCoordinate>& records, const QStringList& expected)
+{
+    const QStringList names = ZalCoordWidget::sortedSquareNames(list);
     FUZZ_CHECK(names == expected,
-               QStringLiteral("got %1, expected %2 for")
+               QStringLiteral("got %1, expected %2 from %3 records:")
                        .arg(names.join(QLatin1Char(',')), expected.join(QLatin1Char(',')))
+                       .arg(list.size())
                    + describe(records));
 
     ZalCoordWidget::SortedSquareModel model;
@@ -146,18 +153,20 @@ void check(const QList<UtmCoordinate>& records)
     FUZZ_CHECK(ZalCoordWidget::indexOfSquare(names, QStringLiteral("00A AA")) == -1, names.join(QLatin1Char(',')));
 }
 
-// The records as given, and repeated into a list of over a thousand records
-// (a host's long list, which the naming handles its own way).
+// The records as given, and repeated into a list of several thousand records
+// (a host's long list, which the naming handles its own way): repeats change
+// no name.
 void checkShortAndLong(const QList<UtmCoordinate>& records)
 {
-    check(records);
+    const QStringList expected = namedOneByOne(records);
+    check(records, records, expected);
     if (records.isEmpty())
         return;
     QList<UtmCoordinate> repeated;
-    repeated.reserve(1100 + records.size());
-    while (repeated.size() < 1100)
+    repeated.reserve(5000 + records.size());
+    while (repeated.size() < 5000)
         repeated += records;
-    check(repeated);
+    check(repeated, records, expected);
 }
 
 } // namespace

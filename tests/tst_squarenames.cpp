@@ -121,7 +121,7 @@ void TestSquareNames::edgeRecords_data()
     // clang-format on
 }
 
-// The records alone, and repeated among invalid ones into a list of over a
+// The records alone, and repeated among invalid ones into a list of several
 // thousand records, as long host lists are.
 void TestSquareNames::edgeRecords()
 {
@@ -131,7 +131,7 @@ void TestSquareNames::edgeRecords()
     QCOMPARE(int(expected.size()), named);
     QCOMPARE(sortedSquareNames(records), expected);
     QList<UtmCoordinate> mixed;
-    while (mixed.size() < 1500)
+    while (mixed.size() < 5000)
         mixed << utm(0, kNaN, kNaN) << records << utm(32, 1e300, 0);
     QCOMPARE(sortedSquareNames(mixed), expected);
 }

@@ -83,15 +83,17 @@ QStringList sortedByKeys(const QList<ZalCoordTrans::UtmCoordinate>& records)
 // band letter, column letter, row letter, numbered in that order and each
 // letter by its rank in its alphabet, so that the places follow the names'
 // order. A long list marks the places of its names in a bit set and reads the
-// set out in order: no sort, no repeats to drop. (For a short list, clearing
-// and reading the whole set costs more than sorting its keys.)
+// set out in order: no sort, no repeats to drop. A short list sorts its keys:
+// clearing and reading the whole set (72 KB) costs more instructions than that
+// sort up to several thousand records, while from a few thousand on the sort's
+// mispredicted branches make it the slower one in time.
 constexpr char kBands[] = "CDEFGHJKLMNPQRSTUVWX";
 constexpr char kColumns[] = "ABCDEFGHJKLMNPQRSTUVWXYZ";
 constexpr char kRows[] = "ABCDEFGHJKLMNPQRSTUV";
 constexpr int kZoneCount = 60, kBandCount = 20, kColumnCount = 24, kRowCount = 20;
 constexpr int kPlaces = kZoneCount * kBandCount * kColumnCount * kRowCount;
 constexpr int kWordBits = 64;
-constexpr qsizetype kLongList = 1024;
+constexpr qsizetype kLongList = 4096;
 
 // The rank of each letter A..Z in one alphabet; -1 for letters outside it.
 struct Ranks
