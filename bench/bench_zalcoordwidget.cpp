@@ -273,8 +273,9 @@ QStringList floorSortedNames(const QList<UtmCoordinate>& recs)
         for (quint64 bits = marked[w]; bits; bits &= bits - 1) {
             int at = int(w) * 64 + int(qCountTrailingZeroBits(bits));
             const int row = at % 20, column = (at /= 20) % 24, band = (at /= 24) % 20, zone = at / 20 + 1;
-            const char16_t text[6] = {char16_t(u'0' + zone / 10), char16_t(u'0' + zone % 10), char16_t(bands[band]),
-                                      u' ', char16_t(columns[column]), char16_t(rows[row])};
+            const char16_t text[6] = {char16_t(u'0' + zone / 10), char16_t(u'0' + zone % 10),
+                                      char16_t(bands[band]),      u' ',
+                                      char16_t(columns[column]),  char16_t(rows[row])};
             names.append(QString(reinterpret_cast<const QChar*>(text), 6));
         }
     }
