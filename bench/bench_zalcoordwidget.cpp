@@ -49,7 +49,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QSet>
 #include <QStringListModel>
 #include <QTest>
 #include <QStyle>
@@ -67,7 +66,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <random>
 #include <set>
 #include <string>
 #include <utility>
