@@ -11,8 +11,8 @@
 //   binary: 0xff, then records of zone (4 bytes), hemisphere (1 byte, bit 0:
 //           north), easting and northing (8 bytes each), missing bytes zero.
 //
-// Checked, for the records and for them repeated into a list of several
-// thousand: no crash and no escaping exception; sortedSquareNames gives
+// Checked, for the records and for a list of several thousand that holds
+// them twice among invalid ones: no crash and no escaping exception; sortedSquareNames gives
 // exactly the names UtmCoordinate::mgrs(0, true) gives the records one by
 // one, sorted, each once; indexOfSquare finds each at its row and no name
 // that the list lacks; the square model's exact lookup of a name from any
@@ -153,20 +153,17 @@ void check(const QList<UtmCoordinate>& list, const QList<UtmCoordinate>& records
     FUZZ_CHECK(ZalCoordWidget::indexOfSquare(names, QStringLiteral("00A AA")) == -1, names.join(QLatin1Char(',')));
 }
 
-// The records as given, and repeated into a list of several thousand records
-// (a host's long list, which the naming handles its own way): repeats change
-// no name.
+// The records as given, and twice among default (invalid) records in a list
+// of several thousand (a host's long list, which the naming handles its own
+// way): neither repeats nor records that name no square change the names.
 void checkShortAndLong(const QList<UtmCoordinate>& records)
 {
     const QStringList expected = namedOneByOne(records);
     check(records, records, expected);
-    if (records.isEmpty())
-        return;
-    QList<UtmCoordinate> repeated;
-    repeated.reserve(5000 + records.size());
-    while (repeated.size() < 5000)
-        repeated += records;
-    check(repeated, records, expected);
+    QList<UtmCoordinate> longList = records;
+    longList.resize(records.size() + 5000);
+    longList += records;
+    check(longList, records, expected);
 }
 
 } // namespace
