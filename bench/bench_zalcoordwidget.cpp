@@ -20,9 +20,11 @@
 //   zal_bench --memory-only      the heap check alone
 //   zal_bench --no-memory        no heap check
 
+#include "zal_coord_squares_p.h"
 #include "zal_coord_trans.h"
 #include "zal_coord_widget.h"
 #include "zal_test_support.h"
+#include "zal_world_squares.h"
 
 #include <GeographicLib/DMS.hpp>
 #include <GeographicLib/MGRS.hpp>
@@ -47,7 +49,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QSet>
 #include <QStringListModel>
 #include <QTest>
 #include <QStyle>
@@ -57,6 +58,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -64,7 +66,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -190,52 +191,102 @@ QStringList floorNames(const QList<UtmCoordinate>& recs)
     return names;
 }
 
+// The sorted distinct square names of a list, the least work for them. Each
+// record is named once by GeographicLib into a reused std::string (the band
+// letter needs the latitude, which only GeographicLib's estimate or, near a
+// band border, its inverse projection gives), and each distinct name becomes
+// one QString. In between, a short list packs the five characters into an
+// integer that sorts as the name does and sorts and deduplicates the integers;
+// a long one marks the name's place in the table of all squares of the grid
+// (zone, band, column, row, each letter by its rank, so that places follow the
+// names' order) in a bit set and reads the set out in order, with no sort and
+// no pass for repeats. Whichever costs less: the sort up to a few thousand
+// records, the table beyond. Naming every record as a QString and sorting the
+// texts gives the same list at several times the work, so it is no floor. The
+// host lists here are all valid records: the floor checks none.
+QStringList floorSortedByKeys(const QList<UtmCoordinate>& recs)
+{
+    std::vector<quint64> keys;
+    keys.reserve(size_t(recs.size()));
+    std::string s;
+    for (const UtmCoordinate& r : recs) {
+        MGRS::Forward(r.zone, r.northp, r.x, r.y, 0, s);
+        quint64 key = 0;
+        for (int i = 0; i < 5; ++i)
+            key = (key << 8) | quint64(static_cast<unsigned char>(s[size_t(i)]));
+        keys.push_back(key);
+    }
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    QStringList names;
+    names.reserve(qsizetype(keys.size()));
+    for (const quint64 key : keys) {
+        const auto at = [key](int i) { return char16_t((key >> (8 * (4 - i))) & 0xff); };
+        const char16_t text[6] = {at(0), at(1), at(2), u' ', at(3), at(4)};
+        names.append(QString(reinterpret_cast<const QChar*>(text), 6));
+    }
+    return names;
+}
+
+QStringList floorSortedNames(const QList<UtmCoordinate>& recs)
+{
+    if (recs.size() < 4096)
+        return floorSortedByKeys(recs);
+    static const char bands[] = "CDEFGHJKLMNPQRSTUVWX", columns[] = "ABCDEFGHJKLMNPQRSTUVWXYZ",
+                      rows[] = "ABCDEFGHJKLMNPQRSTUV";
+    static const std::array<int, 26> bandRank = [] {
+        std::array<int, 26> r {};
+        for (int i = 0; bands[i]; ++i)
+            r[size_t(bands[i] - 'A')] = i;
+        return r;
+    }();
+    static const std::array<int, 26> columnRank = [] {
+        std::array<int, 26> r {};
+        for (int i = 0; columns[i]; ++i)
+            r[size_t(columns[i] - 'A')] = i;
+        return r;
+    }();
+    static const std::array<int, 26> rowRank = [] {
+        std::array<int, 26> r {};
+        for (int i = 0; rows[i]; ++i)
+            r[size_t(rows[i] - 'A')] = i;
+        return r;
+    }();
+    std::vector<quint64> marked(60 * 20 * 24 * 20 / 64 + 1);
+    qsizetype count = 0;
+    std::string s;
+    for (const UtmCoordinate& r : recs) {
+        MGRS::Forward(r.zone, r.northp, r.x, r.y, 0, s);
+        const int at = ((((s[0] - '0') * 10 + (s[1] - '0') - 1) * 20 + bandRank[size_t(s[2] - 'A')]) * 24
+                        + columnRank[size_t(s[3] - 'A')])
+                * 20
+            + rowRank[size_t(s[4] - 'A')];
+        const quint64 bit = quint64(1) << (at % 64);
+        count += (marked[size_t(at / 64)] & bit) ? 0 : 1;
+        marked[size_t(at / 64)] |= bit;
+    }
+    QStringList names;
+    names.reserve(count);
+    for (size_t w = 0; w < marked.size(); ++w) {
+        for (quint64 bits = marked[w]; bits; bits &= bits - 1) {
+            int at = int(w) * 64 + int(qCountTrailingZeroBits(bits));
+            const int row = at % 20, column = (at /= 20) % 24, band = (at /= 24) % 20, zone = at / 20 + 1;
+            const char16_t text[6] = {char16_t(u'0' + zone / 10), char16_t(u'0' + zone % 10),
+                                      char16_t(bands[band]),      u' ',
+                                      char16_t(columns[column]),  char16_t(rows[row])};
+            names.append(QString(reinterpret_cast<const QChar*>(text), 6));
+        }
+    }
+    return names;
+}
+
 // --- the world list ----------------------------------------------------------
 
 // Every 100 km square of the UTM domain but the one of kOutsideRef, one record
-// each (a point of that square in its own zone), in a shuffled order as a host
-// might hand them over. Each cell of every zone is sampled at nine points, so
-// that squares cut by band or zone borders are found with each of their names.
+// each, shuffled (ZalTest::makeWorldSquares).
 const QList<UtmCoordinate>& worldSquares()
 {
-    static const QList<UtmCoordinate> world = [] {
-        QList<UtmCoordinate> out;
-        QSet<QString> seen;
-        static constexpr double kFractions[] = {0.01, 0.5, 0.99};
-        for (int zone = 1; zone <= 60; ++zone) {
-            for (const bool northp : {true, false}) {
-                const double yFirst = northp ? 0.0 : 1000000.0;
-                const double yEnd = northp ? 9400000.0 : 10000000.0;
-                for (double x0 = 100000.0; x0 < 900000.0; x0 += 100000.0) {
-                    for (double y0 = yFirst; y0 < yEnd; y0 += 100000.0) {
-                        for (const double fx : kFractions) {
-                            for (const double fy : kFractions) {
-                                const double x = x0 + fx * 100000.0, y = y0 + fy * 100000.0;
-                                double lat = 0, lon = 0;
-                                try {
-                                    UTMUPS::Reverse(zone, northp, x, y, lat, lon);
-                                } catch (const std::exception&) {
-                                    continue;
-                                }
-                                if (lat < -80.0 || lat >= 84.0 || (lat >= 0.0) != northp
-                                    || UTMUPS::StandardZone(lat, lon) != zone)
-                                    continue;
-                                const UtmCoordinate rec(zone, x, y, northp);
-                                const QString name = rec.mgrs(0, true);
-                                if (name.isEmpty() || name == kOutsideSquare || seen.contains(name))
-                                    continue;
-                                seen.insert(name);
-                                out.append(rec);
-                            }
-                        }
-                    }
-                }
-            }
-        }
-        std::mt19937 rng(20240611);
-        std::shuffle(out.begin(), out.end(), rng);
-        return out;
-    }();
+    static const QList<UtmCoordinate> world = ZalTest::makeWorldSquares(kOutsideSquare);
     return world;
 }
 
@@ -673,7 +724,7 @@ private:
     Widget m_w;
 };
 
-// One GeographicLib naming per record, one sort, the names handed to the
+// The sorted names of the list as floorSortedNames makes them, handed to the
 // box's model in one piece.
 class SquaresFloor : public Side
 {
@@ -685,17 +736,45 @@ public:
         m_box.setModel(m_model);
         step();
     }
-    void step() override
-    {
-        QStringList names = floorNames(m_recs);
-        names.sort();
-        m_model->setStringList(names);
-    }
+    void step() override { m_model->setStringList(floorSortedNames(m_recs)); }
 
 private:
     QList<UtmCoordinate> m_recs;
     QComboBox m_box;
     QStringListModel* m_model;
+};
+
+// --- 4a: the sorted square names of the world list, without the box
+
+// The library's naming of a host list, as the editor would hand it to the
+// box; checked against one GeographicLib naming per record as a text, sorted.
+class SortedNamesLibrary : public Side
+{
+public:
+    std::string check() override
+    {
+        QStringList expected = floorNames(worldSquares());
+        expected.sort();
+        expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+        return ZalCoordWidget::sortedSquareNames(worldSquares()) == expected
+            ? std::string()
+            : "sortedSquareNames differs from the names of the records one by one";
+    }
+    void step() override
+    {
+        QStringList names = ZalCoordWidget::sortedSquareNames(worldSquares());
+        benchmark::DoNotOptimize(names);
+    }
+};
+
+class SortedNamesFloor : public Side
+{
+public:
+    void step() override
+    {
+        QStringList names = floorSortedNames(worldSquares());
+        benchmark::DoNotOptimize(names);
+    }
 };
 
 // --- 5: a position outside the big list
@@ -728,8 +807,8 @@ private:
     Widget m_w;
 };
 
-// One encode, the digit fields emptied, one scan of the names the box holds,
-// and the box handed the defaults with the new square.
+// One encode, the digit fields emptied, one binary search of the sorted names
+// the box holds, and the box handed the defaults with the new square.
 class OutsideFloor : public Side
 {
 public:
@@ -759,14 +838,16 @@ public:
         const QString name = ref.left(3) + QLatin1Char(' ') + ref.mid(3, 2);
         m_east->setText(QString());
         m_north->setText(QString());
-        auto it = std::find(m_shown.cbegin(), m_shown.cend(), name);
-        if (it == m_shown.cend()) {
+        // The shown names are sorted: a binary search finds the square or
+        // tells that the list lacks it.
+        auto it = std::lower_bound(m_shown.cbegin(), m_shown.cend(), name);
+        if (it == m_shown.cend() || *it != name) {
             QStringList names = m_defaults;
             names << name;
             names.sort();
             m_shown = names;
             m_model->setStringList(names);
-            it = std::find(m_shown.cbegin(), m_shown.cend(), name);
+            it = std::lower_bound(m_shown.cbegin(), m_shown.cend(), name);
         }
         m_box->setCurrentIndex(int(it - m_shown.cbegin()));
         m_east->setText(ref.mid(5, 5));
@@ -941,6 +1022,9 @@ std::vector<Action> actions(const std::string& filter)
                        counted, [n] { return std::make_unique<SquaresWidget>(n); },
                        [n] { return std::make_unique<SquaresFloor>(n); }, n});
     }
+    out.push_back({"SortedSquareNames", "4a sortedSquareNames, world list", 1.3, 3, 2,
+                   [] { return std::make_unique<SortedNamesLibrary>(); },
+                   [] { return std::make_unique<SortedNamesFloor>(); }});
     out.push_back({"OutsideBigList", "5 position outside big list", 1.5, 5, 3,
                    [] { return std::make_unique<OutsideWidget>(); }, [] { return std::make_unique<OutsideFloor>(); }});
     out.push_back({"TypeEasting", "6 five digits + Return", 1.3, 50, 20,

@@ -2,6 +2,7 @@
 #include "zal_coord_widget_p.h"
 
 #include "zal_coord_paste_p.h"
+#include "zal_coord_squares_p.h"
 #include "zal_coord_widget_look_p.h"
 
 #include <QAbstractItemView>
@@ -98,13 +99,6 @@ QStringList squareNames(const QList<ZalCoordTrans::UtmCoordinate>& coords)
     return names;
 }
 
-// Sorts names and drops repeated ones.
-void sortUnique(QStringList& names)
-{
-    names.sort();
-    names.erase(std::unique(names.begin(), names.end()), names.end());
-}
-
 // The default square names, sorted, each once. Computed once per home
 // position: every form set-up and every added square starts from them.
 const QStringList& defaultMgrsSquares()
@@ -114,8 +108,7 @@ const QStringList& defaultMgrsSquares()
     static QStringList names;
     const QPointF home = ZalCoordTrans::homePosition();
     if (!bKnown || home.x() != homeLon || home.y() != homeLat) {
-        names = squareNames(ZalCoordTrans::defaultMgrsSquares());
-        sortUnique(names);
+        names = sortedSquareNames(ZalCoordTrans::defaultMgrsSquares());
         homeLon = home.x();
         homeLat = home.y();
         bKnown = true;
@@ -123,60 +116,26 @@ const QStringList& defaultMgrsSquares()
     return names;
 }
 
-// The grid-square box's model: the names alone, replaced in one piece. An
-// exact text lookup (QComboBox::findText, as the editor looks a position's
-// square up) compares the names directly instead of going through one
-// QVariant per row, which in a host's list of tens of thousands of squares
-// costs more than everything else of showing a position.
-class SquareListModel : public QStringListModel
-{
-public:
-    using QStringListModel::QStringListModel;
-
-    QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits,
-                          Qt::MatchFlags flags) const override
-    {
-        const bool bExactText = (flags & Qt::MatchTypeMask) == Qt::MatchExactly
-            && (role == Qt::DisplayRole || role == Qt::EditRole) && value.metaType() == QMetaType::fromType<QString>()
-            && start.isValid() && start.model() == this && start.column() == 0;
-        if (!bExactText)
-            return QStringListModel::match(start, role, value, hits, flags);
-        const QString text = value.toString();
-        const QStringList names = stringList();
-        const int from = start.row();
-        const int count = int(names.size());
-        QModelIndexList result;
-        const auto scan = [&](int first, int last) {
-            for (int row = first; row < last && (hits == -1 || result.size() < hits); ++row) {
-                if (names.at(row) == text)
-                    result.append(index(row, 0));
-            }
-        };
-        scan(from, count);
-        if (flags & Qt::MatchWrap)
-            scan(0, from);
-        return result;
-    }
-};
-
 // Lists longer than this go to a string-list model; shorter ones (the
 // defaults and the squares added for a position) stay in the box's own model,
 // which is cheaper to have than to replace for every form.
 constexpr qsizetype kLongSquareList = 256;
 
-// Hands a whole list to the grid-square box in one step. A long list, and any
-// list once the box has had one, goes to a string-list model, replaced at
-// once instead of item by item. The box then makes the first name current
-// (none for an empty list).
+// Hands a whole list, sorted and each name once, to the grid-square box in
+// one step. A long list, and any list once the box has had one, goes to a
+// model of names whose exact lookups (QComboBox::findText, as the editor
+// looks a position's square up) are binary searches, replaced at once
+// instead of item by item. The box then makes the first name current (none
+// for an empty list).
 void setSquareList(QComboBox* cbx, const QStringList& names)
 {
-    auto* model = qobject_cast<QStringListModel*>(cbx->model());
+    auto* model = dynamic_cast<SortedSquareModel*>(cbx->model());
     if (!model && names.size() > kLongSquareList) {
-        model = new SquareListModel(cbx);
+        model = new SortedSquareModel(cbx);
         cbx->setModel(model); // deletes the box's own model
     }
     if (model) {
-        model->setStringList(names);
+        model->setSortedStringList(names);
         return;
     }
     cbx->clear();
@@ -919,17 +878,15 @@ void MgrsEdit::setWithSurroundingSquares(bool bEnabled)
 
 void MgrsEdit::setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>& geoCoords)
 {
-    QStringList names = utmCoordsToList(geoCoords);
+    const QStringList names = sortedSquareNames(geoCoords);
     if (names.isEmpty())
         return;
-    sortUnique(names);
     // The square shown stays current when the new list has it, and with it
     // the position and whatever the user has typed; otherwise the fields show
     // no position.
     QComboBox* cbx = m_ui->cbxZone;
     const QString square = squareText();
-    const auto found = std::lower_bound(names.cbegin(), names.cend(), square);
-    const int index = found != names.cend() && *found == square ? int(found - names.cbegin()) : -1;
+    const int index = square.isEmpty() ? -1 : indexOfSquare(names, square);
     QLineEdit* typed = cbx->lineEdit();
     const bool bKeepTyped = typed && session().isChanged(Square);
     const QString typedText = bKeepTyped ? typed->text() : QString();

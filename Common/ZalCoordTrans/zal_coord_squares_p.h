@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+// Grid-square names of a host's list of UTM records, and exact lookups of a
+// name in a sorted list of them. Internal; Qt Core only, so that the editors,
+// the tests and the tools share it without widgets.
+
+#pragma once
+
+#include "zal_coord_trans.h"
+
+#include <QList>
+#include <QModelIndexList>
+#include <QStringList>
+#include <QStringListModel>
+#include <QStringView>
+
+namespace ZalCoordWidget {
+
+// The distinct square names ("32U MV") of records, sorted as
+// QStringList::sort() sorts them: the same list as naming every record with
+// UtmCoordinate::mgrs(0, true), sorting, and dropping repeated names. Records
+// that name no square are left out, as mgrs leaves them empty: a zone outside
+// 1..60, a non-finite easting or northing, or a position outside the MGRS
+// range of its zone. Each record is named by GeographicLib into a small
+// integer key; only the distinct names become texts, once each.
+QStringList sortedSquareNames(const QList<ZalCoordTrans::UtmCoordinate>& records);
+
+// The row of name in sortedNames, which must be sorted as QStringList::sort()
+// sorts (case-sensitive, by UTF-16 code unit); the first of equal names. -1
+// when the list does not hold name. A binary search.
+int indexOfSquare(const QStringList& sortedNames, QStringView name);
+
+// A string-list model for a list of square names. Its exact text lookup
+// (QComboBox::findText, Qt::MatchExactly on the display or edit role, from a
+// row of its own) compares the names directly instead of going through one
+// QVariant per row, and searches a sorted list by bisection. The model knows
+// the list sorted after setSortedStringList; after any other change it checks
+// the order once, at the next lookup. Other lookups are QStringListModel's.
+class SortedSquareModel : public QStringListModel
+{
+public:
+    explicit SortedSquareModel(QObject* parent = nullptr);
+
+    // Replaces the list with names sorted as QStringList::sort() sorts them,
+    // as sortedSquareNames returns them.
+    void setSortedStringList(const QStringList& names);
+
+    QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits,
+                          Qt::MatchFlags flags) const override;
+
+private:
+    enum class Order { Unknown, Sorted, Unsorted };
+    mutable Order m_order = Order::Unknown;
+};
+
+} // namespace ZalCoordWidget
