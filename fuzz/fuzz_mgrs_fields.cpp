@@ -161,12 +161,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     checkValidator(e.leNorth, texts[1]);
     e.leEast->setText(texts[0]);
     e.leNorth->setText(texts[1]);
+    // The fields take no more characters than their digits can use (and
+    // QLineEdit drops what a line cannot hold): what they hold before reading
+    // is the text read.
+    const QString eastShown = e.leEast->text();
+    const QString northShown = e.leNorth->text();
 
     const QString what =
         QStringLiteral("[%1, precision %2] square %3 east %4 north %5")
             .arg(QLocale().name())
             .arg(precision)
-            .arg(fuzz::quoted(e.cbxZone->currentText()), fuzz::quoted(texts[0]), fuzz::quoted(texts[1]));
+            .arg(fuzz::quoted(e.cbxZone->currentText()), fuzz::quoted(eastShown), fuzz::quoted(northShown));
     const QPointF p = e.edit->coordinate();
     const QString square = e.cbxZone->currentText();
     const QString east = e.leEast->text();
@@ -176,14 +181,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(e.cbxZone->currentIndex() >= 0, what);
         // Blanks do not count: the reference is read without them.
         FUZZ_CHECK(ZalTest::isSquareName(square), what + QStringLiteral(": square text is no square name"));
-        checkCompletion(e.leEast, texts[0], east, precision, what);
-        checkCompletion(e.leNorth, texts[1], north, precision, what);
+        checkCompletion(e.leEast, eastShown, east, precision, what);
+        checkCompletion(e.leNorth, northShown, north, precision, what);
     }
     // A field that reading rewrote now shows plain digits of the precision.
-    if (east != texts[0])
+    if (east != eastShown)
         FUZZ_CHECK(ZalTest::isCompletedField(east, precision),
                    what + QStringLiteral(" east became ") + fuzz::quoted(east));
-    if (north != texts[1])
+    if (north != northShown)
         FUZZ_CHECK(ZalTest::isCompletedField(north, precision),
                    what + QStringLiteral(" north became ") + fuzz::quoted(north));
 
