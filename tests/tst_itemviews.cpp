@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <memory>
+
 using Widget = ZalCoordWidget::ZalCoordWidget;
 using DisplayType = Widget::DisplayType;
 using ZalCoordTrans::deg2rad;
@@ -401,6 +403,50 @@ private Q_SLOTS:
         mapper.toNext();
         QVERIFY(near(coord->coordinate(), kBerlin));
         QCOMPARE(name->text(), QStringLiteral("Brandenburger Tor"));
+    }
+
+    // A read-only cell's persistent editor shows the position read-only, and
+    // a read-only widget writes nothing back, in a view or a mapper.
+    void readOnlyEditorWritesNothing_data()
+    {
+        QTest::addColumn<bool>("mapper");
+        QTest::newRow("persistent editor of a read-only cell") << false;
+        QTest::newRow("read-only widget of a mapper") << true;
+    }
+    void readOnlyEditorWritesNothing()
+    {
+        QFETCH(bool, mapper);
+        Table t(Route::Delegate, DisplayType::WGS84);
+        auto* delegate = qobject_cast<ZalCoordWidget::ZalCoordItemDelegate*>(t.view->itemDelegateForColumn(1));
+        Widget* coord = nullptr;
+        QDataWidgetMapper dataMapper;
+        std::unique_ptr<Widget> mapped;
+        if (mapper) {
+            mapped = std::make_unique<Widget>(DisplayType::WGS84, nullptr);
+            mapped->setReadOnly(true);
+            dataMapper.setModel(&t.model);
+            dataMapper.setItemDelegate(delegate);
+            dataMapper.addMapping(mapped.get(), 1);
+            dataMapper.toFirst();
+            coord = mapped.get();
+        } else {
+            t.model.item(0, 1)->setFlags(t.model.item(0, 1)->flags() & ~Qt::ItemIsEditable);
+            t.view->openPersistentEditor(t.model.index(0, 1));
+            coord = t.view->viewport()->findChild<Widget*>();
+            QVERIFY(coord);
+            QVERIFY(coord->isReadOnly());
+            // An editable cell gets an editable editor.
+            t.view->openPersistentEditor(t.model.index(1, 1));
+            const auto editors = t.view->viewport()->findChildren<Widget*>();
+            QCOMPARE(editors.size(), 2);
+            QVERIFY(!editors.at(0)->isReadOnly() || !editors.at(1)->isReadOnly());
+        }
+        QVERIFY(near(coord->coordinate(), kFrankfurt));
+        coord->setCoordinate(kBerlin, false); // as the host may
+        Q_EMIT delegate->commitData(coord);
+        if (mapper)
+            QVERIFY(dataMapper.submit());
+        QVERIFY2(near(t.stored(), kFrankfurt), qPrintable(describe(t.stored())));
     }
 
     void displayText_data()

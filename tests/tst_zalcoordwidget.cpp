@@ -135,9 +135,10 @@ private Q_SLOTS:
         QCOMPARE(mo.classInfoCount(), 0);
         QCOMPARE(mo.constructorCount(), 0);
 
-        // The four settings, then the position as the USER property that form
-        // mappers and item delegates read and write.
-        const QStringList props = {"displayType", "withResetButton", "showToolTip", "mgrsSquareEditable", "coordinate"};
+        // The four settings, the position as the USER property that form
+        // mappers and item delegates read and write, then readOnly.
+        const QStringList props = {"displayType", "withResetButton", "showToolTip", "mgrsSquareEditable", "coordinate",
+                                   "readOnly"};
         QCOMPARE(mo.propertyCount() - mo.propertyOffset(), props.size());
         for (int i = 0; i < props.size(); ++i) {
             const QMetaProperty p = mo.property(mo.propertyOffset() + i);
@@ -153,8 +154,11 @@ private Q_SLOTS:
         QCOMPARE(user.metaType(), QMetaType::fromType<QPointF>());
         QCOMPARE(user.notifySignalIndex(), mo.methodOffset()); // coordinateChanged(QPointF)
 
+        // moc lists every signal before the slots: the signal added later
+        // (coordinateEdited) comes right after the first two.
         const QStringList methods = {"coordinateChanged(QPointF)",
                                      "invalidCoordinate()",
+                                     "coordinateEdited(QPointF)",
                                      "setCoordinate(QPointF,bool)",
                                      "setCoordinate(QPointF)",
                                      "setCoordinate(double,double,bool)",
@@ -171,8 +175,8 @@ private Q_SLOTS:
         for (int i = 0; i < methods.size(); ++i) {
             const QMetaMethod m = mo.method(mo.methodOffset() + i);
             QCOMPARE(QString::fromLatin1(m.methodSignature()), methods[i]);
-            QCOMPARE(m.methodType(), i < 2 ? QMetaMethod::Signal : QMetaMethod::Slot);
-            QCOMPARE(m.access(), i == 13 ? QMetaMethod::Private : QMetaMethod::Public);
+            QCOMPARE(m.methodType(), i < 3 ? QMetaMethod::Signal : QMetaMethod::Slot);
+            QCOMPARE(m.access(), i == 14 ? QMetaMethod::Private : QMetaMethod::Public);
         }
         const QMetaMethod changed = mo.method(mo.methodOffset());
         QCOMPARE(changed.parameterNames(), QList<QByteArray>({"newGeoCoord"}));

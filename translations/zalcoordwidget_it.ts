@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Shows the default position again, or empties the fields when there is none</source>
-        <translation>Mostra di nuovo la posizione predefinita, o svuota i campi se non ce n'è una</translation>
+        <translation>Mostra di nuovo la posizione predefinita, o svuota i campi se non ce n&apos;è una</translation>
     </message>
     <message>
         <source>Easting, %1 digits</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>Shows the default position again, or empties the fields when there is none</source>
-        <translation>Mostra di nuovo la posizione predefinita, o svuota i campi se non ce n'è una</translation>
+        <translation>Mostra di nuovo la posizione predefinita, o svuota i campi se non ce n&apos;è una</translation>
     </message>
     <message>
         <source>Not a valid latitude: &quot;%1&quot;</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>S can be the latitude band S or the southern hemisphere, and the northing fits both: the two places lie about 10 000 km apart. Write &quot;north&quot; or &quot;south&quot; instead.</source>
-        <translation>S può essere la fascia di latitudine S o l'emisfero sud, e la coordinata Nord è compatibile con entrambi: i due luoghi distano circa 10 000 km. Scrivere invece «north» o «south».</translation>
+        <translation>S può essere la fascia di latitudine S o l&apos;emisfero sud, e la coordinata Nord è compatibile con entrambi: i due luoghi distano circa 10 000 km. Scrivere invece «north» o «south».</translation>
     </message>
     <message>
         <source>The link names no position.</source>
@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>0° latitude, 0° longitude cannot be told apart from no position.</source>
-        <translation>0° di latitudine e 0° di longitudine non si distinguono dall'assenza di posizione.</translation>
+        <translation>0° di latitudine e 0° di longitudine non si distinguono dall&apos;assenza di posizione.</translation>
     </message>
 </context>
 <context>
@@ -207,6 +207,10 @@
     <message>
         <source>Copy position as degrees, minutes, seconds</source>
         <translation>Copia la posizione in gradi, minuti, secondi</translation>
+    </message>
+    <message>
+        <source>The position is read-only: it cannot be changed here.</source>
+        <translation>La posizione è di sola lettura: qui non può essere modificata.</translation>
     </message>
 </context>
 <context>

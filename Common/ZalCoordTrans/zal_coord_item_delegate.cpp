@@ -95,7 +95,16 @@ QWidget* ZalCoordItemDelegate::createEditor(QWidget* parent, const QStyleOptionV
     auto* editor = new ZalCoordWidget(m_displayType, parent);
     // Between and around the fields the cell's text would show through.
     editor->setAutoFillBackground(true);
+    // Views open editors of cells that take no edit too (persistent editors).
+    editor->setReadOnly(!(index.flags() & Qt::ItemIsEditable));
     return editor;
+}
+
+void ZalCoordItemDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    if (auto* coord = qobject_cast<ZalCoordWidget*>(editor); coord && coord->isReadOnly())
+        return;
+    QStyledItemDelegate::setModelData(editor, model, index);
 }
 
 void ZalCoordItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const

@@ -98,6 +98,25 @@ QPointF ZalCoordWidget::coordinate() const
     return d->m_inputWidgetHandler ? d->m_inputWidgetHandler->coordinate() : QPointF();
 }
 
+bool ZalCoordWidget::isReadOnly() const
+{
+    return d->m_bReadOnly;
+}
+
+bool ZalCoordWidget::hasAcceptableInput() const
+{
+    return d->m_inputWidgetHandler && !d->m_inputWidgetHandler->peekCoordinate().isNull();
+}
+
+void ZalCoordWidget::setReadOnly(bool bReadOnly)
+{
+    if (bReadOnly == d->m_bReadOnly)
+        return;
+    d->m_bReadOnly = bReadOnly;
+    if (d->m_inputWidgetHandler)
+        d->m_inputWidgetHandler->setReadOnly(bReadOnly);
+}
+
 bool ZalCoordWidget::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip)
@@ -153,7 +172,7 @@ void ZalCoordWidget::setCoordinate(const QPointF& geoCoord, bool bUseAsDefaultVa
     // A position that the fields cannot show (MGRS in the polar regions) is
     // announced as no position.
     const bool bShown = !d->m_inputWidgetHandler || !d->m_inputWidgetHandler->peekCoordinate().isNull();
-    d->report(bShown ? pos : QPointF());
+    d->report(bShown ? pos : QPointF(), false);
 }
 
 void ZalCoordWidget::setCoordinate(double lon, double lat, bool bUseAsDefaultValue)
@@ -221,7 +240,7 @@ void ZalCoordWidget::clear()
 void ZalCoordWidget::onResetToDefaultCoordinate()
 {
     ZalCoordInputWidgetHandler* editor = d->m_inputWidgetHandler;
-    if (!editor)
+    if (!editor || d->m_bReadOnly)
         return;
     if (d->m_defaultCoordinate.isNull()) {
         editor->clear();
@@ -235,14 +254,18 @@ void ZalCoordWidget::onResetToDefaultCoordinate()
     editor->reportUserEdit();
 }
 
-void ZalCoordWidgetPrivate::report(const QPointF& pos)
+void ZalCoordWidgetPrivate::report(const QPointF& pos, bool bUser)
 {
     // Screen readers read the shown position as the widget's description.
     updateAccessibleDescription();
+    const QPointer<ZalCoordWidget> alive(q);
     if (pos.isNull())
         Q_EMIT q->invalidCoordinate();
     else
         Q_EMIT q->coordinateChanged(pos);
+    // A handler may have deleted the widget.
+    if (bUser && alive)
+        Q_EMIT q->coordinateEdited(pos);
 }
 
 void ZalCoordWidgetPrivate::rebuildUi()
@@ -279,13 +302,14 @@ void ZalCoordWidgetPrivate::rebuildUi()
     }
 
     m_inputWidgetHandler->setSquaresEditable(m_bMgrsSquareEditable);
+    m_inputWidgetHandler->setReadOnly(m_bReadOnly);
     QToolButton* reset = m_inputWidgetHandler->resetButton();
     reset->setVisible(m_bWithResetButton);
     QObject::connect(reset, &QToolButton::clicked, q, &ZalCoordWidget::onResetToDefaultCoordinate);
     QObject::connect(m_inputWidgetHandler, &ZalCoordInputWidgetHandler::coordinateChanged, q,
-                     [this](const QPointF& pos) { report(pos); });
+                     [this](const QPointF& pos) { report(pos, true); });
     QObject::connect(m_inputWidgetHandler, &ZalCoordInputWidgetHandler::invalidCoordinate, q,
-                     [this] { report(QPointF()); });
+                     [this] { report(QPointF(), true); });
 
     if (!m_defaultCoordinate.isNull())
         m_inputWidgetHandler->setCoordinate(m_defaultCoordinate);

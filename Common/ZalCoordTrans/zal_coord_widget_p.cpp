@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QIntValidator>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLocale>
 #include <QPixmap>
 #include <QPointer>
@@ -322,6 +323,7 @@ void FormEditor::attachLineEdit(int i)
     if (le != f.widget)
         le->installEventFilter(this);
     le->setMaxLength(f.spec.maxLength);
+    le->setReadOnly(m_bReadOnly);
     if (f.spec.makeValidator && !le->validator())
         le->setValidator(f.spec.makeValidator(le));
     connect(le, &QLineEdit::textEdited, this, [this, i] { onTextEdited(i); });
@@ -389,6 +391,19 @@ void FormEditor::unmarkAll()
 {
     for (int i = 0; i < m_fields.size(); ++i)
         setMarked(i, false);
+}
+
+void FormEditor::setReadOnly(bool bReadOnly)
+{
+    m_bReadOnly = bReadOnly;
+    // The line edits keep their selection, copy and context menu; the boxes'
+    // choices are kept by the event filter.
+    for (const Field& f : std::as_const(m_fields)) {
+        if (f.edit)
+            f.edit->setReadOnly(bReadOnly);
+    }
+    if (m_reset)
+        m_reset->setEnabled(!bReadOnly);
 }
 
 void FormEditor::showPastedCoordinate(const QPointF& geoCoord)
@@ -625,6 +640,50 @@ void FormEditor::watchPopup(QAbstractItemView* view)
     }
 }
 
+// Whether event would change a box's choice or open its popup: what a
+// read-only form keeps from its boxes. Keys go on to the box's parents (a
+// dialog's Return and Escape); Tab, the copy keys and the context menu stay.
+bool FormEditor::changesChoice(QWidget* box, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        switch (ke->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_F4:
+        case Qt::Key_Space:
+        case Qt::Key_Select:
+            break;
+        default:
+            // Typed letters pick the item they start (keyboard search).
+            if (ke->text().isEmpty() || !ke->text().at(0).isPrint()
+                || (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+                return false;
+        }
+        ke->ignore();
+        return true;
+    }
+    case QEvent::Wheel:
+        event->ignore(); // scrolls what holds the widget
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return false;
+        if (box->focusPolicy() & Qt::ClickFocus)
+            box->setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Every event of a field, in one order. A finished edit (Return, Tab, a
 // square picked by key, wheel or popup) happens inside the field's own event
 // handler, and Qt's code goes on using the field after the signal; a host
@@ -651,6 +710,9 @@ bool FormEditor::eventFilter(QObject* watched, QEvent* event)
     const bool popup = m_popupObjects.contains(watched);
     if (m_redispatched.contains(event))
         return false;
+    if (m_bReadOnly && i >= 0 && watched == m_fields[i].widget && qobject_cast<QComboBox*>(watched)
+        && changesChoice(static_cast<QWidget*>(watched), event))
+        return true;
 
     const QPointer<QObject> target(watched);
     const QPointer<FormEditor> self(this);
