@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using Widget = ZalCoordWidget::ZalCoordWidget;
@@ -75,6 +76,28 @@ private Q_SLOTS:
         QVERIFY(resetButtonOf(first)->icon().cacheKey() != key);
         first.setDisplayType(dt);
         QCOMPARE(resetButtonOf(first)->icon().cacheKey(), key);
+    }
+
+    // The host's picture goes before the desktop theme's.
+    void hostPictureBeforeTheme_data() { shouldPaintHostPicture_data(); }
+    void hostPictureBeforeTheme()
+    {
+        QFETCH(DisplayType, dt);
+        QTemporaryDir themes;
+        QVERIFY(themes.isValid());
+        const QStringList paths = QIcon::themeSearchPaths();
+        const QString name = QIcon::themeName();
+        QVERIFY(useGreenTheme(themes.path()));
+        Widget w(dt, nullptr);
+        w.setWithResetButton(true);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const int blue = resetPicturePixels(w);
+        const int green = buttonPixels(w, isGreen);
+        QIcon::setThemeSearchPaths(paths);
+        QIcon::setThemeName(name);
+        QVERIFY2(blue >= 20, qPrintable(QString::number(blue)));
+        QCOMPARE(green, 0);
     }
 
     // A rebuilt form looks the picture up again.

@@ -7,7 +7,10 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QHash>
+#include <QFile>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -66,22 +69,99 @@ ZalCoordInputWidgetHandler* createBuiltInEditor(ZalCoordWidget::DisplayType dt, 
 }
 
 
-// The picture of a form's reset button (path as in the .ui), loaded once per
-// process: Qt's SVG icon engine parses the whole file at each QIcon::addFile,
-// and every display-type switch sets a form up. A picture that is not there
-// (the host has not provided it yet) is looked up again at the next form.
-// The icons are never freed: they would outlive the icon engine's plugin.
-QIcon formPicture(const QString& path)
+// The reset picture in the order of preference: the host's (path as in the
+// .ui), the desktop theme's "edit-undo", the library's own.
+// bHost: whether the picture is the host's.
+QIcon resolveResetPicture(const QString& path, bool* bHost)
 {
+    *bHost = true;
+    // Pictures of the host are loaded once per process: Qt's SVG icon engine
+    // parses the whole file at each QIcon::addFile. They are never freed:
+    // they would outlive the icon engine's plugin.
     static auto* const loaded = new QHash<QString, QIcon>;
     const auto it = loaded->constFind(path);
     if (it != loaded->constEnd())
         return *it;
-    QIcon icon;
-    icon.addFile(path, QSize(), QIcon::Normal, QIcon::Off);
-    if (!icon.isNull())
-        loaded->insert(path, icon);
-    return icon;
+    if (QFile::exists(path)) {
+        QIcon icon;
+        icon.addFile(path, QSize(), QIcon::Normal, QIcon::Off);
+        if (!icon.isNull()) {
+            loaded->insert(path, icon);
+            return icon;
+        }
+    }
+    *bHost = false;
+    const QIcon themed = QIcon::fromTheme(QStringLiteral("edit-undo"));
+    if (!themed.isNull())
+        return themed;
+    static const QIcon* const own = [] {
+        auto* icon = new QIcon;
+        icon->addFile(QStringLiteral(":/zalcoordwidget/arrow_back.svg"), QSize(), QIcon::Normal, QIcon::Off);
+        return icon;
+    }();
+    return *own;
+}
+
+// The reset picture of one path, looked up when it is first drawn: a hidden
+// reset button (the default) costs no file access. The forms of a path share
+// it. While it does without the host's picture it looks again each time it
+// is drawn: a host that provides the picture later, or a change of the
+// desktop theme, shows at the next repaint.
+class ResetPictureEngine : public QIconEngine
+{
+public:
+    explicit ResetPictureEngine(const QString& path)
+        : m_path(path)
+    {
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        picture().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return picture().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return picture().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return picture().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return picture().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new ResetPictureEngine(*this); }
+    QString key() const override { return QStringLiteral("ZalCoordWidget::ResetPictureEngine"); }
+    // The library's own picture is always there.
+    bool isNull() override { return false; }
+
+private:
+    const QIcon& picture()
+    {
+        if (!m_bHost)
+            m_picture = resolveResetPicture(m_path, &m_bHost);
+        return m_picture;
+    }
+
+    QString m_path;
+    QIcon m_picture;
+    bool m_bHost = false;
+};
+
+// The reset picture of a form (path as in the .ui), one per path and process.
+// Never freed: the icons would outlive the icon engine's plugin.
+QIcon formPicture(const QString& path)
+{
+    static auto* const pictures = new QHash<QString, QIcon>;
+    auto it = pictures->find(path);
+    if (it == pictures->end())
+        it = pictures->insert(path, QIcon(new ResetPictureEngine(path)));
+    return *it;
 }
 
 // One square name per record, in the records' order. Records that name no
