@@ -457,11 +457,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         const QLocale en(QLocale::English, QLocale::UnitedStates), de(QLocale::German, QLocale::Germany);
         // clang-format off
-        QTest::newRow("MGRS5")         << DisplayType::MGRS5 << en << QVariant(kFrankfurt) << "32U MA 77269 51009";
-        QTest::newRow("MGRS7")         << DisplayType::MGRS7 << en << QVariant(kFrankfurt) << "32U MA 7726950 5100957";
-        QTest::newRow("WGS84 en")      << DisplayType::WGS84 << en << QVariant(kFrankfurt) << "50.110900 / 8.682100";
-        QTest::newRow("WGS84 de")      << DisplayType::WGS84 << de << QVariant(fromDegrees(-33.9628, 18.4039)) << "-33,962800 / 18,403900";
-        QTest::newRow("MGRS5 polar")   << DisplayType::MGRS5 << en << QVariant(fromDegrees(-90.0, 0.0)) << "-90.000000 / 0.000000";
+        QTest::newRow("MGRS5")         << DisplayType::MGRS5 << en << QVariant(kFrankfurt) << "\u206632U MA 77269 51009\u2069";
+        QTest::newRow("MGRS7")         << DisplayType::MGRS7 << en << QVariant(kFrankfurt) << "\u206632U MA 7726950 5100957\u2069";
+        QTest::newRow("WGS84 en")      << DisplayType::WGS84 << en << QVariant(kFrankfurt) << "\u2066\u206650.110900\u2069 / \u20668.682100\u2069\u2069";
+        QTest::newRow("WGS84 de")      << DisplayType::WGS84 << de << QVariant(fromDegrees(-33.9628, 18.4039)) << "\u2066\u2066-33,962800\u2069 / \u206618,403900\u2069\u2069";
+        QTest::newRow("MGRS5 polar")   << DisplayType::MGRS5 << en << QVariant(fromDegrees(-90.0, 0.0)) << "\u2066\u2066-90.000000\u2069 / \u20660.000000\u2069\u2069";
         QTest::newRow("null point")    << DisplayType::WGS84 << en << QVariant(QPointF()) << "";
         QTest::newRow("other value")   << DisplayType::MGRS5 << en << QVariant(QStringLiteral("Römerberg")) << "Römerberg";
         // clang-format on

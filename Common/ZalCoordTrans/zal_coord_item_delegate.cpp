@@ -79,12 +79,16 @@ QString ZalCoordItemDelegate::displayText(const QVariant& value, const QLocale& 
         const int prec = m_displayType == ZalCoordWidget::DisplayType::MGRS7 ? 7 : 5;
         const QString mgrs = ZalCoordTrans::mgrsFromGeographic(pos.x(), pos.y(), prec, true);
         if (!mgrs.isEmpty())
-            return mgrs;
+            return leftToRightIsolated(mgrs);
         // Polar positions have no MGRS reference here: show their degrees.
     }
     // Latitude first, as the WGS84 fields show them; 6 decimals are 0.1 m.
-    return QStringLiteral("%1 / %2").arg(locale.toString(pos.y() * ZalCoordTrans::rad2deg(), 'f', 6),
-                                         locale.toString(pos.x() * ZalCoordTrans::rad2deg(), 'f', 6));
+    // The text keeps its order in right-to-left views, latitude on the left;
+    // each number is a run of its own, as a locale's direction marks in its
+    // minus sign (Arabic) would otherwise turn the pair around.
+    return leftToRightIsolated(QStringLiteral("%1 / %2").arg(
+        leftToRightIsolated(locale.toString(pos.y() * ZalCoordTrans::rad2deg(), 'f', 6)),
+        leftToRightIsolated(locale.toString(pos.x() * ZalCoordTrans::rad2deg(), 'f', 6))));
 }
 
 QWidget* ZalCoordItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,

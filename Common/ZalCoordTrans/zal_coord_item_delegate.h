@@ -52,7 +52,9 @@ public:
     /// MGRS7; decimal degrees where there is none, near the poles) or
     /// "latitude / longitude" in decimal degrees of \a locale with 6 decimals
     /// (WGS84, UTM), empty for the null point; other values as
-    /// QStyledItemDelegate shows them.
+    /// QStyledItemDelegate shows them. A position's text is one
+    /// left-to-right run between the Unicode isolates U+2066 and U+2069, so
+    /// that it keeps its order in right-to-left views.
     QString displayText(const QVariant& value, const QLocale& locale) const override;
     /// For a QPointF value a ZalCoordWidget of the delegate's display type
     /// with a filled background, child of \a parent, read-only (see

@@ -342,10 +342,10 @@ QString ZalCoordWidgetPrivate::positionText() const
     const QString mgrs = ZalCoordTrans::mgrsFromGeographic(pos.x(), pos.y(), 5, true);
     const double latDeg = pos.y() * ZalCoordTrans::rad2deg();
     const double lonDeg = pos.x() * ZalCoordTrans::rad2deg();
+    // Each value keeps its own order in right-to-left layouts and translations.
     return ZalCoordWidget::tr("MGRS: %1\nlat/lon: %2/%3")
-        .arg(mgrs)
-        .arg(latDeg, 0, 'f', 10)
-        .arg(lonDeg, 0, 'f', 10);
+        .arg(leftToRightIsolated(mgrs), leftToRightIsolated(QString::number(latDeg, 'f', 10)),
+             leftToRightIsolated(QString::number(lonDeg, 'f', 10)));
 }
 
 void ZalCoordWidgetPrivate::updateAccessibleDescription()

@@ -705,7 +705,8 @@ void FormEditor::describe(int i)
     const Field& f = m_fields[i];
     QString text = m_session.refusal(i);
     if (text.isEmpty())
-        text = m_session.isMarked(i) && f.edit ? f.spec.invalidDescription.arg(f.edit->text()) : f.description;
+        text = m_session.isMarked(i) && f.edit ? f.spec.invalidDescription.arg(leftToRightIsolated(f.edit->text()))
+                                               : f.description;
     if (text != f.widget->accessibleDescription())
         f.widget->setAccessibleDescription(text);
 }
