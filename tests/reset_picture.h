@@ -27,7 +27,7 @@ int buttonPixels(ZalCoordWidget::ZalCoordWidget& w, Pred isPicture)
 {
     const QToolButton* tb = resetButtonOf(w);
     const QImage grabbed = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage button = grabbed.copy(tb->geometry());
+    const QImage button = grabbed.copy(QRect(tb->mapTo(&w, QPoint(0, 0)), tb->size()));
     int count = 0;
     for (int y = 0; y < button.height(); ++y) {
         for (int x = 0; x < button.width(); ++x) {

@@ -565,7 +565,11 @@ private Q_SLOTS:
         const int frame = le->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, le);
         QVERIFY2(le->width() >= fm.horizontalAdvance(longest) + 2 * frame,
                  qPrintable(QStringLiteral("%1 < %2").arg(le->width()).arg(fm.horizontalAdvance(longest))));
-        QCOMPARE(le->width(), le->minimumWidth());
+        // The WGS84 row wraps: the field then has the whole row's width.
+        if (type == DisplayType::WGS84)
+            QVERIFY(le->width() >= le->minimumWidth());
+        else
+            QCOMPARE(le->width(), le->minimumWidth());
         if (locale == kEnglish) {
             const int narrowEnd = endCursorX(le, longest);
             dialog.resize(2000, 40);

@@ -83,14 +83,22 @@ private Q_SLOTS:
         auto* form = w.findChild<QWidget*>(QStringLiteral("zalCoordForm"), Qt::FindDirectChildrenOnly);
         QVERIFY(form);
         QCOMPARE(form->size(), QSize(293, 32));
-        auto* layout = qobject_cast<QHBoxLayout*>(form->layout());
+        // Two parts of the row, which wrap in narrow panels: the latitude,
+        // then the longitude with the reset button.
+        QLayout* layout = form->layout();
         QVERIFY(layout);
-        QCOMPARE(layout->objectName(), QStringLiteral("horizontalLayout"));
+        QVERIFY(layout->hasHeightForWidth());
         QCOMPARE(layout->contentsMargins(), QMargins(0, 0, 0, 0));
-        const QList<QWidget*> order = {f.lblLat, f.leLat, f.lblLon, f.leLon, f.tbReset};
-        QCOMPARE(layout->count(), order.size());
-        for (int i = 0; i < order.size(); ++i)
-            QCOMPARE(layout->itemAt(i)->widget(), order[i]);
+        QCOMPARE(layout->count(), 2);
+        const QList<QList<QWidget*>> parts = {{f.lblLat, f.leLat}, {f.lblLon, f.leLon, f.tbReset}};
+        for (int p = 0; p < parts.size(); ++p) {
+            auto* part = qobject_cast<QHBoxLayout*>(layout->itemAt(p)->layout());
+            QVERIFY(part);
+            QCOMPARE(part->contentsMargins(), QMargins(0, 0, 0, 0));
+            QCOMPARE(part->count(), parts[p].size());
+            for (int i = 0; i < parts[p].size(); ++i)
+                QCOMPARE(part->itemAt(i)->widget(), parts[p][i]);
+        }
         QCOMPARE(f.lblLat->text(), QStringLiteral("Lat:"));
         QCOMPARE(f.lblLon->text(), QStringLiteral("Lon:"));
         QCOMPARE(f.lblLat->buddy(), f.leLat);

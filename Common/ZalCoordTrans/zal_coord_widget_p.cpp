@@ -1131,6 +1131,17 @@ Wgs84Edit::Wgs84Edit(QWidget* parent)
 {
     m_ui->setupUi(container());
     container()->setProperty("zalFormName", QStringLiteral("Wgs84"));
+    // Latitude, then longitude with the reset button: side by side, or the
+    // longitude under the latitude in a narrow panel.
+    delete container()->layout();
+    auto* latPart = new QHBoxLayout;
+    latPart->addWidget(m_ui->lblLat);
+    latPart->addWidget(m_ui->leLat, 1);
+    auto* lonPart = new QHBoxLayout;
+    lonPart->addWidget(m_ui->lblLon);
+    lonPart->addWidget(m_ui->leLon, 1);
+    lonPart->addWidget(m_ui->tbReset);
+    new WrappingRow(container(), latPart, lonPart);
     m_ui->tbReset->setIcon(formPicture(QStringLiteral("icon:arrow_back.svg")));
     const auto degreesValidator = [](double range) {
         return [range](QObject* parent) {
