@@ -245,7 +245,8 @@ QWidget* DemoWindow::createPasteBox()
         QGuiApplication::clipboard()->setText(text);
         QString reason;
         const QPointF p = ZalCoordTrans::geographicFromText(text, &reason);
-        log(QStringLiteral("> copied \"%1\": %2").arg(text, p.isNull() ? QStringLiteral("refused, ") + reason : describe(p)));
+        log(QStringLiteral("> copied \"%1\": %2")
+                .arg(text, p.isNull() ? QStringLiteral("refused, ") + reason : describe(p)));
     };
     connect(copyButton, &QPushButton::clicked, this, copyExample);
     connect(examples, &QListWidget::itemDoubleClicked, this, copyExample);

@@ -22,7 +22,7 @@ inline QToolButton* resetButtonOf(ZalCoordWidget::ZalCoordWidget& w)
 
 // Pixels of the reset button's area in a grab of the whole widget w for
 // which isPicture(colour) holds.
-template<typename Pred>
+template <typename Pred>
 int buttonPixels(ZalCoordWidget::ZalCoordWidget& w, Pred isPicture)
 {
     const QToolButton* tb = resetButtonOf(w);

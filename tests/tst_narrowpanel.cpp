@@ -44,8 +44,13 @@ bool controlsFit(Widget& w, QString* why)
         const QRect r = inWidget(c, &w);
         if (!w.rect().contains(r)) {
             *why = QStringLiteral("%1 at (%2,%3 %4x%5) leaves the widget (%6x%7)")
-                       .arg(c->objectName()).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
-                       .arg(w.width()).arg(w.height());
+                       .arg(c->objectName())
+                       .arg(r.x())
+                       .arg(r.y())
+                       .arg(r.width())
+                       .arg(r.height())
+                       .arg(w.width())
+                       .arg(w.height());
             return false;
         }
         for (const QRect& other : std::as_const(rects)) {
@@ -56,8 +61,10 @@ bool controlsFit(Widget& w, QString* why)
         }
         rects.append(r);
         if (auto* le = qobject_cast<QLineEdit*>(c); le && le->width() < le->minimumWidth()) {
-            *why = QStringLiteral("%1 is %2 px, narrower than %3").arg(c->objectName()).arg(le->width()).arg(
-                le->minimumWidth());
+            *why = QStringLiteral("%1 is %2 px, narrower than %3")
+                       .arg(c->objectName())
+                       .arg(le->width())
+                       .arg(le->minimumWidth());
             return false;
         }
     }
@@ -182,11 +189,12 @@ private Q_SLOTS:
         if (oneRow) {
             QCOMPARE(latRect.y(), lonRect.y());
         } else {
-            QVERIFY2(lonRect.top() > latRect.bottom(),
-                     qPrintable(QStringLiteral("latitude at y %1, longitude at y %2").arg(latRect.y()).arg(lonRect.y())));
+            QVERIFY2(
+                lonRect.top() > latRect.bottom(),
+                qPrintable(QStringLiteral("latitude at y %1, longitude at y %2").arg(latRect.y()).arg(lonRect.y())));
             // The labels go with their fields.
-            QVERIFY(inWidget(w->findChild<QLabel*>(QStringLiteral("lblLon")), w).intersects(
-                QRect(0, lonRect.y(), w->width(), lonRect.height())));
+            QVERIFY(inWidget(w->findChild<QLabel*>(QStringLiteral("lblLon")), w)
+                        .intersects(QRect(0, lonRect.y(), w->width(), lonRect.height())));
         }
         QString why;
         QVERIFY2(controlsFit(*w, &why), qPrintable(why));

@@ -8,16 +8,16 @@
 #include "zal_coord_widget.h"
 #include "zal_test_support.h"
 
-#include <QApplication>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QClipboard>
-#include <QWheelEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <cmath>
 #include <limits>
@@ -150,8 +150,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("finish"); // keys or "leave"
         QTest::addColumn<QStringList>("expected");
-        const QStringList changed{"changed", "edited"};
-        const QStringList invalid{"invalid", "edited"};
+        const QStringList changed {"changed", "edited"};
+        const QStringList invalid {"invalid", "edited"};
         // clang-format off
         QTest::newRow("MGRS Return then leave") << DisplayType::MGRS5 << "leEast" << "123" << QStringList({"Return", "leave"}) << changed;
         QTest::newRow("MGRS Return twice") << DisplayType::MGRS5 << "leEast" << "123" << QStringList({"Return", "Return"}) << changed;
@@ -363,8 +363,8 @@ private Q_SLOTS:
         QVERIFY(w.isReadOnly());
         QVERIFY(ZalTest::showActive(w));
         const QPointF before = w.coordinate();
-        auto* field = w.findChild<QLineEdit*>(type == DisplayType::WGS84 ? QStringLiteral("leLat")
-                                                                         : QStringLiteral("leEast"));
+        auto* field =
+            w.findChild<QLineEdit*>(type == DisplayType::WGS84 ? QStringLiteral("leLat") : QStringLiteral("leEast"));
         auto* box = w.findChild<QComboBox*>(QStringLiteral("cbxZone"));
         auto* reset = w.findChild<QToolButton*>(QStringLiteral("tbReset"));
         QVERIFY(field->isReadOnly());

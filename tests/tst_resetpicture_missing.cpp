@@ -16,7 +16,6 @@
 using Widget = ZalCoordWidget::ZalCoordWidget;
 using DisplayType = Widget::DisplayType;
 
-
 class TestResetPictureMissing : public QObject
 {
     Q_OBJECT

@@ -27,8 +27,8 @@ using DisplayType = Widget::DisplayType;
 
 namespace {
 
-const QPointF kCapeTown = ZalTest::degrees(18.4039, -33.9628);   // south: a minus on the latitude
-const QPointF kLima = ZalTest::degrees(-77.0428, -12.0464);       // south and west
+const QPointF kCapeTown = ZalTest::degrees(18.4039, -33.9628); // south: a minus on the latitude
+const QPointF kLima = ZalTest::degrees(-77.0428, -12.0464); // south and west
 const QChar kIsolates[] = {QChar(0x2066), QChar(0x2067), QChar(0x2068), QChar(0x2069)};
 
 // The x position of the glyph of each character of text laid out in one line
@@ -71,7 +71,11 @@ bool keepsOrder(const QString& text, qsizetype from, qsizetype length, QString* 
             continue;
         if (lastIndex >= 0 && xs[i] <= last) {
             *why = QStringLiteral("'%1' (x %2) is not right of '%3' (x %4) in \"%5\"")
-                       .arg(text[i]).arg(xs[i]).arg(text[lastIndex]).arg(last).arg(text);
+                       .arg(text[i])
+                       .arg(xs[i])
+                       .arg(text[lastIndex])
+                       .arg(last)
+                       .arg(text);
             return false;
         }
         last = xs[i];
@@ -196,7 +200,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("localeSigns"); // the locale's marks place its minus signs
         QTest::newRow("MGRS5") << DisplayType::MGRS5 << QLocale(QLocale::Arabic, QLocale::Egypt) << false;
         QTest::newRow("WGS84 Arabic digits") << DisplayType::WGS84 << QLocale(QLocale::Arabic, QLocale::Egypt) << true;
-        QTest::newRow("WGS84 ASCII digits") << DisplayType::WGS84 << QLocale(QLocale::Arabic, QLocale::Morocco) << false;
+        QTest::newRow("WGS84 ASCII digits")
+            << DisplayType::WGS84 << QLocale(QLocale::Arabic, QLocale::Morocco) << false;
     }
     void delegateCells()
     {

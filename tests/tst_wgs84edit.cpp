@@ -532,7 +532,10 @@ private Q_SLOTS:
         Widget w(DisplayType::WGS84, nullptr);
         w.setCoordinate(QPointF(0.2, 0.8));
         const QString tip = requestToolTip(w);
-        QCOMPARE(tip, QStringLiteral("MGRS: \u206632T PR 90976 78836\u2069\nlat/lon: \u206645.8366236100\u2069/\u206611.4591559030\u2069"));
+        QCOMPARE(
+            tip,
+            QStringLiteral(
+                "MGRS: \u206632T PR 90976 78836\u2069\nlat/lon: \u206645.8366236100\u2069/\u206611.4591559030\u2069"));
     }
 
     void switchingNotations()

@@ -137,8 +137,8 @@ private Q_SLOTS:
 
         // The four settings, the position as the USER property that form
         // mappers and item delegates read and write, then readOnly.
-        const QStringList props = {"displayType", "withResetButton", "showToolTip", "mgrsSquareEditable", "coordinate",
-                                   "readOnly"};
+        const QStringList props = {"displayType",        "withResetButton", "showToolTip",
+                                   "mgrsSquareEditable", "coordinate",      "readOnly"};
         QCOMPARE(mo.propertyCount() - mo.propertyOffset(), props.size());
         for (int i = 0; i < props.size(); ++i) {
             const QMetaProperty p = mo.property(mo.propertyOffset() + i);

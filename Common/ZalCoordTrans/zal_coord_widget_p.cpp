@@ -6,15 +6,15 @@
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
-#include <QHash>
 #include <QFile>
+#include <QHash>
 #include <QIcon>
 #include <QIconEngine>
-#include <QPainter>
 #include <QIntValidator>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QStringListModel>
@@ -67,7 +67,6 @@ ZalCoordInputWidgetHandler* createBuiltInEditor(ZalCoordWidget::DisplayType dt, 
     }
     return nullptr;
 }
-
 
 // The reset picture in the order of preference: the host's (path as in the
 // .ui), the desktop theme's "edit-undo", the library's own.
