@@ -95,9 +95,14 @@ def main(app_path):
         # Two groups named "Position", described by the shown position in
         # both notations, each value an isolated left-to-right run.
         panels = [n for n in walk(app) if n.getRoleName() == "panel" and n.name == "Position"]
-        check(len(panels) == 2, "two groups named 'Position'")
-        if len(panels) != 2:
+        check(len(panels) == 3, "three groups named 'Position'")
+        if len(panels) != 3:
             return 1
+        shown = next((p for p in panels if "48.8584000000" in p.description), None)
+        check(shown is not None, "the read-only group")
+        if shown is None:
+            return 1
+        panels.remove(shown)
         wgs84 = next((p for p in panels if by_name(p, "text", "Latitude in degrees")), None)
         mgrs = next((p for p in panels if by_name(p, "text", "Easting, 5 digits")), None)
         check(wgs84 is not None and mgrs is not None, "a WGS84 and an MGRS5 group")
@@ -184,6 +189,22 @@ def main(app_path):
         check(wait_for(lambda: lat.description == 'Not a valid latitude: "' + LRI + "95" + PDI + '"'),
               "marked entry: %r" % lat.description)
         check(wait_for(lambda: wgs84.description == "No position"), "no position: %r" % wgs84.description)
+
+        # Read-only fields: not editable, the reset disabled, a paste refused
+        # with its reason, the position as it was.
+        shown_lat = by_name(shown, "text", "Latitude in degrees")
+        reset = by_name(shown, "push button", "Reset to the default position")
+        states = shown_lat.getState()
+        check(states.contains(pyatspi.STATE_READ_ONLY) or not states.contains(pyatspi.STATE_EDITABLE),
+              "read-only latitude is not editable")
+        check(not reset.getState().contains(pyatspi.STATE_ENABLED), "read-only: the reset button is disabled")
+        before = shown.description
+        check(command(proc, "clip 50.1109, 8.6821"), "clipboard set")
+        click(shown_lat)
+        xdotool("key", "--clearmodifiers", "ctrl+v")
+        check(wait_for(lambda: shown_lat.description == "The position is read-only: it cannot be changed here."),
+              "read-only paste refused: %r" % shown_lat.description)
+        check(shown.description == before, "the read-only position stays")
     finally:
         try:
             command(proc, "quit")

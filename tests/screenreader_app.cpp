@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The program that tests/screenreader.py reads as a screen reader does: a
-// dialog with a WGS84 and an MGRS5 widget (both with the reset button) and a
-// line edit. Commands on standard input, one a line:
+// dialog with a WGS84 and an MGRS5 widget (both with the reset button), a
+// read-only WGS84 widget and a line edit. Commands on standard input, one a line:
 //   clip <text>   puts <text> on the clipboard (this program owns it)
 //   quit          ends the program
 // Each command is answered with "ok" on standard output once it is done.
@@ -34,8 +34,14 @@ int main(int argc, char** argv)
     }
     form->addRow(QStringLiteral("WGS84:"), wgs84);
     form->addRow(QStringLiteral("MGRS:"), mgrs);
+    auto* shown = new CoordWidget(CoordWidget::DisplayType::WGS84, &dialog);
+    shown->setObjectName(QStringLiteral("readOnly"));
+    shown->setWithResetButton(true);
+    shown->setCoordinate(QPointF(2.2945 * ZalCoordTrans::deg2rad(), 48.8584 * ZalCoordTrans::deg2rad()));
+    shown->setReadOnly(true);
+    form->addRow(QStringLiteral("Shown:"), shown);
     form->addRow(QStringLiteral("Note:"), new QLineEdit);
-    dialog.resize(700, 150);
+    dialog.resize(700, 200);
     dialog.show();
 
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
