@@ -147,10 +147,10 @@ QString floorToolTip(double latDeg, double lonDeg)
     const QString t = QString::fromStdString(encode(latDeg, lonDeg, 5));
     const QString mgrs =
         t.left(3) + QLatin1Char(' ') + t.mid(3, 2) + QLatin1Char(' ') + t.mid(5, 5) + QLatin1Char(' ') + t.mid(10, 5);
+    // Each value a left-to-right run of its own, as the widget writes it.
+    const auto ltr = [](const QString& text) { return QChar(0x2066) + text + QChar(0x2069); };
     return QCoreApplication::translate("ZalCoordWidget::ZalCoordWidget", "MGRS: %1\nlat/lon: %2/%3")
-        .arg(mgrs)
-        .arg(latDeg, 0, 'f', 10)
-        .arg(lonDeg, 0, 'f', 10);
+        .arg(ltr(mgrs), ltr(QString::number(latDeg, 'f', 10)), ltr(QString::number(lonDeg, 'f', 10)));
 }
 
 // The nine default square names: the 3 x 3 block around the home square, one
@@ -366,7 +366,7 @@ void describePosition(QWidget* host, const std::string& mgrs, const QPointF& pos
 {
     const QString text = QString::fromStdString(mgrs);
     host->setAccessibleDescription(
-        QStringLiteral("MGRS: %1 %2 %3 %4\nlat/lon: %5/%6")
+        QStringLiteral("MGRS: \u2066%1 %2 %3 %4\u2069\nlat/lon: \u2066%5\u2069/\u2066%6\u2069")
             .arg(text.left(3), text.mid(3, 2), text.mid(5, 5), text.mid(10, 5))
             .arg(pos.y() * ZalCoordTrans::rad2deg(), 0, 'f', 10)
             .arg(pos.x() * ZalCoordTrans::rad2deg(), 0, 'f', 10));

@@ -219,13 +219,18 @@ QWidget* DemoWindow::createPasteBox()
 {
     auto* box = new QGroupBox(QStringLiteral("Paste position"));
     auto* examples = new QListWidget;
-    examples->addItems({
-        QStringLiteral("32U MA 77269 50953"),
-        QStringLiteral("32U 477269 5551009"),
-        QStringLiteral("50°06'39.2\"N 8°40'55.6\"E"),
-        QStringLiteral("geo:48.8584,2.2945"),
-        QStringLiteral("33S 500000 3873043"),
-    });
+    // Each example keeps its left-to-right order in right-to-left layouts
+    // (between the isolates U+2066 and U+2069); what is copied is the plain text.
+    for (const QString& text : {
+             QStringLiteral("32U MA 77269 50953"),
+             QStringLiteral("32U 477269 5551009"),
+             QStringLiteral("50°06'39.2\"N 8°40'55.6\"E"),
+             QStringLiteral("geo:48.8584,2.2945"),
+             QStringLiteral("33S 500000 3873043"),
+         }) {
+        auto* item = new QListWidgetItem(QChar(0x2066) + text + QChar(0x2069), examples);
+        item->setData(Qt::UserRole, text);
+    }
     examples->setCurrentRow(0);
     examples->setMaximumHeight(5 * examples->sizeHintForRow(0) + 2 * examples->frameWidth());
     auto* copyButton = new QPushButton(QStringLiteral("Copy"));
@@ -236,11 +241,12 @@ QWidget* DemoWindow::createPasteBox()
         const QListWidgetItem* item = examples->currentItem();
         if (!item)
             return;
-        QGuiApplication::clipboard()->setText(item->text());
+        const QString text = item->data(Qt::UserRole).toString();
+        QGuiApplication::clipboard()->setText(text);
         QString reason;
-        const QPointF p = ZalCoordTrans::geographicFromText(item->text(), &reason);
+        const QPointF p = ZalCoordTrans::geographicFromText(text, &reason);
         log(QStringLiteral("> copied \"%1\": %2")
-                .arg(item->text(), p.isNull() ? QStringLiteral("refused, ") + reason : describe(p)));
+                .arg(text, p.isNull() ? QStringLiteral("refused, ") + reason : describe(p)));
     };
     connect(copyButton, &QPushButton::clicked, this, copyExample);
     connect(examples, &QListWidget::itemDoubleClicked, this, copyExample);

@@ -149,17 +149,24 @@ int main(int argc, char** argv)
     coord->setWithResetButton(true);
     const DemoPlace place = DemoWindow::places().constFirst();
     coord->setCoordinate(QPointF(place.lonDeg * ZalCoordTrans::deg2rad(), place.latDeg * ZalCoordTrans::deg2rad()));
-    (new QFormLayout(&dialog))->addRow(QStringLiteral("Position:"), coord);
+    auto* form = new QFormLayout(&dialog);
+    // As in a narrow side panel: the label goes above the fields when they do
+    // not fit beside it, and the WGS84 fields wrap onto two rows.
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    form->addRow(QStringLiteral("Position:"), coord);
     QWidget* shown = &tabs;
     if (parser.isSet(widthOption)) {
-        dialog.resize(parser.value(widthOption).toInt(), dialog.sizeHint().height());
+        const int width = qMax(parser.value(widthOption).toInt(), dialog.minimumSizeHint().width());
+        dialog.resize(width, dialog.hasHeightForWidth() ? dialog.heightForWidth(width) : dialog.sizeHint().height());
         shown = &dialog;
     }
 
     if (parser.isSet(screenshotOption)) {
         const QString file = parser.value(screenshotOption);
         shown->show();
-        QCoreApplication::processEvents();
+        // Layouts that change with the width settle in more than one pass.
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
         if (!shown->grab().save(file, "PNG")) {
             std::fprintf(stderr, "zalcoorddemo: cannot write %s\n", qPrintable(file));
             return 1;

@@ -12,7 +12,8 @@ set(cases
   "Qt Positioning|-DCMAKE_DISABLE_FIND_PACKAGE_Qt6Positioning=TRUE|qt6-positioning-dev|ZAL_BUILD_POSITIONING_TEST"
   "API reference (Doxygen)|-DCMAKE_DISABLE_FIND_PACKAGE_Doxygen=TRUE|doxygen|ZAL_BUILD_DOCS"
   "API reference (qhelpgenerator)|-DZAL_QHELPGENERATOR=${WORK_DIR}/no-such-qhelpgenerator|qt6-documentation-tools|ZAL_BUILD_DOCS"
-  "GeoConvert|-DGEOCONVERT_EXECUTABLE=${WORK_DIR}/no-such-GeoConvert|geographiclib-tools|BUILD_TESTING")
+  "GeoConvert|-DGEOCONVERT_EXECUTABLE=${WORK_DIR}/no-such-GeoConvert|geographiclib-tools|BUILD_TESTING"
+  "screen reader test|-DZAL_ATSPI_PYTHON=${WORK_DIR}/no-such-python3|python3-pyatspi|BUILD_TESTING")
 
 function(configure dir out_rc out_text)
   file(REMOVE_RECURSE "${dir}")

@@ -282,7 +282,7 @@ private Q_SLOTS:
 
         w.setCoordinate(kFrankfurt);
         const QString frankfurt = requestToolTip(w);
-        QVERIFY(frankfurt.startsWith(QStringLiteral("MGRS: 32U MA")));
+        QVERIFY(frankfurt.startsWith(QStringLiteral("MGRS: \u206632U MA")));
         QCOMPARE(iface->text(QAccessible::Description), frankfurt);
 
         ZalTest::enter(child<QLineEdit>(w, field), typed, true);
@@ -308,10 +308,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("invalid");
         QTest::addColumn<QString>("description");
         // clang-format off
-        QTest::newRow("latitude 95, Return") << DisplayType::WGS84 << "leLat" << "95" << true << true << "Not a valid latitude: \"95\"";
-        QTest::newRow("latitude 95, Tab") << DisplayType::WGS84 << "leLat" << "95" << false << true << "Not a valid latitude: \"95\"";
-        QTest::newRow("lone minus, Return") << DisplayType::WGS84 << "leLon" << "-" << true << true << "Not a valid longitude: \"-\"";
-        QTest::newRow("lone minus, Tab") << DisplayType::WGS84 << "leLon" << "-" << false << true << "Not a valid longitude: \"-\"";
+        QTest::newRow("latitude 95, Return") << DisplayType::WGS84 << "leLat" << "95" << true << true << "Not a valid latitude: \"\u206695\u2069\"";
+        QTest::newRow("latitude 95, Tab") << DisplayType::WGS84 << "leLat" << "95" << false << true << "Not a valid latitude: \"\u206695\u2069\"";
+        QTest::newRow("lone minus, Return") << DisplayType::WGS84 << "leLon" << "-" << true << true << "Not a valid longitude: \"\u2066-\u2069\"";
+        QTest::newRow("lone minus, Tab") << DisplayType::WGS84 << "leLon" << "-" << false << true << "Not a valid longitude: \"\u2066-\u2069\"";
         QTest::newRow("emptied latitude") << DisplayType::WGS84 << "leLat" << "" << true << true << "Not a valid latitude: \"\"";
         QTest::newRow("emptied easting") << DisplayType::MGRS5 << "leEast" << "" << true << true << "Not a valid easting: \"\"";
         QTest::newRow("emptied northing, Tab") << DisplayType::MGRS7 << "leNorth" << "" << false << true << "Not a valid northing: \"\"";
@@ -565,7 +565,11 @@ private Q_SLOTS:
         const int frame = le->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, le);
         QVERIFY2(le->width() >= fm.horizontalAdvance(longest) + 2 * frame,
                  qPrintable(QStringLiteral("%1 < %2").arg(le->width()).arg(fm.horizontalAdvance(longest))));
-        QCOMPARE(le->width(), le->minimumWidth());
+        // The WGS84 row wraps: the field then has the whole row's width.
+        if (type == DisplayType::WGS84)
+            QVERIFY(le->width() >= le->minimumWidth());
+        else
+            QCOMPARE(le->width(), le->minimumWidth());
         if (locale == kEnglish) {
             const int narrowEnd = endCursorX(le, longest);
             dialog.resize(2000, 40);

@@ -27,12 +27,13 @@ private Q_SLOTS:
         QTest::addColumn<bool>("withResetButton");
         QTest::addColumn<bool>("showToolTip");
         QTest::addColumn<bool>("mgrsSquareEditable");
+        QTest::addColumn<bool>("readOnly");
         QTest::addColumn<int>("lineEdits");
         // clang-format off
-        QTest::newRow("MGRS5 saved as MGRS") << "coordMgrs5" << DisplayType::MGRS5 << true << false << true << 2;
-        QTest::newRow("MGRS7")               << "coordMgrs7" << DisplayType::MGRS7 << false << true << false << 2;
-        QTest::newRow("UTM")                 << "coordUtm" << DisplayType::UTM << true << false << true << 0;
-        QTest::newRow("WGS84")               << "coordWgs84" << DisplayType::WGS84 << true << false << true << 2;
+        QTest::newRow("MGRS5 saved as MGRS") << "coordMgrs5" << DisplayType::MGRS5 << true << false << true << false << 2;
+        QTest::newRow("MGRS7")               << "coordMgrs7" << DisplayType::MGRS7 << false << true << false << true << 2;
+        QTest::newRow("UTM")                 << "coordUtm" << DisplayType::UTM << true << false << true << false << 0;
+        QTest::newRow("WGS84")               << "coordWgs84" << DisplayType::WGS84 << true << false << true << true << 2;
         // clang-format on
     }
     void formShouldSetEveryProperty()
@@ -42,6 +43,7 @@ private Q_SLOTS:
         QFETCH(bool, withResetButton);
         QFETCH(bool, showToolTip);
         QFETCH(bool, mgrsSquareEditable);
+        QFETCH(bool, readOnly);
         QFETCH(int, lineEdits);
 
         QDialog dialog;
@@ -53,11 +55,15 @@ private Q_SLOTS:
         QCOMPARE(w->withResetButton(), withResetButton);
         QCOMPARE(w->showToolTip(), showToolTip);
         QCOMPARE(w->mgrsSquareEditable(), mgrsSquareEditable);
+        QCOMPARE(w->isReadOnly(), readOnly);
 
         // The settings reached the fields built for the display type.
         int fieldEdits = 0;
         for (QWidget* control : ZalTest::formControls(*w))
-            fieldEdits += qobject_cast<QLineEdit*>(control) ? 1 : 0;
+            if (auto* le = qobject_cast<QLineEdit*>(control)) {
+                ++fieldEdits;
+                QCOMPARE(le->isReadOnly(), readOnly);
+            }
         QCOMPARE(fieldEdits, lineEdits);
         if (auto* reset = w->findChild<QToolButton*>(QStringLiteral("tbReset")))
             QCOMPARE(!reset->isHidden(), withResetButton);

@@ -9,6 +9,7 @@
 #include <QDomDocument>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMetaProperty>
 #include <QPluginLoader>
 #include <QSignalSpy>
@@ -128,7 +129,7 @@ private Q_SLOTS:
     {
         std::unique_ptr<QWidget> w(m_iface->createWidget(nullptr));
         const QMetaObject* mo = w->metaObject();
-        for (const char* name : {"displayType", "withResetButton", "showToolTip", "mgrsSquareEditable"}) {
+        for (const char* name : {"displayType", "withResetButton", "showToolTip", "mgrsSquareEditable", "readOnly"}) {
             const QMetaProperty p = mo->property(mo->indexOfProperty(name));
             QVERIFY2(p.isValid() && p.isDesignable() && p.isWritable() && p.isStored(), name);
         }
@@ -140,11 +141,15 @@ private Q_SLOTS:
         QVERIFY(w->setProperty("displayType", QStringLiteral("MGRS7")));
         QCOMPARE(w->property("displayType").value<DisplayType>(), DisplayType::MGRS7);
 
-        for (const char* name : {"withResetButton", "showToolTip", "mgrsSquareEditable"}) {
+        for (const char* name : {"withResetButton", "showToolTip", "mgrsSquareEditable", "readOnly"}) {
             const bool before = w->property(name).toBool();
             QVERIFY(w->setProperty(name, !before));
             QCOMPARE(w->property(name).toBool(), !before);
         }
+        // The preview's fields follow readOnly.
+        w->setProperty("readOnly", true);
+        for (QLineEdit* le : w->findChildren<QLineEdit*>())
+            QVERIFY(le->isReadOnly());
     }
 };
 

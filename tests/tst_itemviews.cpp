@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <memory>
+
 using Widget = ZalCoordWidget::ZalCoordWidget;
 using DisplayType = Widget::DisplayType;
 using ZalCoordTrans::deg2rad;
@@ -403,6 +405,50 @@ private Q_SLOTS:
         QCOMPARE(name->text(), QStringLiteral("Brandenburger Tor"));
     }
 
+    // A read-only cell's persistent editor shows the position read-only, and
+    // a read-only widget writes nothing back, in a view or a mapper.
+    void readOnlyEditorWritesNothing_data()
+    {
+        QTest::addColumn<bool>("mapper");
+        QTest::newRow("persistent editor of a read-only cell") << false;
+        QTest::newRow("read-only widget of a mapper") << true;
+    }
+    void readOnlyEditorWritesNothing()
+    {
+        QFETCH(bool, mapper);
+        Table t(Route::Delegate, DisplayType::WGS84);
+        auto* delegate = qobject_cast<ZalCoordWidget::ZalCoordItemDelegate*>(t.view->itemDelegateForColumn(1));
+        Widget* coord = nullptr;
+        QDataWidgetMapper dataMapper;
+        std::unique_ptr<Widget> mapped;
+        if (mapper) {
+            mapped = std::make_unique<Widget>(DisplayType::WGS84, nullptr);
+            mapped->setReadOnly(true);
+            dataMapper.setModel(&t.model);
+            dataMapper.setItemDelegate(delegate);
+            dataMapper.addMapping(mapped.get(), 1);
+            dataMapper.toFirst();
+            coord = mapped.get();
+        } else {
+            t.model.item(0, 1)->setFlags(t.model.item(0, 1)->flags() & ~Qt::ItemIsEditable);
+            t.view->openPersistentEditor(t.model.index(0, 1));
+            coord = t.view->viewport()->findChild<Widget*>();
+            QVERIFY(coord);
+            QVERIFY(coord->isReadOnly());
+            // An editable cell gets an editable editor.
+            t.view->openPersistentEditor(t.model.index(1, 1));
+            const auto editors = t.view->viewport()->findChildren<Widget*>();
+            QCOMPARE(editors.size(), 2);
+            QVERIFY(!editors.at(0)->isReadOnly() || !editors.at(1)->isReadOnly());
+        }
+        QVERIFY(near(coord->coordinate(), kFrankfurt));
+        coord->setCoordinate(kBerlin, false); // as the host may
+        Q_EMIT delegate->commitData(coord);
+        if (mapper)
+            QVERIFY(dataMapper.submit());
+        QVERIFY2(near(t.stored(), kFrankfurt), qPrintable(describe(t.stored())));
+    }
+
     void displayText_data()
     {
         QTest::addColumn<DisplayType>("displayType");
@@ -411,11 +457,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         const QLocale en(QLocale::English, QLocale::UnitedStates), de(QLocale::German, QLocale::Germany);
         // clang-format off
-        QTest::newRow("MGRS5")         << DisplayType::MGRS5 << en << QVariant(kFrankfurt) << "32U MA 77269 51009";
-        QTest::newRow("MGRS7")         << DisplayType::MGRS7 << en << QVariant(kFrankfurt) << "32U MA 7726950 5100957";
-        QTest::newRow("WGS84 en")      << DisplayType::WGS84 << en << QVariant(kFrankfurt) << "50.110900 / 8.682100";
-        QTest::newRow("WGS84 de")      << DisplayType::WGS84 << de << QVariant(fromDegrees(-33.9628, 18.4039)) << "-33,962800 / 18,403900";
-        QTest::newRow("MGRS5 polar")   << DisplayType::MGRS5 << en << QVariant(fromDegrees(-90.0, 0.0)) << "B AN 00000 00000";
+        QTest::newRow("MGRS5")         << DisplayType::MGRS5 << en << QVariant(kFrankfurt) << "\u206632U MA 77269 51009\u2069";
+        QTest::newRow("MGRS7")         << DisplayType::MGRS7 << en << QVariant(kFrankfurt) << "\u206632U MA 7726950 5100957\u2069";
+        QTest::newRow("WGS84 en")      << DisplayType::WGS84 << en << QVariant(kFrankfurt) << "\u2066\u206650.110900\u2069 / \u20668.682100\u2069\u2069";
+        QTest::newRow("WGS84 de")      << DisplayType::WGS84 << de << QVariant(fromDegrees(-33.9628, 18.4039)) << "\u2066\u2066-33,962800\u2069 / \u206618,403900\u2069\u2069";
+        QTest::newRow("MGRS5 polar")   << DisplayType::MGRS5 << en << QVariant(fromDegrees(-90.0, 0.0)) << "\u2066B AN 00000 00000\u2069";
         QTest::newRow("null point")    << DisplayType::WGS84 << en << QVariant(QPointF()) << "";
         QTest::newRow("other value")   << DisplayType::MGRS5 << en << QVariant(QStringLiteral("Römerberg")) << "Römerberg";
         // clang-format on

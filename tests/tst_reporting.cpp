@@ -8,13 +8,16 @@
 #include "zal_coord_widget.h"
 #include "zal_test_support.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <cmath>
 #include <limits>
@@ -28,13 +31,19 @@ namespace {
 const QPointF kFrankfurt = ZalTest::degrees(8.6821, 50.1109);
 const QPointF kSydney = ZalTest::degrees(151.2093, -33.8688);
 
-// Every report in order: "changed" or "invalid".
+// Every report in order: "changed", "invalid" or "edited" (the user's
+// action, with its position in edited).
 struct Log
 {
     QStringList entries;
     QList<QPointF> positions;
+    QList<QPointF> edited;
     explicit Log(Widget& w)
     {
+        QObject::connect(&w, &Widget::coordinateEdited, &w, [this](const QPointF& p) {
+            entries << QStringLiteral("edited");
+            edited << p;
+        });
         QObject::connect(&w, &Widget::coordinateChanged, &w, [this](const QPointF& p) {
             entries << QStringLiteral("changed");
             positions << p;
@@ -141,8 +150,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("finish"); // keys or "leave"
         QTest::addColumn<QStringList>("expected");
-        const QStringList changed{"changed"};
-        const QStringList invalid{"invalid"};
+        const QStringList changed {"changed", "edited"};
+        const QStringList invalid {"invalid", "edited"};
         // clang-format off
         QTest::newRow("MGRS Return then leave") << DisplayType::MGRS5 << "leEast" << "123" << QStringList({"Return", "leave"}) << changed;
         QTest::newRow("MGRS Return twice") << DisplayType::MGRS5 << "leEast" << "123" << QStringList({"Return", "Return"}) << changed;
@@ -187,10 +196,13 @@ private Q_SLOTS:
             QCoreApplication::processEvents();
         }
         QCOMPARE(log.entries, expected);
-        if (expected == QStringList({"changed"}))
+        if (expected.startsWith(QStringLiteral("changed"))) {
             QCOMPARE(log.positions.first(), w->coordinate());
-        else if (!expected.isEmpty())
+            QCOMPARE(log.edited, QList<QPointF>({w->coordinate()}));
+        } else if (!expected.isEmpty()) {
             QVERIFY(w->coordinate().isNull());
+            QCOMPARE(log.edited, QList<QPointF>({QPointF()}));
+        }
     }
 
     // The reset reports the default it shows, or no position without one.
@@ -218,14 +230,215 @@ private Q_SLOTS:
         Log log(w);
         w.findChild<QToolButton*>(QStringLiteral("tbReset"))->click();
         if (!withDefault) {
-            QCOMPARE(log.entries, QStringList({"invalid"}));
+            QCOMPARE(log.entries, QStringList({"invalid", "edited"}));
+            QCOMPARE(log.edited, QList<QPointF>({QPointF()}));
             QVERIFY(w.coordinate().isNull());
             return;
         }
-        QCOMPARE(log.entries, QStringList({"changed"}));
+        QCOMPARE(log.entries, QStringList({"changed", "edited"}));
         QCOMPARE(log.positions.first(), w.coordinate());
+        QCOMPARE(log.edited, QList<QPointF>({w.coordinate()}));
         QVERIFY(std::abs(w.coordinate().x() - kFrankfurt.x()) < 1e-4);
         QVERIFY(std::abs(w.coordinate().y() - kFrankfurt.y()) < 1e-4);
+    }
+
+    // Picks and pastes are user actions: coordinateEdited follows their report.
+    void pickAndPasteReportEdited_data()
+    {
+        QTest::addColumn<DisplayType>("type");
+        QTest::addColumn<QString>("action");
+        // clang-format off
+        QTest::newRow("MGRS pick by key") << DisplayType::MGRS5 << "pick";
+        QTest::newRow("MGRS paste") << DisplayType::MGRS5 << "paste";
+        QTest::newRow("WGS84 paste") << DisplayType::WGS84 << "paste";
+        // clang-format on
+    }
+    void pickAndPasteReportEdited()
+    {
+        QFETCH(DisplayType, type);
+        QFETCH(QString, action);
+        Widget w(type, nullptr);
+        w.setCoordinate(kFrankfurt);
+        QVERIFY(ZalTest::showActive(w));
+        Log log(w);
+        if (action == QLatin1String("pick")) {
+            auto* box = w.findChild<QComboBox*>(QStringLiteral("cbxZone"));
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Down);
+        } else {
+            QGuiApplication::clipboard()->setText(QStringLiteral("-33.8688, 151.2093"));
+            auto* le = w.findChild<QLineEdit*>(type == DisplayType::WGS84 ? QStringLiteral("leLat")
+                                                                          : QStringLiteral("leEast"));
+            le->setFocus();
+            QTest::keySequence(le, QKeySequence::Paste);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(log.entries, QStringList({"changed", "edited"}));
+        QCOMPARE(log.edited, log.positions);
+        QCOMPARE(log.edited.first(), w.coordinate());
+    }
+
+    // A handler of the report that deletes the widget gets no further signal
+    // from it, and nothing touches the deleted widget.
+    void editedNotEmittedAfterDeletion()
+    {
+        auto* w = new Widget(DisplayType::WGS84, nullptr);
+        w->setWithResetButton(true);
+        w->setCoordinate(kFrankfurt);
+        int edited = 0;
+        connect(w, &Widget::coordinateEdited, this, [&] { ++edited; });
+        connect(w, &Widget::coordinateChanged, w, [w] { delete w; });
+        const QPointer<Widget> alive(w);
+        w->findChild<QToolButton*>(QStringLiteral("tbReset"))->click();
+        QVERIFY(alive.isNull());
+        QCOMPARE(edited, 0);
+    }
+
+    // hasAcceptableInput: the fields describe a complete position, read
+    // without rewriting them.
+    void acceptableInput_data()
+    {
+        QTest::addColumn<DisplayType>("type");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("acceptable");
+        // clang-format off
+        QTest::newRow("MGRS shown") << DisplayType::MGRS5 << "" << "" << true;
+        QTest::newRow("MGRS short digits") << DisplayType::MGRS5 << "leEast" << "123" << true;
+        QTest::newRow("MGRS emptied") << DisplayType::MGRS5 << "leNorth" << "<empty>" << false;
+        QTest::newRow("WGS84 shown") << DisplayType::WGS84 << "" << "" << true;
+        QTest::newRow("WGS84 beyond pole") << DisplayType::WGS84 << "leLat" << "95" << false;
+        QTest::newRow("WGS84 minus only") << DisplayType::WGS84 << "leLon" << "-" << false;
+        QTest::newRow("WGS84 emptied") << DisplayType::WGS84 << "leLon" << "<empty>" << false;
+        QTest::newRow("UTM") << DisplayType::UTM << "" << "" << false;
+        // clang-format on
+    }
+    void acceptableInput()
+    {
+        QFETCH(DisplayType, type);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(bool, acceptable);
+        Widget w(type, nullptr);
+        QCOMPARE(w.hasAcceptableInput(), false);
+        w.setCoordinate(kFrankfurt);
+        if (!field.isEmpty()) {
+            auto* le = w.findChild<QLineEdit*>(field);
+            le->setText(text == QLatin1String("<empty>") ? QString() : text);
+            QCOMPARE(w.hasAcceptableInput(), acceptable);
+            QCOMPARE(le->text(), text == QLatin1String("<empty>") ? QString() : text); // not completed
+        }
+        QCOMPARE(w.hasAcceptableInput(), acceptable);
+        QCOMPARE(w.hasAcceptableInput(), !w.coordinate().isNull());
+        w.clear();
+        QCOMPARE(w.hasAcceptableInput(), false);
+    }
+
+    // Read-only fields show and copy the position but take no user action;
+    // the host still sets positions.
+    void readOnlyTakesNoEdit_data()
+    {
+        QTest::addColumn<DisplayType>("type");
+        QTest::addColumn<QString>("action");
+        // clang-format off
+        for (const DisplayType dt : {DisplayType::MGRS5, DisplayType::WGS84}) {
+            const QByteArray name = QMetaEnum::fromType<DisplayType>().valueToKey(int(dt));
+            for (const char* action : {"type", "paste", "reset"})
+                QTest::addRow("%s %s", name.constData(), action) << dt << QString::fromLatin1(action);
+        }
+        for (const char* action : {"box Down", "box letter", "box wheel", "box click", "box paste", "editable box type"})
+            QTest::addRow("MGRS5 %s", action) << DisplayType::MGRS5 << QString::fromLatin1(action);
+        // clang-format on
+    }
+    void readOnlyTakesNoEdit()
+    {
+        QFETCH(DisplayType, type);
+        QFETCH(QString, action);
+        Widget w(type, nullptr);
+        w.setWithResetButton(true);
+        w.setCoordinate(kFrankfurt);
+        w.setCoordinate(kSydney, false);
+        w.setMgrsSquareEditable(action == QLatin1String("editable box type"));
+        w.setReadOnly(true);
+        QVERIFY(w.isReadOnly());
+        QVERIFY(ZalTest::showActive(w));
+        const QPointF before = w.coordinate();
+        auto* field =
+            w.findChild<QLineEdit*>(type == DisplayType::WGS84 ? QStringLiteral("leLat") : QStringLiteral("leEast"));
+        auto* box = w.findChild<QComboBox*>(QStringLiteral("cbxZone"));
+        auto* reset = w.findChild<QToolButton*>(QStringLiteral("tbReset"));
+        QVERIFY(field->isReadOnly());
+        QVERIFY(!reset->isEnabled());
+        Log log(w);
+        QGuiApplication::clipboard()->setText(QStringLiteral("32U MA 77269 51009"));
+        QWidget* target = field;
+        if (action == QLatin1String("type")) {
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, QStringLiteral("12"));
+            QTest::keyClick(field, Qt::Key_Return);
+        } else if (action == QLatin1String("paste") || action == QLatin1String("box paste")) {
+            target = action == QLatin1String("paste") ? static_cast<QWidget*>(field) : box;
+            target->setFocus();
+            QTest::keySequence(target, QKeySequence::Paste);
+        } else if (action == QLatin1String("reset")) {
+            reset->click();
+        } else if (action == QLatin1String("box Down")) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Down);
+            QTest::keyClick(box, Qt::Key_Up);
+        } else if (action == QLatin1String("box letter")) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_3);
+        } else if (action == QLatin1String("box wheel")) {
+            const QPoint c = box->rect().center();
+            for (const int delta : {-120, 120}) {
+                QWheelEvent wheel(c, box->mapToGlobal(c), {}, QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                                  Qt::NoScrollPhase, false);
+                QCoreApplication::sendEvent(box, &wheel);
+            }
+        } else if (action == QLatin1String("box click")) {
+            QTest::mouseClick(box, Qt::LeftButton);
+            QVERIFY(!box->view()->isVisible());
+            QVERIFY(box->hasFocus()); // still a control to copy from
+        } else if (action == QLatin1String("editable box type")) {
+            QVERIFY(box->lineEdit()->isReadOnly());
+            box->setFocus();
+            box->lineEdit()->selectAll();
+            QTest::keyClicks(box, QStringLiteral("33U UP"));
+            QTest::keyClick(box, Qt::Key_Up);
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(log.entries, QStringList());
+        QCOMPARE(w.coordinate(), before);
+        if (action.endsWith(QLatin1String("paste"))) {
+            // Refused with a reason, as other pastes the fields cannot take.
+            QVERIFY2(target->accessibleDescription().contains(QLatin1String("read-only")),
+                     qPrintable(target->accessibleDescription()));
+        }
+        // Selected and copied as ever.
+        field->setFocus();
+        field->selectAll();
+        QVERIFY(field->hasSelectedText());
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!QGuiApplication::clipboard()->text().isEmpty());
+
+        // Kept across a change of display type; the host sets positions.
+        w.setDisplayType(type == DisplayType::WGS84 ? DisplayType::MGRS7 : DisplayType::WGS84);
+        QVERIFY(w.isReadOnly());
+        for (QLineEdit* le : w.findChildren<QLineEdit*>())
+            QVERIFY(le->isReadOnly());
+        QVERIFY(!w.findChild<QToolButton*>(QStringLiteral("tbReset"))->isEnabled());
+        w.setCoordinate(kSydney);
+        QCOMPARE(log.entries, QStringList({"changed"}));
+
+        // Editable again.
+        w.setReadOnly(false);
+        for (QLineEdit* le : w.findChildren<QLineEdit*>())
+            QVERIFY(!le->isReadOnly());
+        QVERIFY(w.findChild<QToolButton*>(QStringLiteral("tbReset"))->isEnabled());
     }
 
     // A host call made from a handler takes effect and is reported at once,

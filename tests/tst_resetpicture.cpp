@@ -8,7 +8,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using Widget = ZalCoordWidget::ZalCoordWidget;
 using DisplayType = Widget::DisplayType;
@@ -23,6 +28,42 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(QStringLiteral(":/style/arrow_back.svg")));
         QDir::addSearchPath(QStringLiteral("icon"), QStringLiteral(ZAL_ICON_DIR));
         QVERIFY(QFile::exists(QStringLiteral("icon:arrow_back.svg")));
+    }
+
+    // The picture is read when the button is first drawn: a form whose reset
+    // button stays hidden (the default) opens no picture file. Watched with
+    // inotify on the directory of the "icon" search path (WGS84); runs first,
+    // before any form of this program has drawn the picture.
+    void hiddenButtonReadsNoPicture()
+    {
+        const int fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(fd >= 0);
+        const auto closeFd = qScopeGuard([fd] { ::close(fd); });
+        QVERIFY(inotify_add_watch(fd, ZAL_ICON_DIR, IN_OPEN) >= 0);
+        const auto opened = [fd] {
+            int opens = 0;
+            alignas(inotify_event) char buffer[4096];
+            for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) {
+                for (char* p = buffer; p < buffer + n;) {
+                    const auto* ev = reinterpret_cast<const inotify_event*>(p);
+                    if (ev->len > 0 && qstrcmp(ev->name, "arrow_back.svg") == 0)
+                        ++opens;
+                    p += sizeof(inotify_event) + ev->len;
+                }
+            }
+            return opens;
+        };
+
+        Widget w(DisplayType::WGS84, nullptr);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCoreApplication::processEvents();
+        w.grab();
+        QCOMPARE(opened(), 0);
+
+        w.setWithResetButton(true);
+        QVERIFY(resetPicturePixels(w) >= 20);
+        QVERIFY(opened() > 0); // the watch sees the file being read
     }
 
     void shouldPaintHostPicture_data()
@@ -75,6 +116,28 @@ private Q_SLOTS:
         QVERIFY(resetButtonOf(first)->icon().cacheKey() != key);
         first.setDisplayType(dt);
         QCOMPARE(resetButtonOf(first)->icon().cacheKey(), key);
+    }
+
+    // The host's picture goes before the desktop theme's.
+    void hostPictureBeforeTheme_data() { shouldPaintHostPicture_data(); }
+    void hostPictureBeforeTheme()
+    {
+        QFETCH(DisplayType, dt);
+        QTemporaryDir themes;
+        QVERIFY(themes.isValid());
+        const QStringList paths = QIcon::themeSearchPaths();
+        const QString name = QIcon::themeName();
+        QVERIFY(useGreenTheme(themes.path()));
+        Widget w(dt, nullptr);
+        w.setWithResetButton(true);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const int blue = resetPicturePixels(w);
+        const int green = buttonPixels(w, isGreen);
+        QIcon::setThemeSearchPaths(paths);
+        QIcon::setThemeName(name);
+        QVERIFY2(blue >= 20, qPrintable(QString::number(blue)));
+        QCOMPARE(green, 0);
     }
 
     // A rebuilt form looks the picture up again.

@@ -135,8 +135,9 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), 2);
         QFETCH(QString, mgrsLabel);
         QFETCH(QString, latLonLabel);
-        QCOMPARE(lines[0], mgrsLabel + QStringLiteral("32U MA 77269 51009"));
-        QCOMPARE(lines[1], latLonLabel + QStringLiteral("50.1109000000/8.6821000000"));
+        // Each value is a left-to-right run of its own, also in Arabic.
+        QCOMPARE(lines[0], mgrsLabel + QStringLiteral("\u206632U MA 77269 51009\u2069"));
+        QCOMPARE(lines[1], latLonLabel + QStringLiteral("\u206650.1109000000\u2069/\u20668.6821000000\u2069"));
 
         // A form set up after the translator is removed is English again.
         QVERIFY(QCoreApplication::removeTranslator(&translator));

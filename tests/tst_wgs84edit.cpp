@@ -83,14 +83,22 @@ private Q_SLOTS:
         auto* form = w.findChild<QWidget*>(QStringLiteral("zalCoordForm"), Qt::FindDirectChildrenOnly);
         QVERIFY(form);
         QCOMPARE(form->size(), QSize(293, 32));
-        auto* layout = qobject_cast<QHBoxLayout*>(form->layout());
+        // Two parts of the row, which wrap in narrow panels: the latitude,
+        // then the longitude with the reset button.
+        QLayout* layout = form->layout();
         QVERIFY(layout);
-        QCOMPARE(layout->objectName(), QStringLiteral("horizontalLayout"));
+        QVERIFY(layout->hasHeightForWidth());
         QCOMPARE(layout->contentsMargins(), QMargins(0, 0, 0, 0));
-        const QList<QWidget*> order = {f.lblLat, f.leLat, f.lblLon, f.leLon, f.tbReset};
-        QCOMPARE(layout->count(), order.size());
-        for (int i = 0; i < order.size(); ++i)
-            QCOMPARE(layout->itemAt(i)->widget(), order[i]);
+        QCOMPARE(layout->count(), 2);
+        const QList<QList<QWidget*>> parts = {{f.lblLat, f.leLat}, {f.lblLon, f.leLon, f.tbReset}};
+        for (int p = 0; p < parts.size(); ++p) {
+            auto* part = qobject_cast<QHBoxLayout*>(layout->itemAt(p)->layout());
+            QVERIFY(part);
+            QCOMPARE(part->contentsMargins(), QMargins(0, 0, 0, 0));
+            QCOMPARE(part->count(), parts[p].size());
+            for (int i = 0; i < parts[p].size(); ++i)
+                QCOMPARE(part->itemAt(i)->widget(), parts[p][i]);
+        }
         QCOMPARE(f.lblLat->text(), QStringLiteral("Lat:"));
         QCOMPARE(f.lblLon->text(), QStringLiteral("Lon:"));
         QCOMPARE(f.lblLat->buddy(), f.leLat);
@@ -524,7 +532,10 @@ private Q_SLOTS:
         Widget w(DisplayType::WGS84, nullptr);
         w.setCoordinate(QPointF(0.2, 0.8));
         const QString tip = requestToolTip(w);
-        QCOMPARE(tip, QStringLiteral("MGRS: 32T PR 90976 78836\nlat/lon: 45.8366236100/11.4591559030"));
+        QCOMPARE(
+            tip,
+            QStringLiteral(
+                "MGRS: \u206632T PR 90976 78836\u2069\nlat/lon: \u206645.8366236100\u2069/\u206611.4591559030\u2069"));
     }
 
     void switchingNotations()

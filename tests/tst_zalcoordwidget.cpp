@@ -135,9 +135,10 @@ private Q_SLOTS:
         QCOMPARE(mo.classInfoCount(), 0);
         QCOMPARE(mo.constructorCount(), 0);
 
-        // The four settings, then the position as the USER property that form
-        // mappers and item delegates read and write.
-        const QStringList props = {"displayType", "withResetButton", "showToolTip", "mgrsSquareEditable", "coordinate"};
+        // The four settings, the position as the USER property that form
+        // mappers and item delegates read and write, then readOnly.
+        const QStringList props = {"displayType",        "withResetButton", "showToolTip",
+                                   "mgrsSquareEditable", "coordinate",      "readOnly"};
         QCOMPARE(mo.propertyCount() - mo.propertyOffset(), props.size());
         for (int i = 0; i < props.size(); ++i) {
             const QMetaProperty p = mo.property(mo.propertyOffset() + i);
@@ -153,8 +154,11 @@ private Q_SLOTS:
         QCOMPARE(user.metaType(), QMetaType::fromType<QPointF>());
         QCOMPARE(user.notifySignalIndex(), mo.methodOffset()); // coordinateChanged(QPointF)
 
+        // moc lists every signal before the slots: the signal added later
+        // (coordinateEdited) comes right after the first two.
         const QStringList methods = {"coordinateChanged(QPointF)",
                                      "invalidCoordinate()",
+                                     "coordinateEdited(QPointF)",
                                      "setCoordinate(QPointF,bool)",
                                      "setCoordinate(QPointF)",
                                      "setCoordinate(double,double,bool)",
@@ -171,8 +175,8 @@ private Q_SLOTS:
         for (int i = 0; i < methods.size(); ++i) {
             const QMetaMethod m = mo.method(mo.methodOffset() + i);
             QCOMPARE(QString::fromLatin1(m.methodSignature()), methods[i]);
-            QCOMPARE(m.methodType(), i < 2 ? QMetaMethod::Signal : QMetaMethod::Slot);
-            QCOMPARE(m.access(), i == 13 ? QMetaMethod::Private : QMetaMethod::Public);
+            QCOMPARE(m.methodType(), i < 3 ? QMetaMethod::Signal : QMetaMethod::Slot);
+            QCOMPARE(m.access(), i == 14 ? QMetaMethod::Private : QMetaMethod::Public);
         }
         const QMetaMethod changed = mo.method(mo.methodOffset());
         QCOMPARE(changed.parameterNames(), QList<QByteArray>({"newGeoCoord"}));
@@ -424,9 +428,9 @@ private Q_SLOTS:
         QTest::addColumn<QPointF>("pos");
         QTest::addColumn<QString>("expected");
         // clang-format off
-        QTest::newRow("north east") << QPointF(0.2, 0.8) << "MGRS: 32T PR 90976 78836\nlat/lon: 45.8366236105/11.4591559026";
-        QTest::newRow("south west") << QPointF(-1.0, -0.5) << "MGRS: 21J VJ 71093 30988\nlat/lon: -28.6478897565/-57.2957795131";
-        QTest::newRow("polar: UPS reference") << QPointF(0.1, 1.5) << "MGRS: Z AC 44977 51720\nlat/lon: 85.9436692696/5.7295779513";
+        QTest::newRow("north east") << QPointF(0.2, 0.8) << "MGRS: \u206632T PR 90976 78836\u2069\nlat/lon: \u206645.8366236105\u2069/\u206611.4591559026\u2069";
+        QTest::newRow("south west") << QPointF(-1.0, -0.5) << "MGRS: \u206621J VJ 71093 30988\u2069\nlat/lon: \u2066-28.6478897565\u2069/\u2066-57.2957795131\u2069";
+        QTest::newRow("polar: UPS reference") << QPointF(0.1, 1.5) << "MGRS: \u2066Z AC 44977 51720\u2069\nlat/lon: \u206685.9436692696\u2069/\u20665.7295779513\u2069";
         QTest::newRow("null point") << QPointF() << "";
         // clang-format on
     }
@@ -445,13 +449,13 @@ private Q_SLOTS:
         Widget w;
         editorOf(w)->pos = QPointF(0.2, 0.8);
         QVERIFY(w.toolTip().isEmpty()); // nothing computed until asked
-        QVERIFY(requestToolTip(w).startsWith(QLatin1String("MGRS: 32T PR")));
+        QVERIFY(requestToolTip(w).startsWith(QString::fromUtf8("MGRS: \u206632T PR")));
         w.setShowToolTip(false);
         QVERIFY(w.toolTip().isEmpty());
         w.setToolTip(QStringLiteral("host text"));
         QVERIFY(requestToolTip(w).isEmpty());
         w.setShowToolTip(true);
-        QVERIFY(w.toolTip().startsWith(QLatin1String("MGRS: 32T PR")));
+        QVERIFY(w.toolTip().startsWith(QString::fromUtf8("MGRS: \u206632T PR")));
     }
 };
 

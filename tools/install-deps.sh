@@ -18,6 +18,7 @@ packages=(
   clang libclang-rt-14-dev    # the fuzz targets (libFuzzer)
   valgrind                    # memcheck of the re-entrancy table; callgrind counts of the benchmarks
   xvfb xauth xdotool          # the tests with real input on a real X server
+  at-spi2-core python3-pyatspi dbus-x11   # the screen reader test: the accessibility bus, read with pyatspi
   fonts-dejavu-core           # text in offscreen screenshots of the demo
   file dpkg-dev               # cpack -G DEB computes the package's dependencies with them
 )

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Renders the README's screenshots of the demo into docs/: one per notation,
-# and the dark, right-to-left and narrow cases.
+# and the dark, right-to-left and narrow cases (MGRS at its minimum, WGS84
+# wrapped onto two rows in a 260 px panel).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,3 +22,4 @@ shot screenshot-dark.png --lang en --display-type WGS84 --dark
 shot screenshot-rtl.png --lang ar --display-type MGRS5 --rtl
 shot screenshot-rtl-wgs84.png --lang ar --display-type WGS84 --rtl --width 300
 shot screenshot-narrow.png --lang en --display-type MGRS7 --width 300
+shot screenshot-narrow-wgs84.png --lang en --display-type WGS84 --width 260

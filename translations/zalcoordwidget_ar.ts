@@ -252,6 +252,10 @@
         <source>Copy position as degrees, minutes, seconds</source>
         <translation>نسخ الموقع بالدرجات والدقائق والثواني</translation>
     </message>
+    <message>
+        <source>The position is read-only: it cannot be changed here.</source>
+        <translation>الموقع للقراءة فقط: لا يمكن تغييره هنا.</translation>
+    </message>
 </context>
 <context>
     <name>ZalCoordWidget::ZalCoordWidget</name>

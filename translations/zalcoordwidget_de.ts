@@ -252,6 +252,10 @@
         <source>Copy position as degrees, minutes, seconds</source>
         <translation>Position in Grad, Minuten, Sekunden kopieren</translation>
     </message>
+    <message>
+        <source>The position is read-only: it cannot be changed here.</source>
+        <translation>Die Position ist schreibgeschützt: Sie kann hier nicht geändert werden.</translation>
+    </message>
 </context>
 <context>
     <name>ZalCoordWidget::ZalCoordWidget</name>

@@ -252,6 +252,10 @@
         <source>Copy position as degrees, minutes, seconds</source>
         <translation>Copier la position en degrés, minutes, secondes</translation>
     </message>
+    <message>
+        <source>The position is read-only: it cannot be changed here.</source>
+        <translation>La position est en lecture seule : elle ne peut pas être modifiée ici.</translation>
+    </message>
 </context>
 <context>
     <name>ZalCoordWidget::ZalCoordWidget</name>

@@ -252,6 +252,10 @@
         <source>Copy position as degrees, minutes, seconds</source>
         <translation>Positie kopiëren in graden, minuten, seconden</translation>
     </message>
+    <message>
+        <source>The position is read-only: it cannot be changed here.</source>
+        <translation>De positie is alleen-lezen: ze kan hier niet worden gewijzigd.</translation>
+    </message>
 </context>
 <context>
     <name>ZalCoordWidget::ZalCoordWidget</name>

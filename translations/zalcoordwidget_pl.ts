@@ -252,6 +252,10 @@
         <source>Copy position as degrees, minutes, seconds</source>
         <translation>Kopiuj położenie w stopniach, minutach, sekundach</translation>
     </message>
+    <message>
+        <source>The position is read-only: it cannot be changed here.</source>
+        <translation>Pozycja jest tylko do odczytu: nie można jej tutaj zmienić.</translation>
+    </message>
 </context>
 <context>
     <name>ZalCoordWidget::ZalCoordWidget</name>

@@ -238,6 +238,13 @@ MgrsTexts mgrsTexts(const QPointF& geoCoord, int precision)
 // '-') that Qt writes but neither QLocale::toDouble nor the field's validator
 // takes; for those the sign is written as a plain '-', which both take, so
 // that the field can be read back and edited.
+QString leftToRightIsolated(const QString& text)
+{
+    if (text.isEmpty())
+        return text;
+    return QChar(0x2066) + text + QChar(0x2069);
+}
+
 QString degreesText(const QLocale& locale, double deg)
 {
     QString text = locale.toString(deg, 'f', 9);

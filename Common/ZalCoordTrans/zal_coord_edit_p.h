@@ -127,6 +127,14 @@ private:
     int m_eventDepth = 0;
 };
 
+// --- positions shown as text -------------------------------------------------
+
+// text as one left-to-right run in any paragraph, between the Unicode
+// isolates LRI (U+2066) and PDI (U+2069): a position, a reference or a
+// field's text keeps its own order also in right-to-left layouts and
+// translations. Empty text stays empty. Copied text never carries them.
+QString leftToRightIsolated(const QString& text);
+
 // --- MGRS field texts --------------------------------------------------------
 
 // "32 U M A": the longest square name a user types, blanks between every part.

@@ -79,12 +79,16 @@ QString ZalCoordItemDelegate::displayText(const QVariant& value, const QLocale& 
         const int prec = m_displayType == ZalCoordWidget::DisplayType::MGRS7 ? 7 : 5;
         const QString mgrs = ZalCoordTrans::mgrsFromGeographic(pos.x(), pos.y(), prec, true);
         if (!mgrs.isEmpty())
-            return mgrs;
+            return leftToRightIsolated(mgrs);
         // Polar positions have no MGRS reference here: show their degrees.
     }
     // Latitude first, as the WGS84 fields show them; 6 decimals are 0.1 m.
-    return QStringLiteral("%1 / %2").arg(locale.toString(pos.y() * ZalCoordTrans::rad2deg(), 'f', 6),
-                                         locale.toString(pos.x() * ZalCoordTrans::rad2deg(), 'f', 6));
+    // The text keeps its order in right-to-left views, latitude on the left;
+    // each number is a run of its own, as a locale's direction marks in its
+    // minus sign (Arabic) would otherwise turn the pair around.
+    return leftToRightIsolated(QStringLiteral("%1 / %2").arg(
+        leftToRightIsolated(locale.toString(pos.y() * ZalCoordTrans::rad2deg(), 'f', 6)),
+        leftToRightIsolated(locale.toString(pos.x() * ZalCoordTrans::rad2deg(), 'f', 6))));
 }
 
 QWidget* ZalCoordItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -95,7 +99,16 @@ QWidget* ZalCoordItemDelegate::createEditor(QWidget* parent, const QStyleOptionV
     auto* editor = new ZalCoordWidget(m_displayType, parent);
     // Between and around the fields the cell's text would show through.
     editor->setAutoFillBackground(true);
+    // Views open editors of cells that take no edit too (persistent editors).
+    editor->setReadOnly(!(index.flags() & Qt::ItemIsEditable));
     return editor;
+}
+
+void ZalCoordItemDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    if (auto* coord = qobject_cast<ZalCoordWidget*>(editor); coord && coord->isReadOnly())
+        return;
+    QStyledItemDelegate::setModelData(editor, model, index);
 }
 
 void ZalCoordItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const

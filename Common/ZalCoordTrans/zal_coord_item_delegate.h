@@ -52,17 +52,24 @@ public:
     /// MGRS7; decimal degrees where there is none, near the poles) or
     /// "latitude / longitude" in decimal degrees of \a locale with 6 decimals
     /// (WGS84, UTM), empty for the null point; other values as
-    /// QStyledItemDelegate shows them.
+    /// QStyledItemDelegate shows them. A position's text is one
+    /// left-to-right run between the Unicode isolates U+2066 and U+2069, so
+    /// that it keeps its order in right-to-left views.
     QString displayText(const QVariant& value, const QLocale& locale) const override;
     /// For a QPointF value a ZalCoordWidget of the delegate's display type
-    /// with a filled background, child of \a parent; otherwise
-    /// QStyledItemDelegate's editor.
+    /// with a filled background, child of \a parent, read-only (see
+    /// ZalCoordWidget::readOnly) when \a index is not editable (a persistent
+    /// editor of a read-only cell); otherwise QStyledItemDelegate's editor.
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     /// Shows the value of \a index in \a editor, as QStyledItemDelegate does
     /// (for a ZalCoordWidget through its USER property \c coordinate); from
     /// then on the delegate commits a ZalCoordWidget's shown position and
     /// closes it when the focus leaves its fields for anything outside it.
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    /// Writes the shown position of \a editor to \a index of \a model, as
+    /// QStyledItemDelegate does; a read-only ZalCoordWidget (its own or a
+    /// QDataWidgetMapper's) writes nothing.
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
 private:
     void onFocusChanged(QWidget* old, QWidget* now);

@@ -153,9 +153,9 @@ bool PositionText::handleEvent(int i, QWidget* watched, QEvent* event)
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         if (le)
-            return false;
+            return false; // a read-only line edit takes no drop either
         auto* de = static_cast<QDragMoveEvent*>(event);
-        if (de->mimeData()->hasText())
+        if (de->mimeData()->hasText() && !m_editor->isReadOnly())
             de->acceptProposedAction();
         else
             de->ignore();
@@ -182,6 +182,10 @@ bool PositionText::handleEvent(int i, QWidget* watched, QEvent* event)
 
 bool PositionText::takeText(int i, QWidget* field, const QString& text)
 {
+    if (m_editor->isReadOnly()) {
+        showReason(i, field, tr("The position is read-only: it cannot be changed here."));
+        return true;
+    }
     QString reason;
     const QPointF pos = ZalCoordTrans::geographicFromText(text, &reason);
     if (!pos.isNull()) {
@@ -236,7 +240,7 @@ void PositionText::showContextMenu(int i, QWidget* field, QContextMenuEvent* eve
     } else {
         menu = new QMenu(field);
         QAction* paste = menu->addAction(tr("&Paste"));
-        paste->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+        paste->setEnabled(!m_editor->isReadOnly() && !QGuiApplication::clipboard()->text().isEmpty());
         connect(paste, &QAction::triggered, this,
                 [this, i, field] { takeText(i, field, QGuiApplication::clipboard()->text()); });
     }

@@ -98,6 +98,25 @@ QPointF ZalCoordWidget::coordinate() const
     return d->m_inputWidgetHandler ? d->m_inputWidgetHandler->coordinate() : QPointF();
 }
 
+bool ZalCoordWidget::isReadOnly() const
+{
+    return d->m_bReadOnly;
+}
+
+bool ZalCoordWidget::hasAcceptableInput() const
+{
+    return d->m_inputWidgetHandler && !d->m_inputWidgetHandler->peekCoordinate().isNull();
+}
+
+void ZalCoordWidget::setReadOnly(bool bReadOnly)
+{
+    if (bReadOnly == d->m_bReadOnly)
+        return;
+    d->m_bReadOnly = bReadOnly;
+    if (d->m_inputWidgetHandler)
+        d->m_inputWidgetHandler->setReadOnly(bReadOnly);
+}
+
 bool ZalCoordWidget::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip)
@@ -152,7 +171,7 @@ void ZalCoordWidget::setCoordinate(const QPointF& geoCoord, bool bUseAsDefaultVa
     }
     // A position that the fields cannot show is announced as no position.
     const bool bShown = !d->m_inputWidgetHandler || !d->m_inputWidgetHandler->peekCoordinate().isNull();
-    d->report(bShown ? pos : QPointF());
+    d->report(bShown ? pos : QPointF(), false);
 }
 
 void ZalCoordWidget::setCoordinate(double lon, double lat, bool bUseAsDefaultValue)
@@ -220,7 +239,7 @@ void ZalCoordWidget::clear()
 void ZalCoordWidget::onResetToDefaultCoordinate()
 {
     ZalCoordInputWidgetHandler* editor = d->m_inputWidgetHandler;
-    if (!editor)
+    if (!editor || d->m_bReadOnly)
         return;
     if (d->m_defaultCoordinate.isNull()) {
         editor->clear();
@@ -234,14 +253,18 @@ void ZalCoordWidget::onResetToDefaultCoordinate()
     editor->reportUserEdit();
 }
 
-void ZalCoordWidgetPrivate::report(const QPointF& pos)
+void ZalCoordWidgetPrivate::report(const QPointF& pos, bool bUser)
 {
     // Screen readers read the shown position as the widget's description.
     updateAccessibleDescription();
+    const QPointer<ZalCoordWidget> alive(q);
     if (pos.isNull())
         Q_EMIT q->invalidCoordinate();
     else
         Q_EMIT q->coordinateChanged(pos);
+    // A handler may have deleted the widget.
+    if (bUser && alive)
+        Q_EMIT q->coordinateEdited(pos);
 }
 
 void ZalCoordWidgetPrivate::rebuildUi()
@@ -278,13 +301,14 @@ void ZalCoordWidgetPrivate::rebuildUi()
     }
 
     m_inputWidgetHandler->setSquaresEditable(m_bMgrsSquareEditable);
+    m_inputWidgetHandler->setReadOnly(m_bReadOnly);
     QToolButton* reset = m_inputWidgetHandler->resetButton();
     reset->setVisible(m_bWithResetButton);
     QObject::connect(reset, &QToolButton::clicked, q, &ZalCoordWidget::onResetToDefaultCoordinate);
     QObject::connect(m_inputWidgetHandler, &ZalCoordInputWidgetHandler::coordinateChanged, q,
-                     [this](const QPointF& pos) { report(pos); });
+                     [this](const QPointF& pos) { report(pos, true); });
     QObject::connect(m_inputWidgetHandler, &ZalCoordInputWidgetHandler::invalidCoordinate, q,
-                     [this] { report(QPointF()); });
+                     [this] { report(QPointF(), true); });
 
     if (!m_defaultCoordinate.isNull())
         m_inputWidgetHandler->setCoordinate(m_defaultCoordinate);
@@ -317,10 +341,10 @@ QString ZalCoordWidgetPrivate::positionText() const
     const QString mgrs = ZalCoordTrans::mgrsFromGeographic(pos.x(), pos.y(), 5, true);
     const double latDeg = pos.y() * ZalCoordTrans::rad2deg();
     const double lonDeg = pos.x() * ZalCoordTrans::rad2deg();
+    // Each value keeps its own order in right-to-left layouts and translations.
     return ZalCoordWidget::tr("MGRS: %1\nlat/lon: %2/%3")
-        .arg(mgrs)
-        .arg(latDeg, 0, 'f', 10)
-        .arg(lonDeg, 0, 'f', 10);
+        .arg(leftToRightIsolated(mgrs), leftToRightIsolated(QString::number(latDeg, 'f', 10)),
+             leftToRightIsolated(QString::number(lonDeg, 'f', 10)));
 }
 
 void ZalCoordWidgetPrivate::updateAccessibleDescription()

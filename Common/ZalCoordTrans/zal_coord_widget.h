@@ -30,6 +30,9 @@ class ZALCOORDWIDGET_EXPORT ZalCoordWidget : public QWidget
     // The widget's value for form mappers and item delegates. Writing it is
     // setCoordinate(p): p also becomes the default position.
     Q_PROPERTY(QPointF coordinate READ coordinate WRITE setCoordinate NOTIFY coordinateChanged USER true)
+    // Fields that show the position and let it be selected and copied, but
+    // take no edit, pick, paste or reset.
+    Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly)
 
 public:
     // Notation of the fields. UTM has no editor: the widget shows no fields.
@@ -66,6 +69,13 @@ public:
     // Reading an MGRS position completes partly typed digit fields with zeros.
     QPointF coordinate() const;
 
+    bool isReadOnly() const;
+    // Whether the fields describe a complete position (coordinate() is no
+    // null point); reads them without completing any field.
+    bool hasAcceptableInput() const;
+    // Keeps the fields from taking edits; kept across setDisplayType.
+    void setReadOnly(bool bReadOnly);
+
     // Rebuilds the position tooltip whenever Qt asks for it.
     bool event(QEvent* event) override;
 
@@ -99,6 +109,11 @@ Q_SIGNALS:
     void coordinateChanged(const QPointF& newGeoCoord);
     // An edit finished and the fields describe no position.
     void invalidCoordinate();
+    // Right after the coordinateChanged or invalidCoordinate that a user
+    // action caused (a finished edit, a pick, a paste, the reset): the
+    // position the fields then describe, or the null point. Never for
+    // setCoordinate.
+    void coordinateEdited(const QPointF& geoCoord);
 
 protected:
     // An edit the user has not finished is finished and reported when the

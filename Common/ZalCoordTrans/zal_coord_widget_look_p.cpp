@@ -278,6 +278,156 @@ void DirectionKeeper::apply()
     }
 }
 
+// --- WrappingRow -----------------------------------------------------------
+
+WrappingRow::WrappingRow(QWidget* parent, QBoxLayout* first, QBoxLayout* second)
+    : QLayout(parent)
+{
+    setContentsMargins(0, 0, 0, 0);
+    for (QBoxLayout* part : {first, second}) {
+        part->setContentsMargins(0, 0, 0, 0);
+        addChildLayout(part);
+        m_parts.append(part);
+    }
+}
+
+WrappingRow::~WrappingRow()
+{
+    while (QLayoutItem* item = takeAt(0))
+        delete item;
+}
+
+void WrappingRow::addItem(QLayoutItem* item)
+{
+    m_parts.append(item);
+}
+
+QLayoutItem* WrappingRow::itemAt(int index) const
+{
+    return index >= 0 && index < m_parts.size() ? m_parts.at(index) : nullptr;
+}
+
+QLayoutItem* WrappingRow::takeAt(int index)
+{
+    if (index < 0 || index >= m_parts.size())
+        return nullptr;
+    QLayoutItem* item = m_parts.takeAt(index);
+    if (QLayout* l = item->layout())
+        l->setParent(nullptr);
+    return item;
+}
+
+int WrappingRow::gap() const
+{
+    const int s = spacing();
+    if (s >= 0)
+        return s;
+    const QWidget* w = parentWidget();
+    return w ? w->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, w) : 6;
+}
+
+QSize WrappingRow::sizeHint() const
+{
+    // One row, as wide as both parts want.
+    int width = 0, height = 0;
+    for (const QLayoutItem* part : m_parts) {
+        const QSize hint = part->sizeHint();
+        width += hint.width();
+        height = qMax(height, hint.height());
+    }
+    width += gap() * int(qMax<qsizetype>(0, m_parts.size() - 1));
+    const QMargins m = contentsMargins();
+    return QSize(width + m.left() + m.right(), height + m.top() + m.bottom());
+}
+
+QSize WrappingRow::minimumSize() const
+{
+    // As narrow as the wider part; as high as the rows at the present width.
+    int width = 0, height = 0;
+    for (const QLayoutItem* part : m_parts) {
+        const QSize min = part->minimumSize();
+        width = qMax(width, min.width());
+        height = qMax(height, min.height());
+    }
+    const QMargins m = contentsMargins();
+    if (m_bWrapped)
+        height = qMax(height, twoRowHeight());
+    return QSize(width + m.left() + m.right(), height + m.top() + m.bottom());
+}
+
+int WrappingRow::twoRowHeight() const
+{
+    int height = gap() * int(qMax<qsizetype>(0, m_parts.size() - 1));
+    for (const QLayoutItem* part : m_parts)
+        height += part->sizeHint().height();
+    return height;
+}
+
+bool WrappingRow::isOneRow(int width) const
+{
+    const QMargins m = contentsMargins();
+    int needed = m.left() + m.right() + gap() * int(qMax<qsizetype>(0, m_parts.size() - 1));
+    for (const QLayoutItem* part : m_parts)
+        needed += part->minimumSize().width();
+    return width >= needed;
+}
+
+int WrappingRow::heightForWidth(int width) const
+{
+    const QMargins m = contentsMargins();
+    if (!isOneRow(width))
+        return twoRowHeight() + m.top() + m.bottom();
+    int height = 0;
+    for (const QLayoutItem* part : m_parts)
+        height = qMax(height, part->sizeHint().height());
+    return height + m.top() + m.bottom();
+}
+
+void WrappingRow::setGeometry(const QRect& rect)
+{
+    QLayout::setGeometry(rect);
+    if (m_parts.size() != 2)
+        return;
+    const QRect r = contentsRect();
+    QLayoutItem* first = m_parts.at(0);
+    QLayoutItem* second = m_parts.at(1);
+    const bool bWrapped = !isOneRow(rect.width());
+    if (bWrapped != m_bWrapped) {
+        m_bWrapped = bWrapped;
+        // The minimum height changed: the parents lay out again, from the
+        // event loop (not inside their own layout pass).
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                invalidate();
+                if (QWidget* w = parentWidget())
+                    w->updateGeometry();
+            },
+            Qt::QueuedConnection);
+    }
+    if (bWrapped) {
+        const int h1 = first->sizeHint().height();
+        first->setGeometry(QRect(r.x(), r.y(), r.width(), h1));
+        second->setGeometry(QRect(r.x(), r.y() + h1 + gap(), r.width(), second->sizeHint().height()));
+        return;
+    }
+    // Side by side: each part gets its preferred width while the row has it,
+    // then what is left beyond the minimums is shared out equally.
+    const int room = r.width() - gap();
+    const int min1 = first->minimumSize().width(), min2 = second->minimumSize().width();
+    const int hint1 = first->sizeHint().width(), hint2 = second->sizeHint().width();
+    int w1 = 0;
+    if (room >= hint1 + hint2)
+        w1 = hint1 + (room - hint1 - hint2) / 2;
+    else
+        w1 = min1 + (room - min1 - min2) / 2;
+    const Qt::LayoutDirection dir = parentWidget() ? parentWidget()->layoutDirection() : Qt::LeftToRight;
+    const QRect left(r.x(), r.y(), w1, r.height());
+    const QRect right(r.x() + w1 + gap(), r.y(), r.width() - w1 - gap(), r.height());
+    first->setGeometry(QStyle::visualRect(dir, r, left));
+    second->setGeometry(QStyle::visualRect(dir, r, right));
+}
+
 // --- accessibility -------------------------------------------------------
 
 void installAccessibleGroup()

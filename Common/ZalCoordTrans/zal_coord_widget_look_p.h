@@ -9,12 +9,14 @@
 #pragma once
 
 #include <QIcon>
+#include <QLayout>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 #include <functional>
 
+class QBoxLayout;
 class QFontMetrics;
 class QLineEdit;
 class QToolButton;
@@ -71,6 +73,46 @@ private:
     QIcon m_icon;
     bool m_bRowLeftToRight;
     bool m_bMirrored = false;
+};
+
+// Two parts of a form's row side by side while the width holds both, the
+// second under the first when it does not (height for width): in a panel
+// narrower than the row the fields stand one above the other instead of
+// forcing the panel wider. Set on parent; the parts become its children.
+// Its minimum width is that of the wider part.
+class WrappingRow : public QLayout
+{
+    Q_OBJECT
+
+public:
+    WrappingRow(QWidget* parent, QBoxLayout* first, QBoxLayout* second);
+    ~WrappingRow() override;
+
+    // The two parts are the only items.
+    void addItem(QLayoutItem* item) override;
+    int count() const override { return int(m_parts.size()); }
+    QLayoutItem* itemAt(int index) const override;
+    QLayoutItem* takeAt(int index) override;
+
+    QSize sizeHint() const override;
+    QSize minimumSize() const override;
+    Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    void setGeometry(const QRect& rect) override;
+
+    // Whether the parts stand side by side at this width of the layout.
+    bool isOneRow(int width) const;
+
+private:
+    int gap() const;
+    int twoRowHeight() const;
+
+    QList<QLayoutItem*> m_parts;
+    // Whether the parts stand one above the other at the present width. The
+    // minimum height follows it: parents that do not ask for the height at a
+    // width (windows, main-window docks) still give the second row its room.
+    bool m_bWrapped = false;
 };
 
 // Lets assistive technology see the coordinate widget as a group (installed once).

@@ -7,11 +7,15 @@
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QFile>
 #include <QHash>
 #include <QIcon>
+#include <QIconEngine>
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QStringListModel>
@@ -65,23 +69,99 @@ ZalCoordInputWidgetHandler* createBuiltInEditor(ZalCoordWidget::DisplayType dt, 
     return nullptr;
 }
 
-
-// The picture of a form's reset button (path as in the .ui), loaded once per
-// process: Qt's SVG icon engine parses the whole file at each QIcon::addFile,
-// and every display-type switch sets a form up. A picture that is not there
-// (the host has not provided it yet) is looked up again at the next form.
-// The icons are never freed: they would outlive the icon engine's plugin.
-QIcon formPicture(const QString& path)
+// The reset picture in the order of preference: the host's (path as in the
+// .ui), the desktop theme's "edit-undo", the library's own.
+// bHost: whether the picture is the host's.
+QIcon resolveResetPicture(const QString& path, bool* bHost)
 {
+    *bHost = true;
+    // Pictures of the host are loaded once per process: Qt's SVG icon engine
+    // parses the whole file at each QIcon::addFile. They are never freed:
+    // they would outlive the icon engine's plugin.
     static auto* const loaded = new QHash<QString, QIcon>;
     const auto it = loaded->constFind(path);
     if (it != loaded->constEnd())
         return *it;
-    QIcon icon;
-    icon.addFile(path, QSize(), QIcon::Normal, QIcon::Off);
-    if (!icon.isNull())
-        loaded->insert(path, icon);
-    return icon;
+    if (QFile::exists(path)) {
+        QIcon icon;
+        icon.addFile(path, QSize(), QIcon::Normal, QIcon::Off);
+        if (!icon.isNull()) {
+            loaded->insert(path, icon);
+            return icon;
+        }
+    }
+    *bHost = false;
+    const QIcon themed = QIcon::fromTheme(QStringLiteral("edit-undo"));
+    if (!themed.isNull())
+        return themed;
+    static const QIcon* const own = [] {
+        auto* icon = new QIcon;
+        icon->addFile(QStringLiteral(":/zalcoordwidget/arrow_back.svg"), QSize(), QIcon::Normal, QIcon::Off);
+        return icon;
+    }();
+    return *own;
+}
+
+// The reset picture of one path, looked up when it is first drawn: a hidden
+// reset button (the default) costs no file access. The forms of a path share
+// it. While it does without the host's picture it looks again each time it
+// is drawn: a host that provides the picture later, or a change of the
+// desktop theme, shows at the next repaint.
+class ResetPictureEngine : public QIconEngine
+{
+public:
+    explicit ResetPictureEngine(const QString& path)
+        : m_path(path)
+    {
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        picture().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return picture().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return picture().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return picture().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return picture().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new ResetPictureEngine(*this); }
+    QString key() const override { return QStringLiteral("ZalCoordWidget::ResetPictureEngine"); }
+    // The library's own picture is always there.
+    bool isNull() override { return false; }
+
+private:
+    const QIcon& picture()
+    {
+        if (!m_bHost)
+            m_picture = resolveResetPicture(m_path, &m_bHost);
+        return m_picture;
+    }
+
+    QString m_path;
+    QIcon m_picture;
+    bool m_bHost = false;
+};
+
+// The reset picture of a form (path as in the .ui), one per path and process.
+// Never freed: the icons would outlive the icon engine's plugin.
+QIcon formPicture(const QString& path)
+{
+    static auto* const pictures = new QHash<QString, QIcon>;
+    auto it = pictures->find(path);
+    if (it == pictures->end())
+        it = pictures->insert(path, QIcon(new ResetPictureEngine(path)));
+    return *it;
 }
 
 // One square name per record, in the records' order. Records that name no
@@ -281,6 +361,7 @@ void FormEditor::attachLineEdit(int i)
     if (le != f.widget)
         le->installEventFilter(this);
     le->setMaxLength(f.spec.maxLength);
+    le->setReadOnly(m_bReadOnly);
     if (f.spec.makeValidator && !le->validator())
         le->setValidator(f.spec.makeValidator(le));
     connect(le, &QLineEdit::textEdited, this, [this, i] { onTextEdited(i); });
@@ -348,6 +429,19 @@ void FormEditor::unmarkAll()
 {
     for (int i = 0; i < m_fields.size(); ++i)
         setMarked(i, false);
+}
+
+void FormEditor::setReadOnly(bool bReadOnly)
+{
+    m_bReadOnly = bReadOnly;
+    // The line edits keep their selection, copy and context menu; the boxes'
+    // choices are kept by the event filter.
+    for (const Field& f : std::as_const(m_fields)) {
+        if (f.edit)
+            f.edit->setReadOnly(bReadOnly);
+    }
+    if (m_reset)
+        m_reset->setEnabled(!bReadOnly);
 }
 
 void FormEditor::showPastedCoordinate(const QPointF& geoCoord)
@@ -569,7 +663,8 @@ void FormEditor::describe(int i)
     const Field& f = m_fields[i];
     QString text = m_session.refusal(i);
     if (text.isEmpty())
-        text = m_session.isMarked(i) && f.edit ? f.spec.invalidDescription.arg(f.edit->text()) : f.description;
+        text = m_session.isMarked(i) && f.edit ? f.spec.invalidDescription.arg(leftToRightIsolated(f.edit->text()))
+                                               : f.description;
     if (text != f.widget->accessibleDescription())
         f.widget->setAccessibleDescription(text);
 }
@@ -581,6 +676,50 @@ void FormEditor::watchPopup(QAbstractItemView* view)
     for (QWidget* w : {static_cast<QWidget*>(view), view->viewport()}) {
         m_popupObjects.append(w);
         w->installEventFilter(this);
+    }
+}
+
+// Whether event would change a box's choice or open its popup: what a
+// read-only form keeps from its boxes. Keys go on to the box's parents (a
+// dialog's Return and Escape); Tab, the copy keys and the context menu stay.
+bool FormEditor::changesChoice(QWidget* box, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        switch (ke->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_F4:
+        case Qt::Key_Space:
+        case Qt::Key_Select:
+            break;
+        default:
+            // Typed letters pick the item they start (keyboard search).
+            if (ke->text().isEmpty() || !ke->text().at(0).isPrint()
+                || (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+                return false;
+        }
+        ke->ignore();
+        return true;
+    }
+    case QEvent::Wheel:
+        event->ignore(); // scrolls what holds the widget
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return false;
+        if (box->focusPolicy() & Qt::ClickFocus)
+            box->setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -610,6 +749,9 @@ bool FormEditor::eventFilter(QObject* watched, QEvent* event)
     const bool popup = m_popupObjects.contains(watched);
     if (m_redispatched.contains(event))
         return false;
+    if (m_bReadOnly && i >= 0 && watched == m_fields[i].widget && qobject_cast<QComboBox*>(watched)
+        && changesChoice(static_cast<QWidget*>(watched), event))
+        return true;
 
     const QPointer<QObject> target(watched);
     const QPointer<FormEditor> self(this);
@@ -945,6 +1087,17 @@ Wgs84Edit::Wgs84Edit(QWidget* parent)
 {
     m_ui->setupUi(container());
     container()->setProperty("zalFormName", QStringLiteral("Wgs84"));
+    // Latitude, then longitude with the reset button: side by side, or the
+    // longitude under the latitude in a narrow panel.
+    delete container()->layout();
+    auto* latPart = new QHBoxLayout;
+    latPart->addWidget(m_ui->lblLat);
+    latPart->addWidget(m_ui->leLat, 1);
+    auto* lonPart = new QHBoxLayout;
+    lonPart->addWidget(m_ui->lblLon);
+    lonPart->addWidget(m_ui->leLon, 1);
+    lonPart->addWidget(m_ui->tbReset);
+    new WrappingRow(container(), latPart, lonPart);
     m_ui->tbReset->setIcon(formPicture(QStringLiteral("icon:arrow_back.svg")));
     const auto degreesValidator = [](double range) {
         return [range](QObject* parent) {

@@ -65,6 +65,9 @@ public:
     virtual void setSquaresEditable(bool bEditable) = 0;
     virtual void setWithSurroundingSquares(bool bEnabled) = 0;
     virtual void setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>& geoCoords) = 0;
+    // Fields that show and copy the position but take no edit (the widget's readOnly).
+    virtual void setReadOnly(bool bReadOnly) { Q_UNUSED(bReadOnly) }
+    virtual bool isReadOnly() const { return false; }
 
     // The position the fields describe, read without rewriting any field
     // (the widget's tooltip and description while the user types).
@@ -118,6 +121,8 @@ public:
     void showPastedCoordinate(const QPointF& geoCoord) override;
     void finishPendingEdit() override;
     void unmarkAll() override;
+    void setReadOnly(bool bReadOnly) override;
+    bool isReadOnly() const override { return m_bReadOnly; }
 
     // The form's fields, in the order of the row.
     int fieldCount() const { return int(m_fields.size()); }
@@ -187,6 +192,7 @@ private:
     void describe(int i);
     bool isAcceptable(int i) const;
     bool othersComplete(int i) const;
+    static bool changesChoice(QWidget* box, QEvent* event);
     void watchPopup(QAbstractItemView* view);
     void watchShortcuts();
     void applyLook(bool bRowLeftToRight);
@@ -202,6 +208,7 @@ private:
     QList<const QEvent*> m_redispatched;
     QPointer<QObject> m_shortcutWatch;
     bool m_bRetired = false;
+    bool m_bReadOnly = false;
     bool m_bPopupReport = false; // a pick in the popup waits for its report
 
     friend class ShortcutWatch;
@@ -289,8 +296,9 @@ public:
     void rebuildUi();
     void updateToolTip();
     // Emits coordinateChanged(pos), or invalidCoordinate() for the null
-    // point, at once (also inside a handler of another report).
-    void report(const QPointF& pos);
+    // point, at once (also inside a handler of another report); then, for a
+    // user action (bUser), coordinateEdited(pos).
+    void report(const QPointF& pos, bool bUser);
     // The shown position in both notations, empty without one.
     QString positionText() const;
     // Screen readers read the shown position as the widget's description.
@@ -300,6 +308,7 @@ public:
     bool m_bWithResetButton = false;
     bool m_bShowToolTip = true;
     bool m_bMgrsSquareEditable = false;
+    bool m_bReadOnly = false;
     ZalCoordWidget::DisplayType m_displayType;
     ZalCoordInputWidgetHandler* m_inputWidgetHandler = nullptr;
     QPointF m_coordinate;

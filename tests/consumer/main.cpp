@@ -42,7 +42,8 @@ int main(int argc, char** argv)
     if (pos.isNull() || received != pos)
         return 1;
     const ZalCoordWidget::ZalCoordItemDelegate delegate;
-    if (delegate.displayText(QVariant::fromValue(pos), QLocale::c()) != QStringLiteral("32U MV 12345 67890"))
+    if (delegate.displayText(QVariant::fromValue(pos), QLocale::c())
+        != QStringLiteral("\u206632U MV 12345 67890\u2069"))
         return 1;
     return widget.displayType() == ZalCoordWidget::ZalCoordWidget::DisplayType::MGRS5 ? 0 : 1;
 }
