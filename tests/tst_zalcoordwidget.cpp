@@ -131,7 +131,8 @@ private Q_SLOTS:
     {
         const QMetaObject& mo = Widget::staticMetaObject;
         QCOMPARE(mo.className(), "ZalCoordWidget::ZalCoordWidget");
-        QCOMPARE(mo.superClass(), &QWidget::staticMetaObject);
+        // A QWidget through the base that declares coordinateEdited (below).
+        QCOMPARE(mo.superClass(), &ZalCoordWidget::ZalCoordEditSignals::staticMetaObject);
         QCOMPARE(mo.classInfoCount(), 0);
         QCOMPARE(mo.constructorCount(), 0);
 
@@ -154,11 +155,11 @@ private Q_SLOTS:
         QCOMPARE(user.metaType(), QMetaType::fromType<QPointF>());
         QCOMPARE(user.notifySignalIndex(), mo.methodOffset()); // coordinateChanged(QPointF)
 
-        // moc lists every signal before the slots: the signal added later
-        // (coordinateEdited) comes right after the first two.
+        // The widget's own methods keep their indices; the signal added later
+        // (coordinateEdited) is its base class's, since moc lists every
+        // signal of a class before its slots.
         const QStringList methods = {"coordinateChanged(QPointF)",
                                      "invalidCoordinate()",
-                                     "coordinateEdited(QPointF)",
                                      "setCoordinate(QPointF,bool)",
                                      "setCoordinate(QPointF)",
                                      "setCoordinate(double,double,bool)",
@@ -175,9 +176,14 @@ private Q_SLOTS:
         for (int i = 0; i < methods.size(); ++i) {
             const QMetaMethod m = mo.method(mo.methodOffset() + i);
             QCOMPARE(QString::fromLatin1(m.methodSignature()), methods[i]);
-            QCOMPARE(m.methodType(), i < 3 ? QMetaMethod::Signal : QMetaMethod::Slot);
-            QCOMPARE(m.access(), i == 14 ? QMetaMethod::Private : QMetaMethod::Public);
+            QCOMPARE(m.methodType(), i < 2 ? QMetaMethod::Signal : QMetaMethod::Slot);
+            QCOMPARE(m.access(), i == 13 ? QMetaMethod::Private : QMetaMethod::Public);
         }
+        const QMetaObject* base = mo.superClass();
+        QCOMPARE(base->superClass(), &QWidget::staticMetaObject);
+        QCOMPARE(base->methodCount() - base->methodOffset(), 1);
+        QCOMPARE(base->method(base->methodOffset()).methodSignature(), QByteArray("coordinateEdited(QPointF)"));
+        QVERIFY(mo.indexOfSignal("coordinateEdited(QPointF)") >= 0);
         const QMetaMethod changed = mo.method(mo.methodOffset());
         QCOMPARE(changed.parameterNames(), QList<QByteArray>({"newGeoCoord"}));
 

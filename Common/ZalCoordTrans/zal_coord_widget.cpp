@@ -52,8 +52,10 @@ ZalCoordWidgetPrivate::ZalCoordWidgetPrivate(ZalCoordWidget* widget, ZalCoordWid
 {
 }
 
+ZalCoordEditSignals::~ZalCoordEditSignals() = default;
+
 ZalCoordWidget::ZalCoordWidget(DisplayType dt, QWidget* parent)
-    : QWidget(parent)
+    : ZalCoordEditSignals(parent)
     , d(std::make_unique<ZalCoordWidgetPrivate>(this, dt))
 {
     installAccessibleGroup();

@@ -20,7 +20,26 @@ namespace ZalCoordWidget {
 
 class ZalCoordWidgetPrivate;
 
-class ZALCOORDWIDGET_EXPORT ZalCoordWidget : public QWidget
+// The signal of the user's own edits, declared by a base class of the
+// widget's own: moc lists a class's signals before its slots, and the
+// widget's meta-methods keep the indices they always had.
+class ZALCOORDWIDGET_EXPORT ZalCoordEditSignals : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+    ~ZalCoordEditSignals() override;
+
+Q_SIGNALS:
+    // Right after the coordinateChanged or invalidCoordinate that a user
+    // action caused (a finished edit, a pick, a paste, the reset): the
+    // position the fields then describe, or the null point. Never for
+    // setCoordinate.
+    void coordinateEdited(const QPointF& geoCoord);
+};
+
+class ZALCOORDWIDGET_EXPORT ZalCoordWidget : public ZalCoordEditSignals
 {
     Q_OBJECT
     Q_PROPERTY(DisplayType displayType READ displayType WRITE setDisplayType)
@@ -109,11 +128,6 @@ Q_SIGNALS:
     void coordinateChanged(const QPointF& newGeoCoord);
     // An edit finished and the fields describe no position.
     void invalidCoordinate();
-    // Right after the coordinateChanged or invalidCoordinate that a user
-    // action caused (a finished edit, a pick, a paste, the reset): the
-    // position the fields then describe, or the null point. Never for
-    // setCoordinate.
-    void coordinateEdited(const QPointF& geoCoord);
 
 protected:
     // An edit the user has not finished is finished and reported when the
