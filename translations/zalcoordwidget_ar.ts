@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>Dms</name>
+    <message>
+        <source>Latitude degrees</source>
+        <translation>خط العرض، الدرجات</translation>
+    </message>
+    <message>
+        <source>Latitude minutes</source>
+        <translation>خط العرض، الدقائق</translation>
+    </message>
+    <message>
+        <source>Latitude seconds</source>
+        <translation>خط العرض، الثواني</translation>
+    </message>
+    <message>
+        <source>Latitude hemisphere</source>
+        <translation>خط العرض، نصف الكرة</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>ش</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>ج</translation>
+    </message>
+    <message>
+        <source>Longitude degrees</source>
+        <translation>خط الطول، الدرجات</translation>
+    </message>
+    <message>
+        <source>Longitude minutes</source>
+        <translation>خط الطول، الدقائق</translation>
+    </message>
+    <message>
+        <source>Longitude seconds</source>
+        <translation>خط الطول، الثواني</translation>
+    </message>
+    <message>
+        <source>Longitude hemisphere</source>
+        <translation>خط الطول، نصف الكرة</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>ق</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>غ</translation>
+    </message>
+    <message>
+        <source>Back to the default position</source>
+        <translation>العودة إلى الموقع الافتراضي</translation>
+    </message>
+    <message>
+        <source>Reset to the default position</source>
+        <translation>إعادة التعيين إلى الموقع الافتراضي</translation>
+    </message>
+    <message>
+        <source>Shows the default position again, or empties the fields when there is none</source>
+        <translation>يعرض الموقع الافتراضي مجددًا، أو يُفرغ الحقول إذا لم يوجد</translation>
+    </message>
+    <message>
+        <source>Not a valid number of degrees: &quot;%1&quot;</source>
+        <translation>عدد درجات غير صالح: «%1»</translation>
+    </message>
+    <message>
+        <source>Not a valid number of minutes: &quot;%1&quot;</source>
+        <translation>عدد دقائق غير صالح: «%1»</translation>
+    </message>
+    <message>
+        <source>Not a valid number of seconds: &quot;%1&quot;</source>
+        <translation>عدد ثوانٍ غير صالح: «%1»</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes whole minutes from 0 to 59</source>
+        <translation>رُفض الإدخال: يقبل الحقل دقائق صحيحة من 0 إلى 59</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes minutes below 60, up to %1 decimals</source>
+        <translation>رُفض الإدخال: يقبل الحقل دقائق أقل من 60 بما لا يزيد على %1 منازل عشرية</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes seconds below 60, up to %1 decimals</source>
+        <translation>رُفض الإدخال: يقبل الحقل ثواني أقل من 60 بما لا يزيد على %1 منازل عشرية</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes whole degrees from 0 to %1</source>
+        <translation>رُفض الإدخال: يقبل الحقل درجات صحيحة من 0 إلى %1</translation>
+    </message>
+</context>
+<context>
     <name>Mgrs</name>
     <message>
         <source>Pos X</source>
@@ -58,6 +149,65 @@
     <message>
         <source>Input refused: the field takes up to %1 digits</source>
         <translation>رُفض الإدخال: يقبل الحقل %1 أرقام كحد أقصى</translation>
+    </message>
+</context>
+<context>
+    <name>Utm</name>
+    <message>
+        <source>UTM zone</source>
+        <translation>منطقة UTM</translation>
+    </message>
+    <message>
+        <source>Hemisphere</source>
+        <translation>نصف الكرة</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>ش</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>ج</translation>
+    </message>
+    <message>
+        <source>Easting in metres</source>
+        <translation>الإحداثي الشرقي بالأمتار</translation>
+    </message>
+    <message>
+        <source>Northing in metres</source>
+        <translation>الإحداثي الشمالي بالأمتار</translation>
+    </message>
+    <message>
+        <source>Back to the default position</source>
+        <translation>العودة إلى الموقع الافتراضي</translation>
+    </message>
+    <message>
+        <source>Reset to the default position</source>
+        <translation>إعادة التعيين إلى الموقع الافتراضي</translation>
+    </message>
+    <message>
+        <source>Shows the default position again, or empties the fields when there is none</source>
+        <translation>يعرض الموقع الافتراضي مجددًا، أو يُفرغ الحقول إذا لم يوجد</translation>
+    </message>
+    <message>
+        <source>Not a valid zone: &quot;%1&quot;</source>
+        <translation>منطقة غير صالحة: «%1»</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes zones from 1 to 60, or UPS</source>
+        <translation>رُفض الإدخال: يقبل الحقل المناطق من 1 إلى 60 أو UPS</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes whole metres, up to %1 digits</source>
+        <translation>رُفض الإدخال: يقبل الحقل أمتارًا صحيحة بما لا يزيد على %1 أرقام</translation>
+    </message>
+    <message>
+        <source>Not a valid easting: &quot;%1&quot;</source>
+        <translation>إحداثي شرقي غير صالح: «%1»</translation>
+    </message>
+    <message>
+        <source>Not a valid northing: &quot;%1&quot;</source>
+        <translation>إحداثي شمالي غير صالح: «%1»</translation>
     </message>
 </context>
 <context>
@@ -207,6 +357,14 @@
     <message>
         <source>Copy position as degrees, minutes, seconds</source>
         <translation>نسخ الموقع بالدرجات والدقائق والثواني</translation>
+    </message>
+    <message>
+        <source>Copy position as degrees and decimal minutes</source>
+        <translation>نسخ الموقع بالدرجات والدقائق العشرية</translation>
+    </message>
+    <message>
+        <source>Copy position as UTM</source>
+        <translation>نسخ الموقع بصيغة UTM</translation>
     </message>
 </context>
 <context>

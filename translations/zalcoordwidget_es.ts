@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Dms</name>
+    <message>
+        <source>Latitude degrees</source>
+        <translation>Latitud, grados</translation>
+    </message>
+    <message>
+        <source>Latitude minutes</source>
+        <translation>Latitud, minutos</translation>
+    </message>
+    <message>
+        <source>Latitude seconds</source>
+        <translation>Latitud, segundos</translation>
+    </message>
+    <message>
+        <source>Latitude hemisphere</source>
+        <translation>Latitud, hemisferio</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Longitude degrees</source>
+        <translation>Longitud, grados</translation>
+    </message>
+    <message>
+        <source>Longitude minutes</source>
+        <translation>Longitud, minutos</translation>
+    </message>
+    <message>
+        <source>Longitude seconds</source>
+        <translation>Longitud, segundos</translation>
+    </message>
+    <message>
+        <source>Longitude hemisphere</source>
+        <translation>Longitud, hemisferio</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>Back to the default position</source>
+        <translation>Volver a la posición predeterminada</translation>
+    </message>
+    <message>
+        <source>Reset to the default position</source>
+        <translation>Restablecer la posición predeterminada</translation>
+    </message>
+    <message>
+        <source>Shows the default position again, or empties the fields when there is none</source>
+        <translation>Vuelve a mostrar la posición predeterminada o vacía los campos si no hay ninguna</translation>
+    </message>
+    <message>
+        <source>Not a valid number of degrees: &quot;%1&quot;</source>
+        <translation>Número de grados no válido: «%1»</translation>
+    </message>
+    <message>
+        <source>Not a valid number of minutes: &quot;%1&quot;</source>
+        <translation>Número de minutos no válido: «%1»</translation>
+    </message>
+    <message>
+        <source>Not a valid number of seconds: &quot;%1&quot;</source>
+        <translation>Número de segundos no válido: «%1»</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes whole minutes from 0 to 59</source>
+        <translation>Entrada rechazada: el campo admite minutos enteros de 0 a 59</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes minutes below 60, up to %1 decimals</source>
+        <translation>Entrada rechazada: el campo admite minutos menores que 60, con hasta %1 decimales</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes seconds below 60, up to %1 decimals</source>
+        <translation>Entrada rechazada: el campo admite segundos menores que 60, con hasta %1 decimales</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes whole degrees from 0 to %1</source>
+        <translation>Entrada rechazada: el campo admite grados enteros de 0 a %1</translation>
+    </message>
+</context>
+<context>
     <name>Mgrs</name>
     <message>
         <source>Pos X</source>
@@ -58,6 +149,65 @@
     <message>
         <source>Input refused: the field takes up to %1 digits</source>
         <translation>Entrada rechazada: el campo admite hasta %1 dígitos</translation>
+    </message>
+</context>
+<context>
+    <name>Utm</name>
+    <message>
+        <source>UTM zone</source>
+        <translation>Zona UTM</translation>
+    </message>
+    <message>
+        <source>Hemisphere</source>
+        <translation>Hemisferio</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Easting in metres</source>
+        <translation>Coordenada este en metros</translation>
+    </message>
+    <message>
+        <source>Northing in metres</source>
+        <translation>Coordenada norte en metros</translation>
+    </message>
+    <message>
+        <source>Back to the default position</source>
+        <translation>Volver a la posición predeterminada</translation>
+    </message>
+    <message>
+        <source>Reset to the default position</source>
+        <translation>Restablecer la posición predeterminada</translation>
+    </message>
+    <message>
+        <source>Shows the default position again, or empties the fields when there is none</source>
+        <translation>Vuelve a mostrar la posición predeterminada o vacía los campos si no hay ninguna</translation>
+    </message>
+    <message>
+        <source>Not a valid zone: &quot;%1&quot;</source>
+        <translation>Zona no válida: «%1»</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes zones from 1 to 60, or UPS</source>
+        <translation>Entrada rechazada: el campo admite zonas de 1 a 60, o UPS</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes whole metres, up to %1 digits</source>
+        <translation>Entrada rechazada: el campo admite metros enteros, hasta %1 dígitos</translation>
+    </message>
+    <message>
+        <source>Not a valid easting: &quot;%1&quot;</source>
+        <translation>Coordenada este no válida: «%1»</translation>
+    </message>
+    <message>
+        <source>Not a valid northing: &quot;%1&quot;</source>
+        <translation>Coordenada norte no válida: «%1»</translation>
     </message>
 </context>
 <context>
@@ -207,6 +357,14 @@
     <message>
         <source>Copy position as degrees, minutes, seconds</source>
         <translation>Copiar posición en grados, minutos y segundos</translation>
+    </message>
+    <message>
+        <source>Copy position as degrees and decimal minutes</source>
+        <translation>Copiar posición en grados y minutos decimales</translation>
+    </message>
+    <message>
+        <source>Copy position as UTM</source>
+        <translation>Copiar posición en UTM</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>Dms</name>
+    <message>
+        <source>Latitude degrees</source>
+        <translation>Breedte, graden</translation>
+    </message>
+    <message>
+        <source>Latitude minutes</source>
+        <translation>Breedte, minuten</translation>
+    </message>
+    <message>
+        <source>Latitude seconds</source>
+        <translation>Breedte, seconden</translation>
+    </message>
+    <message>
+        <source>Latitude hemisphere</source>
+        <translation>Breedte, halfrond</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Longitude degrees</source>
+        <translation>Lengte, graden</translation>
+    </message>
+    <message>
+        <source>Longitude minutes</source>
+        <translation>Lengte, minuten</translation>
+    </message>
+    <message>
+        <source>Longitude seconds</source>
+        <translation>Lengte, seconden</translation>
+    </message>
+    <message>
+        <source>Longitude hemisphere</source>
+        <translation>Lengte, halfrond</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Back to the default position</source>
+        <translation>Terug naar de standaardpositie</translation>
+    </message>
+    <message>
+        <source>Reset to the default position</source>
+        <translation>Standaardpositie herstellen</translation>
+    </message>
+    <message>
+        <source>Shows the default position again, or empties the fields when there is none</source>
+        <translation>Toont de standaardpositie weer, of maakt de velden leeg als er geen is</translation>
+    </message>
+    <message>
+        <source>Not a valid number of degrees: &quot;%1&quot;</source>
+        <translation>Geen geldig aantal graden: ‘%1’</translation>
+    </message>
+    <message>
+        <source>Not a valid number of minutes: &quot;%1&quot;</source>
+        <translation>Geen geldig aantal minuten: ‘%1’</translation>
+    </message>
+    <message>
+        <source>Not a valid number of seconds: &quot;%1&quot;</source>
+        <translation>Geen geldig aantal seconden: ‘%1’</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes whole minutes from 0 to 59</source>
+        <translation>Invoer geweigerd: het veld accepteert hele minuten van 0 tot 59</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes minutes below 60, up to %1 decimals</source>
+        <translation>Invoer geweigerd: het veld accepteert minuten onder 60, met hoogstens %1 decimalen</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes seconds below 60, up to %1 decimals</source>
+        <translation>Invoer geweigerd: het veld accepteert seconden onder 60, met hoogstens %1 decimalen</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes whole degrees from 0 to %1</source>
+        <translation>Invoer geweigerd: het veld accepteert hele graden van 0 tot %1</translation>
+    </message>
+</context>
+<context>
     <name>Mgrs</name>
     <message>
         <source>Pos X</source>
@@ -58,6 +149,65 @@
     <message>
         <source>Input refused: the field takes up to %1 digits</source>
         <translation>Invoer geweigerd: het veld accepteert hoogstens %1 cijfers</translation>
+    </message>
+</context>
+<context>
+    <name>Utm</name>
+    <message>
+        <source>UTM zone</source>
+        <translation>UTM-zone</translation>
+    </message>
+    <message>
+        <source>Hemisphere</source>
+        <translation>Halfrond</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Easting in metres</source>
+        <translation>Oostwaarde in meters</translation>
+    </message>
+    <message>
+        <source>Northing in metres</source>
+        <translation>Noordwaarde in meters</translation>
+    </message>
+    <message>
+        <source>Back to the default position</source>
+        <translation>Terug naar de standaardpositie</translation>
+    </message>
+    <message>
+        <source>Reset to the default position</source>
+        <translation>Standaardpositie herstellen</translation>
+    </message>
+    <message>
+        <source>Shows the default position again, or empties the fields when there is none</source>
+        <translation>Toont de standaardpositie weer, of maakt de velden leeg als er geen is</translation>
+    </message>
+    <message>
+        <source>Not a valid zone: &quot;%1&quot;</source>
+        <translation>Geen geldige zone: ‘%1’</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes zones from 1 to 60, or UPS</source>
+        <translation>Invoer geweigerd: het veld accepteert zones van 1 tot 60, of UPS</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes whole metres, up to %1 digits</source>
+        <translation>Invoer geweigerd: het veld accepteert hele meters, hoogstens %1 cijfers</translation>
+    </message>
+    <message>
+        <source>Not a valid easting: &quot;%1&quot;</source>
+        <translation>Geen geldige oostwaarde: ‘%1’</translation>
+    </message>
+    <message>
+        <source>Not a valid northing: &quot;%1&quot;</source>
+        <translation>Geen geldige noordwaarde: ‘%1’</translation>
     </message>
 </context>
 <context>
@@ -207,6 +357,14 @@
     <message>
         <source>Copy position as degrees, minutes, seconds</source>
         <translation>Positie kopiëren in graden, minuten, seconden</translation>
+    </message>
+    <message>
+        <source>Copy position as degrees and decimal minutes</source>
+        <translation>Positie kopiëren in graden en decimale minuten</translation>
+    </message>
+    <message>
+        <source>Copy position as UTM</source>
+        <translation>Positie kopiëren als UTM</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
+    <name>Dms</name>
+    <message>
+        <source>Latitude degrees</source>
+        <translation>Latitude, graus</translation>
+    </message>
+    <message>
+        <source>Latitude minutes</source>
+        <translation>Latitude, minutos</translation>
+    </message>
+    <message>
+        <source>Latitude seconds</source>
+        <translation>Latitude, segundos</translation>
+    </message>
+    <message>
+        <source>Latitude hemisphere</source>
+        <translation>Latitude, hemisfério</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Longitude degrees</source>
+        <translation>Longitude, graus</translation>
+    </message>
+    <message>
+        <source>Longitude minutes</source>
+        <translation>Longitude, minutos</translation>
+    </message>
+    <message>
+        <source>Longitude seconds</source>
+        <translation>Longitude, segundos</translation>
+    </message>
+    <message>
+        <source>Longitude hemisphere</source>
+        <translation>Longitude, hemisfério</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>Back to the default position</source>
+        <translation>Voltar à posição predefinida</translation>
+    </message>
+    <message>
+        <source>Reset to the default position</source>
+        <translation>Repor a posição predefinida</translation>
+    </message>
+    <message>
+        <source>Shows the default position again, or empties the fields when there is none</source>
+        <translation>Mostra novamente a posição predefinida ou esvazia os campos se não houver nenhuma</translation>
+    </message>
+    <message>
+        <source>Not a valid number of degrees: &quot;%1&quot;</source>
+        <translation>Número de graus inválido: «%1»</translation>
+    </message>
+    <message>
+        <source>Not a valid number of minutes: &quot;%1&quot;</source>
+        <translation>Número de minutos inválido: «%1»</translation>
+    </message>
+    <message>
+        <source>Not a valid number of seconds: &quot;%1&quot;</source>
+        <translation>Número de segundos inválido: «%1»</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes whole minutes from 0 to 59</source>
+        <translation>Entrada recusada: o campo aceita minutos inteiros de 0 a 59</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes minutes below 60, up to %1 decimals</source>
+        <translation>Entrada recusada: o campo aceita minutos abaixo de 60, com até %1 casas decimais</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes seconds below 60, up to %1 decimals</source>
+        <translation>Entrada recusada: o campo aceita segundos abaixo de 60, com até %1 casas decimais</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes whole degrees from 0 to %1</source>
+        <translation>Entrada recusada: o campo aceita graus inteiros de 0 a %1</translation>
+    </message>
+</context>
+<context>
     <name>Mgrs</name>
     <message>
         <source>Pos X</source>
@@ -58,6 +149,65 @@
     <message>
         <source>Input refused: the field takes up to %1 digits</source>
         <translation>Entrada recusada: o campo aceita até %1 dígitos</translation>
+    </message>
+</context>
+<context>
+    <name>Utm</name>
+    <message>
+        <source>UTM zone</source>
+        <translation>Zona UTM</translation>
+    </message>
+    <message>
+        <source>Hemisphere</source>
+        <translation>Hemisfério</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Easting in metres</source>
+        <translation>Coordenada este em metros</translation>
+    </message>
+    <message>
+        <source>Northing in metres</source>
+        <translation>Coordenada norte em metros</translation>
+    </message>
+    <message>
+        <source>Back to the default position</source>
+        <translation>Voltar à posição predefinida</translation>
+    </message>
+    <message>
+        <source>Reset to the default position</source>
+        <translation>Repor a posição predefinida</translation>
+    </message>
+    <message>
+        <source>Shows the default position again, or empties the fields when there is none</source>
+        <translation>Mostra novamente a posição predefinida ou esvazia os campos se não houver nenhuma</translation>
+    </message>
+    <message>
+        <source>Not a valid zone: &quot;%1&quot;</source>
+        <translation>Zona inválida: «%1»</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes zones from 1 to 60, or UPS</source>
+        <translation>Entrada recusada: o campo aceita zonas de 1 a 60, ou UPS</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes whole metres, up to %1 digits</source>
+        <translation>Entrada recusada: o campo aceita metros inteiros, até %1 dígitos</translation>
+    </message>
+    <message>
+        <source>Not a valid easting: &quot;%1&quot;</source>
+        <translation>Coordenada este inválida: «%1»</translation>
+    </message>
+    <message>
+        <source>Not a valid northing: &quot;%1&quot;</source>
+        <translation>Coordenada norte inválida: «%1»</translation>
     </message>
 </context>
 <context>
@@ -207,6 +357,14 @@
     <message>
         <source>Copy position as degrees, minutes, seconds</source>
         <translation>Copiar posição em graus, minutos, segundos</translation>
+    </message>
+    <message>
+        <source>Copy position as degrees and decimal minutes</source>
+        <translation>Copiar posição em graus e minutos decimais</translation>
+    </message>
+    <message>
+        <source>Copy position as UTM</source>
+        <translation>Copiar posição em UTM</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,20 @@ QString ZalCoordItemDelegate::displayText(const QVariant& value, const QLocale& 
             return mgrs;
         // Polar positions have no MGRS reference here: show their degrees.
     }
+    // The notations of the other forms, as their fields show them.
+    const auto written = [&pos](ZalCoordTrans::TextNotation notation, int precision) {
+        return ZalCoordTrans::textFromGeographic(pos.x(), pos.y(), notation, precision);
+    };
+    switch (m_displayType) {
+    case ZalCoordWidget::DisplayType::UTM:
+        return written(ZalCoordTrans::TextNotation::UTM, 0);
+    case ZalCoordWidget::DisplayType::DMS:
+        return written(ZalCoordTrans::TextNotation::DegreesMinutesSeconds, 2);
+    case ZalCoordWidget::DisplayType::DDM:
+        return written(ZalCoordTrans::TextNotation::DegreesDecimalMinutes, 4);
+    default:
+        break;
+    }
     // Latitude first, as the WGS84 fields show them; 6 decimals are 0.1 m.
     return QStringLiteral("%1 / %2").arg(locale.toString(pos.y() * ZalCoordTrans::rad2deg(), 'f', 6),
                                          locale.toString(pos.x() * ZalCoordTrans::rad2deg(), 'f', 6));
