@@ -256,6 +256,12 @@ private Q_SLOTS:
         QTest::newRow("UTM south") << DisplayType::UTM << QStringLiteral("33 S 500000 4000000") << QStringLiteral("33s 500000 4000000");
         QTest::newRow("UTM hemisphere letter after zone") << DisplayType::UTM << QStringLiteral("5S 500000 4000000") << QStringLiteral("05s 500000 4000000");
         QTest::newRow("UPS") << DisplayType::UTM << QStringLiteral("UPS N 2033522 1780475") << QStringLiteral("n 2033522 1780475");
+        // Over the parts of a shown position: a part the focus moves into is
+        // selected, so that typing replaces it and a separator there is ignored.
+        QTest::newRow("DMS over shown") << DisplayType::DMS << QStringLiteral("~50 06 39.2 N 8 40 55.6 E") << QStringLiteral("50:06:39.2N 8:40:55.6E");
+        QTest::newRow("DDM over shown") << DisplayType::DDM << QStringLiteral("~N 50 06.654 E 008 40.927") << QStringLiteral("50:06.654N 8:40.927E");
+        QTest::newRow("DDM over shown, south") << DisplayType::DDM << QStringLiteral("~-33 57.768 W 18 24.234") << QStringLiteral("33:57.768S 18:24.234W");
+        QTest::newRow("UTM over shown") << DisplayType::UTM << QStringLiteral("~32 N 477269 5551009") << QStringLiteral("32n 477269 5551009");
         // clang-format on
     }
     void typedPositionFillsEveryFieldAndReportsOnce()
@@ -266,12 +272,21 @@ private Q_SLOTS:
         const QStringList expected =
             geoConvert({QStringLiteral("-p"), QStringLiteral("9")}, oracle).split(QLatin1Char(' '));
         QCOMPARE(expected.size(), 2);
+        // "~": typed over the shown default position, the first part's text
+        // selected with Ctrl+A; otherwise into emptied fields.
+        const bool bOverShown = keys.startsWith(QLatin1Char('~'));
+        if (bOverShown)
+            keys.remove(0, 1);
         Widget w(type, nullptr);
-        w.clear();
+        w.setCoordinate(degrees(-70.0, -10.0));
+        if (!bOverShown)
+            w.clear();
         QVERIFY(showActive(w));
         QWidget* first = w.focusProxy();
         QVERIFY(first);
         first->setFocus();
+        if (bOverShown)
+            QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_A, Qt::ControlModifier);
         QSignalSpy changed(&w, &Widget::coordinateChanged);
         QSignalSpy invalid(&w, &Widget::invalidCoordinate);
         typeText(keys);

@@ -765,9 +765,15 @@ bool isSeparator(QChar c)
 
 bool FormEditor::typeAsWritten(int i, const QKeyEvent* event)
 {
+    // Keys with Ctrl, Alt or Meta are the field's (shortcuts, editing).
+    if (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
+        return false;
     QLineEdit* le = m_fields[i].edit;
-    const bool bHolds = le ? !le->text().isEmpty() : qobject_cast<QComboBox*>(m_fields[i].widget)->currentIndex() >= 0;
-    if (event->key() == Qt::Key_Backspace && (!le || le->text().isEmpty()) && event->modifiers() == Qt::NoModifier) {
+    // A part whose whole text is selected (as the focus moving on leaves
+    // it) holds nothing: what is typed replaces it.
+    const bool bHolds = le ? !le->text().isEmpty() && le->selectedText() != le->text()
+                           : qobject_cast<QComboBox*>(m_fields[i].widget)->currentIndex() >= 0;
+    if (event->key() == Qt::Key_Backspace && (!le || le->text().isEmpty())) {
         if (i > 0)
             moveTo(i, i - 1, false);
         return true;
