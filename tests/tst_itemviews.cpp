@@ -416,6 +416,10 @@ private Q_SLOTS:
         QTest::newRow("WGS84 en")      << DisplayType::WGS84 << en << QVariant(kFrankfurt) << "50.110900 / 8.682100";
         QTest::newRow("WGS84 de")      << DisplayType::WGS84 << de << QVariant(fromDegrees(-33.9628, 18.4039)) << "-33,962800 / 18,403900";
         QTest::newRow("MGRS5 polar")   << DisplayType::MGRS5 << en << QVariant(fromDegrees(-90.0, 0.0)) << "-90.000000 / 0.000000";
+        QTest::newRow("DMS")           << DisplayType::DMS << de << QVariant(kFrankfurt) << QString::fromUtf8("50°06'39.24\"N 8°40'55.56\"E");
+        QTest::newRow("DDM")           << DisplayType::DDM << en << QVariant(kFrankfurt) << QString::fromUtf8("50°06.6540'N 008°40.9260'E");
+        QTest::newRow("UTM")           << DisplayType::UTM << de << QVariant(kFrankfurt) << "32N 477270 5551010";
+        QTest::newRow("UTM polar")     << DisplayType::UTM << en << QVariant(fromDegrees(-90.0, 0.0)) << "UPS S 2000000 2000000";
         QTest::newRow("null point")    << DisplayType::WGS84 << en << QVariant(QPointF()) << "";
         QTest::newRow("other value")   << DisplayType::MGRS5 << en << QVariant(QStringLiteral("Römerberg")) << "Römerberg";
         // clang-format on

@@ -91,6 +91,46 @@
         <source>Input refused: the field takes whole degrees from 0 to %1</source>
         <translation>رُفض الإدخال: يقبل الحقل درجات صحيحة من 0 إلى %1</translation>
     </message>
+    <message>
+        <source>Whole degrees of latitude, 0 to 90</source>
+        <translation>درجات العرض الصحيحة، من 0 إلى 90</translation>
+    </message>
+    <message>
+        <source>North or south of the equator</source>
+        <translation>شمال خط الاستواء أو جنوبه</translation>
+    </message>
+    <message>
+        <source>Whole degrees of longitude, 0 to 180</source>
+        <translation>درجات الطول الصحيحة، من 0 إلى 180</translation>
+    </message>
+    <message>
+        <source>East or west of Greenwich</source>
+        <translation>شرق غرينتش أو غربه</translation>
+    </message>
+    <message>
+        <source>Whole minutes of latitude, 0 to 59</source>
+        <translation>دقائق العرض الصحيحة، من 0 إلى 59</translation>
+    </message>
+    <message>
+        <source>Seconds of latitude below 60, up to 2 decimals</source>
+        <translation>ثواني العرض أقل من 60 بما لا يزيد على منزلتين عشريتين</translation>
+    </message>
+    <message>
+        <source>Whole minutes of longitude, 0 to 59</source>
+        <translation>دقائق الطول الصحيحة، من 0 إلى 59</translation>
+    </message>
+    <message>
+        <source>Seconds of longitude below 60, up to 2 decimals</source>
+        <translation>ثواني الطول أقل من 60 بما لا يزيد على منزلتين عشريتين</translation>
+    </message>
+    <message>
+        <source>Minutes of latitude below 60, up to %1 decimals</source>
+        <translation>دقائق العرض أقل من 60 بما لا يزيد على %1 منازل عشرية</translation>
+    </message>
+    <message>
+        <source>Minutes of longitude below 60, up to %1 decimals</source>
+        <translation>دقائق الطول أقل من 60 بما لا يزيد على %1 منازل عشرية</translation>
+    </message>
 </context>
 <context>
     <name>Mgrs</name>
@@ -208,6 +248,22 @@
     <message>
         <source>Not a valid northing: &quot;%1&quot;</source>
         <translation>إحداثي شمالي غير صالح: «%1»</translation>
+    </message>
+    <message>
+        <source>UTM zone from 1 to 60, or UPS in the polar regions</source>
+        <translation>منطقة UTM من 1 إلى 60، أو UPS في المناطق القطبية</translation>
+    </message>
+    <message>
+        <source>Northern or southern hemisphere</source>
+        <translation>نصف الكرة الشمالي أو الجنوبي</translation>
+    </message>
+    <message>
+        <source>Metres east: six digits in a UTM zone, seven in UPS</source>
+        <translation>أمتار نحو الشرق: ستة أرقام في منطقة UTM، وسبعة في UPS</translation>
+    </message>
+    <message>
+        <source>Metres north, up to seven digits</source>
+        <translation>أمتار نحو الشمال، سبعة أرقام كحد أقصى</translation>
     </message>
 </context>
 <context>

@@ -91,6 +91,46 @@
         <source>Input refused: the field takes whole degrees from 0 to %1</source>
         <translation>Eingabe abgelehnt: Das Feld nimmt nur ganze Grad von 0 bis %1 auf</translation>
     </message>
+    <message>
+        <source>Whole degrees of latitude, 0 to 90</source>
+        <translation>Ganze Grad der Breite, 0 bis 90</translation>
+    </message>
+    <message>
+        <source>North or south of the equator</source>
+        <translation>Nördlich oder südlich des Äquators</translation>
+    </message>
+    <message>
+        <source>Whole degrees of longitude, 0 to 180</source>
+        <translation>Ganze Grad der Länge, 0 bis 180</translation>
+    </message>
+    <message>
+        <source>East or west of Greenwich</source>
+        <translation>Östlich oder westlich von Greenwich</translation>
+    </message>
+    <message>
+        <source>Whole minutes of latitude, 0 to 59</source>
+        <translation>Ganze Minuten der Breite, 0 bis 59</translation>
+    </message>
+    <message>
+        <source>Seconds of latitude below 60, up to 2 decimals</source>
+        <translation>Sekunden der Breite unter 60, höchstens 2 Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>Whole minutes of longitude, 0 to 59</source>
+        <translation>Ganze Minuten der Länge, 0 bis 59</translation>
+    </message>
+    <message>
+        <source>Seconds of longitude below 60, up to 2 decimals</source>
+        <translation>Sekunden der Länge unter 60, höchstens 2 Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>Minutes of latitude below 60, up to %1 decimals</source>
+        <translation>Minuten der Breite unter 60, höchstens %1 Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>Minutes of longitude below 60, up to %1 decimals</source>
+        <translation>Minuten der Länge unter 60, höchstens %1 Nachkommastellen</translation>
+    </message>
 </context>
 <context>
     <name>Mgrs</name>
@@ -208,6 +248,22 @@
     <message>
         <source>Not a valid northing: &quot;%1&quot;</source>
         <translation>Kein gültiger Nordwert: „%1“</translation>
+    </message>
+    <message>
+        <source>UTM zone from 1 to 60, or UPS in the polar regions</source>
+        <translation>UTM-Zone von 1 bis 60 oder UPS in den Polargebieten</translation>
+    </message>
+    <message>
+        <source>Northern or southern hemisphere</source>
+        <translation>Nord- oder Südhalbkugel</translation>
+    </message>
+    <message>
+        <source>Metres east: six digits in a UTM zone, seven in UPS</source>
+        <translation>Meter nach Osten: sechs Ziffern in einer UTM-Zone, sieben in UPS</translation>
+    </message>
+    <message>
+        <source>Metres north, up to seven digits</source>
+        <translation>Meter nach Norden, höchstens sieben Ziffern</translation>
     </message>
 </context>
 <context>

@@ -91,6 +91,46 @@
         <source>Input refused: the field takes whole degrees from 0 to %1</source>
         <translation>Entrada rechazada: el campo admite grados enteros de 0 a %1</translation>
     </message>
+    <message>
+        <source>Whole degrees of latitude, 0 to 90</source>
+        <translation>Grados enteros de latitud, de 0 a 90</translation>
+    </message>
+    <message>
+        <source>North or south of the equator</source>
+        <translation>Al norte o al sur del ecuador</translation>
+    </message>
+    <message>
+        <source>Whole degrees of longitude, 0 to 180</source>
+        <translation>Grados enteros de longitud, de 0 a 180</translation>
+    </message>
+    <message>
+        <source>East or west of Greenwich</source>
+        <translation>Al este o al oeste de Greenwich</translation>
+    </message>
+    <message>
+        <source>Whole minutes of latitude, 0 to 59</source>
+        <translation>Minutos enteros de latitud, de 0 a 59</translation>
+    </message>
+    <message>
+        <source>Seconds of latitude below 60, up to 2 decimals</source>
+        <translation>Segundos de latitud menores que 60, con hasta 2 decimales</translation>
+    </message>
+    <message>
+        <source>Whole minutes of longitude, 0 to 59</source>
+        <translation>Minutos enteros de longitud, de 0 a 59</translation>
+    </message>
+    <message>
+        <source>Seconds of longitude below 60, up to 2 decimals</source>
+        <translation>Segundos de longitud menores que 60, con hasta 2 decimales</translation>
+    </message>
+    <message>
+        <source>Minutes of latitude below 60, up to %1 decimals</source>
+        <translation>Minutos de latitud menores que 60, con hasta %1 decimales</translation>
+    </message>
+    <message>
+        <source>Minutes of longitude below 60, up to %1 decimals</source>
+        <translation>Minutos de longitud menores que 60, con hasta %1 decimales</translation>
+    </message>
 </context>
 <context>
     <name>Mgrs</name>
@@ -208,6 +248,22 @@
     <message>
         <source>Not a valid northing: &quot;%1&quot;</source>
         <translation>Coordenada norte no válida: «%1»</translation>
+    </message>
+    <message>
+        <source>UTM zone from 1 to 60, or UPS in the polar regions</source>
+        <translation>Zona UTM de 1 a 60, o UPS en las regiones polares</translation>
+    </message>
+    <message>
+        <source>Northern or southern hemisphere</source>
+        <translation>Hemisferio norte o sur</translation>
+    </message>
+    <message>
+        <source>Metres east: six digits in a UTM zone, seven in UPS</source>
+        <translation>Metros hacia el este: seis dígitos en una zona UTM, siete en UPS</translation>
+    </message>
+    <message>
+        <source>Metres north, up to seven digits</source>
+        <translation>Metros hacia el norte, hasta siete dígitos</translation>
     </message>
 </context>
 <context>

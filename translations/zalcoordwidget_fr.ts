@@ -91,6 +91,46 @@
         <source>Input refused: the field takes whole degrees from 0 to %1</source>
         <translation>Saisie refusée&#xa0;: le champ accepte des degrés entiers de 0 à %1</translation>
     </message>
+    <message>
+        <source>Whole degrees of latitude, 0 to 90</source>
+        <translation>Degrés entiers de latitude, de 0 à 90</translation>
+    </message>
+    <message>
+        <source>North or south of the equator</source>
+        <translation>Au nord ou au sud de l’équateur</translation>
+    </message>
+    <message>
+        <source>Whole degrees of longitude, 0 to 180</source>
+        <translation>Degrés entiers de longitude, de 0 à 180</translation>
+    </message>
+    <message>
+        <source>East or west of Greenwich</source>
+        <translation>À l’est ou à l’ouest de Greenwich</translation>
+    </message>
+    <message>
+        <source>Whole minutes of latitude, 0 to 59</source>
+        <translation>Minutes entières de latitude, de 0 à 59</translation>
+    </message>
+    <message>
+        <source>Seconds of latitude below 60, up to 2 decimals</source>
+        <translation>Secondes de latitude inférieures à 60, jusqu’à 2 décimales</translation>
+    </message>
+    <message>
+        <source>Whole minutes of longitude, 0 to 59</source>
+        <translation>Minutes entières de longitude, de 0 à 59</translation>
+    </message>
+    <message>
+        <source>Seconds of longitude below 60, up to 2 decimals</source>
+        <translation>Secondes de longitude inférieures à 60, jusqu’à 2 décimales</translation>
+    </message>
+    <message>
+        <source>Minutes of latitude below 60, up to %1 decimals</source>
+        <translation>Minutes de latitude inférieures à 60, jusqu’à %1 décimales</translation>
+    </message>
+    <message>
+        <source>Minutes of longitude below 60, up to %1 decimals</source>
+        <translation>Minutes de longitude inférieures à 60, jusqu’à %1 décimales</translation>
+    </message>
 </context>
 <context>
     <name>Mgrs</name>
@@ -208,6 +248,22 @@
     <message>
         <source>Not a valid northing: &quot;%1&quot;</source>
         <translation>Ordonnée non valide&#xa0;: «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>UTM zone from 1 to 60, or UPS in the polar regions</source>
+        <translation>Zone UTM de 1 à 60, ou UPS dans les régions polaires</translation>
+    </message>
+    <message>
+        <source>Northern or southern hemisphere</source>
+        <translation>Hémisphère nord ou sud</translation>
+    </message>
+    <message>
+        <source>Metres east: six digits in a UTM zone, seven in UPS</source>
+        <translation>Mètres vers l’est&#xa0;: six chiffres dans une zone UTM, sept en UPS</translation>
+    </message>
+    <message>
+        <source>Metres north, up to seven digits</source>
+        <translation>Mètres vers le nord, jusqu’à sept chiffres</translation>
     </message>
 </context>
 <context>

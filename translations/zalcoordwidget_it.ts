@@ -91,6 +91,46 @@
         <source>Input refused: the field takes whole degrees from 0 to %1</source>
         <translation>Inserimento rifiutato: il campo accetta gradi interi da 0 a %1</translation>
     </message>
+    <message>
+        <source>Whole degrees of latitude, 0 to 90</source>
+        <translation>Gradi interi di latitudine, da 0 a 90</translation>
+    </message>
+    <message>
+        <source>North or south of the equator</source>
+        <translation>A nord o a sud dell'equatore</translation>
+    </message>
+    <message>
+        <source>Whole degrees of longitude, 0 to 180</source>
+        <translation>Gradi interi di longitudine, da 0 a 180</translation>
+    </message>
+    <message>
+        <source>East or west of Greenwich</source>
+        <translation>A est o a ovest di Greenwich</translation>
+    </message>
+    <message>
+        <source>Whole minutes of latitude, 0 to 59</source>
+        <translation>Minuti interi di latitudine, da 0 a 59</translation>
+    </message>
+    <message>
+        <source>Seconds of latitude below 60, up to 2 decimals</source>
+        <translation>Secondi di latitudine inferiori a 60, con al massimo 2 decimali</translation>
+    </message>
+    <message>
+        <source>Whole minutes of longitude, 0 to 59</source>
+        <translation>Minuti interi di longitudine, da 0 a 59</translation>
+    </message>
+    <message>
+        <source>Seconds of longitude below 60, up to 2 decimals</source>
+        <translation>Secondi di longitudine inferiori a 60, con al massimo 2 decimali</translation>
+    </message>
+    <message>
+        <source>Minutes of latitude below 60, up to %1 decimals</source>
+        <translation>Minuti di latitudine inferiori a 60, con al massimo %1 decimali</translation>
+    </message>
+    <message>
+        <source>Minutes of longitude below 60, up to %1 decimals</source>
+        <translation>Minuti di longitudine inferiori a 60, con al massimo %1 decimali</translation>
+    </message>
 </context>
 <context>
     <name>Mgrs</name>
@@ -208,6 +248,22 @@
     <message>
         <source>Not a valid northing: &quot;%1&quot;</source>
         <translation>Coordinata Nord non valida: «%1»</translation>
+    </message>
+    <message>
+        <source>UTM zone from 1 to 60, or UPS in the polar regions</source>
+        <translation>Zona UTM da 1 a 60, oppure UPS nelle regioni polari</translation>
+    </message>
+    <message>
+        <source>Northern or southern hemisphere</source>
+        <translation>Emisfero nord o sud</translation>
+    </message>
+    <message>
+        <source>Metres east: six digits in a UTM zone, seven in UPS</source>
+        <translation>Metri verso est: sei cifre in una zona UTM, sette in UPS</translation>
+    </message>
+    <message>
+        <source>Metres north, up to seven digits</source>
+        <translation>Metri verso nord, al massimo sette cifre</translation>
     </message>
 </context>
 <context>

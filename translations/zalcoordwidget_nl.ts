@@ -91,6 +91,46 @@
         <source>Input refused: the field takes whole degrees from 0 to %1</source>
         <translation>Invoer geweigerd: het veld accepteert hele graden van 0 tot %1</translation>
     </message>
+    <message>
+        <source>Whole degrees of latitude, 0 to 90</source>
+        <translation>Hele graden breedte, 0 tot 90</translation>
+    </message>
+    <message>
+        <source>North or south of the equator</source>
+        <translation>Ten noorden of ten zuiden van de evenaar</translation>
+    </message>
+    <message>
+        <source>Whole degrees of longitude, 0 to 180</source>
+        <translation>Hele graden lengte, 0 tot 180</translation>
+    </message>
+    <message>
+        <source>East or west of Greenwich</source>
+        <translation>Ten oosten of ten westen van Greenwich</translation>
+    </message>
+    <message>
+        <source>Whole minutes of latitude, 0 to 59</source>
+        <translation>Hele minuten breedte, 0 tot 59</translation>
+    </message>
+    <message>
+        <source>Seconds of latitude below 60, up to 2 decimals</source>
+        <translation>Seconden breedte onder 60, met hoogstens 2 decimalen</translation>
+    </message>
+    <message>
+        <source>Whole minutes of longitude, 0 to 59</source>
+        <translation>Hele minuten lengte, 0 tot 59</translation>
+    </message>
+    <message>
+        <source>Seconds of longitude below 60, up to 2 decimals</source>
+        <translation>Seconden lengte onder 60, met hoogstens 2 decimalen</translation>
+    </message>
+    <message>
+        <source>Minutes of latitude below 60, up to %1 decimals</source>
+        <translation>Minuten breedte onder 60, met hoogstens %1 decimalen</translation>
+    </message>
+    <message>
+        <source>Minutes of longitude below 60, up to %1 decimals</source>
+        <translation>Minuten lengte onder 60, met hoogstens %1 decimalen</translation>
+    </message>
 </context>
 <context>
     <name>Mgrs</name>
@@ -208,6 +248,22 @@
     <message>
         <source>Not a valid northing: &quot;%1&quot;</source>
         <translation>Geen geldige noordwaarde: ‘%1’</translation>
+    </message>
+    <message>
+        <source>UTM zone from 1 to 60, or UPS in the polar regions</source>
+        <translation>UTM-zone van 1 tot 60, of UPS in de poolgebieden</translation>
+    </message>
+    <message>
+        <source>Northern or southern hemisphere</source>
+        <translation>Noordelijk of zuidelijk halfrond</translation>
+    </message>
+    <message>
+        <source>Metres east: six digits in a UTM zone, seven in UPS</source>
+        <translation>Meters naar het oosten: zes cijfers in een UTM-zone, zeven in UPS</translation>
+    </message>
+    <message>
+        <source>Metres north, up to seven digits</source>
+        <translation>Meters naar het noorden, hoogstens zeven cijfers</translation>
     </message>
 </context>
 <context>

@@ -91,6 +91,46 @@
         <source>Input refused: the field takes whole degrees from 0 to %1</source>
         <translation>Wpis odrzucony: pole przyjmuje pełne stopnie od 0 do %1</translation>
     </message>
+    <message>
+        <source>Whole degrees of latitude, 0 to 90</source>
+        <translation>Pełne stopnie szerokości, od 0 do 90</translation>
+    </message>
+    <message>
+        <source>North or south of the equator</source>
+        <translation>Na północ lub na południe od równika</translation>
+    </message>
+    <message>
+        <source>Whole degrees of longitude, 0 to 180</source>
+        <translation>Pełne stopnie długości, od 0 do 180</translation>
+    </message>
+    <message>
+        <source>East or west of Greenwich</source>
+        <translation>Na wschód lub na zachód od Greenwich</translation>
+    </message>
+    <message>
+        <source>Whole minutes of latitude, 0 to 59</source>
+        <translation>Pełne minuty szerokości, od 0 do 59</translation>
+    </message>
+    <message>
+        <source>Seconds of latitude below 60, up to 2 decimals</source>
+        <translation>Sekundy szerokości poniżej 60, najwyżej 2 miejsca po przecinku</translation>
+    </message>
+    <message>
+        <source>Whole minutes of longitude, 0 to 59</source>
+        <translation>Pełne minuty długości, od 0 do 59</translation>
+    </message>
+    <message>
+        <source>Seconds of longitude below 60, up to 2 decimals</source>
+        <translation>Sekundy długości poniżej 60, najwyżej 2 miejsca po przecinku</translation>
+    </message>
+    <message>
+        <source>Minutes of latitude below 60, up to %1 decimals</source>
+        <translation>Minuty szerokości poniżej 60, najwyżej %1 miejsca po przecinku</translation>
+    </message>
+    <message>
+        <source>Minutes of longitude below 60, up to %1 decimals</source>
+        <translation>Minuty długości poniżej 60, najwyżej %1 miejsca po przecinku</translation>
+    </message>
 </context>
 <context>
     <name>Mgrs</name>
@@ -208,6 +248,22 @@
     <message>
         <source>Not a valid northing: &quot;%1&quot;</source>
         <translation>Nieprawidłowa współrzędna północna: „%1”</translation>
+    </message>
+    <message>
+        <source>UTM zone from 1 to 60, or UPS in the polar regions</source>
+        <translation>Strefa UTM od 1 do 60 lub UPS w obszarach polarnych</translation>
+    </message>
+    <message>
+        <source>Northern or southern hemisphere</source>
+        <translation>Półkula północna lub południowa</translation>
+    </message>
+    <message>
+        <source>Metres east: six digits in a UTM zone, seven in UPS</source>
+        <translation>Metry na wschód: sześć cyfr w strefie UTM, siedem w UPS</translation>
+    </message>
+    <message>
+        <source>Metres north, up to seven digits</source>
+        <translation>Metry na północ, najwyżej siedem cyfr</translation>
     </message>
 </context>
 <context>

@@ -91,6 +91,46 @@
         <source>Input refused: the field takes whole degrees from 0 to %1</source>
         <translation>Entrada recusada: o campo aceita graus inteiros de 0 a %1</translation>
     </message>
+    <message>
+        <source>Whole degrees of latitude, 0 to 90</source>
+        <translation>Graus inteiros de latitude, de 0 a 90</translation>
+    </message>
+    <message>
+        <source>North or south of the equator</source>
+        <translation>A norte ou a sul do equador</translation>
+    </message>
+    <message>
+        <source>Whole degrees of longitude, 0 to 180</source>
+        <translation>Graus inteiros de longitude, de 0 a 180</translation>
+    </message>
+    <message>
+        <source>East or west of Greenwich</source>
+        <translation>A este ou a oeste de Greenwich</translation>
+    </message>
+    <message>
+        <source>Whole minutes of latitude, 0 to 59</source>
+        <translation>Minutos inteiros de latitude, de 0 a 59</translation>
+    </message>
+    <message>
+        <source>Seconds of latitude below 60, up to 2 decimals</source>
+        <translation>Segundos de latitude abaixo de 60, com até 2 casas decimais</translation>
+    </message>
+    <message>
+        <source>Whole minutes of longitude, 0 to 59</source>
+        <translation>Minutos inteiros de longitude, de 0 a 59</translation>
+    </message>
+    <message>
+        <source>Seconds of longitude below 60, up to 2 decimals</source>
+        <translation>Segundos de longitude abaixo de 60, com até 2 casas decimais</translation>
+    </message>
+    <message>
+        <source>Minutes of latitude below 60, up to %1 decimals</source>
+        <translation>Minutos de latitude abaixo de 60, com até %1 casas decimais</translation>
+    </message>
+    <message>
+        <source>Minutes of longitude below 60, up to %1 decimals</source>
+        <translation>Minutos de longitude abaixo de 60, com até %1 casas decimais</translation>
+    </message>
 </context>
 <context>
     <name>Mgrs</name>
@@ -208,6 +248,22 @@
     <message>
         <source>Not a valid northing: &quot;%1&quot;</source>
         <translation>Coordenada norte inválida: «%1»</translation>
+    </message>
+    <message>
+        <source>UTM zone from 1 to 60, or UPS in the polar regions</source>
+        <translation>Zona UTM de 1 a 60, ou UPS nas regiões polares</translation>
+    </message>
+    <message>
+        <source>Northern or southern hemisphere</source>
+        <translation>Hemisfério norte ou sul</translation>
+    </message>
+    <message>
+        <source>Metres east: six digits in a UTM zone, seven in UPS</source>
+        <translation>Metros para este: seis dígitos numa zona UTM, sete em UPS</translation>
+    </message>
+    <message>
+        <source>Metres north, up to seven digits</source>
+        <translation>Metros para norte, até sete dígitos</translation>
     </message>
 </context>
 <context>

@@ -1253,6 +1253,13 @@ DmsEdit::DmsEdit(bool bSeconds, QWidget* parent)
         m_ui->leLatSec = m_ui->leLonSec = nullptr;
     }
     const int minuteDecimals = bSeconds ? 0 : kDdmMinuteDecimals;
+    if (!bSeconds) {
+        m_ui->leLatMin->setAccessibleDescription(
+            QCoreApplication::translate("Dms", "Minutes of latitude below 60, up to %1 decimals").arg(kDdmMinuteDecimals));
+        m_ui->leLonMin->setAccessibleDescription(
+            QCoreApplication::translate("Dms", "Minutes of longitude below 60, up to %1 decimals")
+                .arg(kDdmMinuteDecimals));
+    }
     const QString degreesInvalid = QCoreApplication::translate("Dms", "Not a valid number of degrees: \"%1\"");
     const QString minutesInvalid = QCoreApplication::translate("Dms", "Not a valid number of minutes: \"%1\"");
     const QString secondsInvalid = QCoreApplication::translate("Dms", "Not a valid number of seconds: \"%1\"");
