@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: MIT
+// Typing into the DMS, DDM and UTM forms through the public widget: each input
+// character is a key press on the field that has the focus, so that the
+// separators, full parts, hemisphere letters and Backspace move the focus
+// between the parts as they do for a user.
+//
+// Input: byte 0 picks the form (DMS, DDM, UTM), byte 1 whether the fields
+// start empty (even) or show a position (odd), then the keys as UTF-8; the
+// bytes 0x08 (Backspace), 0x0d (Return) and 0x09 (Tab) are those keys.
+//
+// Checked: no crash and no escaping exception; the focus stays in the form's
+// fields; no field holds text its validator refuses; every reported position
+// is finite and in range and equals coordinate() when it is made; Return or
+// Tab reports at most once, other keys never; once the window hides, at most
+// one report finishes what was typed, and showing and hiding again reports
+// nothing more.
+
+#include "fuzz_application.h"
+#include "fuzz_support.h"
+
+#include "zal_coord_trans.h"
+#include "zal_coord_widget.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QValidator>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+using Widget = ZalCoordWidget::ZalCoordWidget;
+using DisplayType = Widget::DisplayType;
+
+namespace {
+
+struct Form
+{
+    Widget* widget = nullptr;
+    QList<QPointF> reported; // null point for invalidCoordinate
+    bool bHostCall = false;  // setCoordinate announces the position it was given
+};
+
+// One widget per form, kept for the whole run.
+Form& formFor(int index)
+{
+    static std::array<Form*, 3> forms;
+    static const DisplayType types[] = {DisplayType::DMS, DisplayType::DDM, DisplayType::UTM};
+    Form*& slot = forms[size_t(index)];
+    if (!slot) {
+        slot = new Form;
+        slot->widget = new Widget(types[index], nullptr);
+        Form* f = slot;
+        QObject::connect(f->widget, &Widget::coordinateChanged, [f](const QPointF& p) {
+            if (f->bHostCall)
+                return;
+            FUZZ_CHECK(fuzz::inRange(p), QStringLiteral("reported ") + fuzz::describe(p));
+            FUZZ_CHECK(f->widget->coordinate() == p, QStringLiteral("reported ") + fuzz::describe(p)
+                                                         + QStringLiteral(", fields ")
+                                                         + fuzz::describe(f->widget->coordinate()));
+            f->reported << p;
+        });
+        QObject::connect(f->widget, &Widget::invalidCoordinate, [f] {
+            FUZZ_CHECK(f->widget->coordinate().isNull(), QStringLiteral("invalidCoordinate with a position"));
+            f->reported << QPointF();
+        });
+    }
+    return *slot;
+}
+
+QString fieldTexts(const Widget& w)
+{
+    QStringList texts;
+    for (const QLineEdit* le : w.findChildren<QLineEdit*>())
+        texts << le->objectName() + QLatin1Char('=') + fuzz::quoted(le->text());
+    return texts.join(QLatin1Char(' '));
+}
+
+void checkFields(const Widget& w, const QString& keys)
+{
+    for (const QLineEdit* le : w.findChildren<QLineEdit*>()) {
+        QString text = le->text();
+        int pos = int(text.size());
+        FUZZ_CHECK(!le->validator() || le->validator()->validate(text, pos) != QValidator::Invalid,
+                   fuzz::quoted(keys) + QStringLiteral(": ") + fieldTexts(w));
+    }
+    const QPointF p = w.coordinate();
+    FUZZ_CHECK(p.isNull() || fuzz::inRange(p), fuzz::quoted(keys) + QStringLiteral(" -> ") + fuzz::describe(p));
+}
+
+void press(QWidget* target, Qt::Key key, const QString& text)
+{
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &down);
+    QWidget* now = QApplication::focusWidget();
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(now ? now : target, &up);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzz::startApplication();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 2)
+        return 0;
+    Form& f = formFor(data[0] % 3);
+    Widget& w = *f.widget;
+    if (data[1] % 2) {
+        f.bHostCall = true;
+        w.setCoordinate(ZalTest::degrees(8.6821, 50.1109));
+        f.bHostCall = false;
+    }
+    else
+        w.clear();
+    w.show();
+    w.activateWindow();
+    if (!QTest::qWaitForWindowActive(&w))
+        return 0;
+    QApplication::setActiveWindow(&w);
+    w.focusProxy()->setFocus();
+    if (QApplication::focusWidget() != w.focusProxy())
+        return 0; // the platform did not activate the window: no typing reaches it
+    f.reported.clear();
+
+    const QString keys = fuzz::decode(data + 2, size - 2, false);
+    for (const QChar c : keys) {
+        QWidget* focus = QApplication::focusWidget();
+        FUZZ_CHECK(focus && w.isAncestorOf(focus), fuzz::quoted(keys) + QStringLiteral(": focus left the form at ") + QString(c) + (focus ? focus->objectName() : QStringLiteral("none")));
+        if (focus == w.findChild<QWidget*>(QStringLiteral("tbReset")))
+            w.focusProxy()->setFocus(); // keys on the reset button are no typing
+        focus = QApplication::focusWidget();
+        const qsizetype before = f.reported.size();
+        bool finishing = false;
+        if (c == QChar(0x08)) {
+            press(focus, Qt::Key_Backspace, QString());
+        } else if (c == QChar(0x0d)) {
+            press(focus, Qt::Key_Return, QStringLiteral("\r"));
+            finishing = true;
+        } else if (c == QChar(0x09)) {
+            press(focus, Qt::Key_Tab, QStringLiteral("\t"));
+            finishing = true;
+        } else {
+            press(focus, Qt::Key_unknown, QString(c));
+        }
+        FUZZ_CHECK(f.reported.size() - before <= (finishing ? 1 : 0),
+                   fuzz::quoted(keys) + QStringLiteral(": %1 reports for one key").arg(f.reported.size() - before));
+        checkFields(w, keys);
+    }
+
+    const qsizetype beforeHide = f.reported.size();
+    w.hide();
+    FUZZ_CHECK(f.reported.size() - beforeHide <= 1, fuzz::quoted(keys) + QStringLiteral(": hiding reported twice"));
+    w.show();
+    w.hide();
+    FUZZ_CHECK(f.reported.size() - beforeHide <= 1, fuzz::quoted(keys) + QStringLiteral(": reported again"));
+    return 0;
+}
