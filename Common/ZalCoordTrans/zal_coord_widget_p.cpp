@@ -1222,9 +1222,13 @@ namespace {
 QString widestNumber(const QFontMetrics& fm, int count, int decimals)
 {
     QChar widest = QLatin1Char('0');
+    int widestAdvance = fm.horizontalAdvance(widest);
     for (char c = '1'; c <= '9'; ++c) {
-        if (fm.horizontalAdvance(QLatin1Char(c)) > fm.horizontalAdvance(widest))
+        const int advance = fm.horizontalAdvance(QLatin1Char(c));
+        if (advance > widestAdvance) {
             widest = QLatin1Char(c);
+            widestAdvance = advance;
+        }
     }
     QString text(count, widest);
     if (decimals > 0)
