@@ -674,8 +674,14 @@ bool FormEditor::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         // Separators, hemisphere letters and Backspace of a typed position.
-        if (!bTaken && type == QEvent::KeyPress && m_fields[i].spec.bSeparatorsAdvance)
+        if (!bTaken && type == QEvent::KeyPress && m_fields[i].spec.bSeparatorsAdvance) {
             bTaken = typeAsWritten(i, static_cast<QKeyEvent*>(event));
+            // A host that reacts to the focus moving on may delete the widget.
+            if (!self) {
+                event->accept();
+                return true;
+            }
+        }
     }
     const QString textBefore = i >= 0 && m_fields[i].edit ? m_fields[i].edit->text() : QString();
     // 2. The control's own handling.
@@ -715,6 +721,10 @@ bool FormEditor::eventFilter(QObject* watched, QEvent* event)
                 // A choice that a typed position changed (its hemisphere)
                 // finishes as a line edit does.
                 m_session.finish(i);
+            }
+            if (!self) {
+                event->accept();
+                return true;
             }
         }
     }
@@ -817,8 +827,8 @@ bool FormEditor::typeAsWritten(int i, const QKeyEvent* event)
     int first = 0;
     while (first < m_fields.size() && m_fields[first].spec.hemisphereField != box)
         ++first;
-    moveTo(i, first, true);
-    setHemisphere(box, item, first);
+    if (moveTo(i, first, true))
+        setHemisphere(box, item, first);
     return true;
 }
 
@@ -832,13 +842,16 @@ void FormEditor::moveOnWhenFull(int i, const QString& before)
     moveTo(i, i + 1, true);
 }
 
-void FormEditor::moveTo(int from, int to, bool bSelectAll)
+bool FormEditor::moveTo(int from, int to, bool bSelectAll)
 {
     m_session.moveEdit(from, to);
     watchShortcuts();
     QWidget* target = m_fields[to].widget;
+    const QPointer<FormEditor> self(this);
     m_bMoving = true;
-    target->setFocus(Qt::OtherFocusReason);
+    target->setFocus(Qt::OtherFocusReason); // a host's focusChanged handler runs here
+    if (!self)
+        return false;
     m_bMoving = false;
     if (QLineEdit* le = m_fields[to].edit) {
         if (bSelectAll)
@@ -846,6 +859,7 @@ void FormEditor::moveTo(int from, int to, bool bSelectAll)
         else
             le->end(false);
     }
+    return true;
 }
 
 void FormEditor::setHemisphere(int box, int item, int typedIn)

@@ -197,8 +197,9 @@ private:
     bool typeAsWritten(int i, const QKeyEvent* event);
     // After a key press that the field took: moves on from a full part.
     void moveOnWhenFull(int i, const QString& before);
-    // Moves the focus, and an unfinished change with it, from field from to to.
-    void moveTo(int from, int to, bool bSelectAll);
+    // Moves the focus, and an unfinished change with it, from field from to
+    // to. False when the editor went meanwhile (a host deleted the widget).
+    bool moveTo(int from, int to, bool bSelectAll);
     // Picks item of the hemisphere choice box, a change of the edit in field typedIn.
     void setHemisphere(int box, int item, int typedIn);
     // The hemisphere choice and item a typed letter names; false for none.
