@@ -255,6 +255,7 @@ private Q_SLOTS:
         QTest::newRow("UTM") << DisplayType::UTM << QStringLiteral("32 N 477269 5551009") << QStringLiteral("32n 477269 5551009");
         QTest::newRow("UTM south") << DisplayType::UTM << QStringLiteral("33 S 500000 4000000") << QStringLiteral("33s 500000 4000000");
         QTest::newRow("UTM hemisphere letter after zone") << DisplayType::UTM << QStringLiteral("5S 500000 4000000") << QStringLiteral("05s 500000 4000000");
+        QTest::newRow("UTM hemisphere letter after easting") << DisplayType::UTM << QStringLiteral("33 50000S 4000000") << QStringLiteral("33s 50000 4000000");
         QTest::newRow("UPS") << DisplayType::UTM << QStringLiteral("UPS N 2033522 1780475") << QStringLiteral("n 2033522 1780475");
         // Over the parts of a shown position: a part the focus moves into is
         // selected, so that typing replaces it and a separator there is ignored.

@@ -816,10 +816,10 @@ bool FormEditor::typeAsWritten(int i, const QKeyEvent* event)
     if (!hemisphereOf(c, &box, &item))
         return false;
     if (box == axis) {
-        // After the numbers of its axis the letter ends the axis: typing
-        // goes on with the next one.
+        // After the numbers before it (degrees, minutes, seconds; the UTM
+        // zone) the letter ends them: typing goes on after the box.
         setHemisphere(box, item, i);
-        if (le && bHolds && box + 1 < m_fields.size())
+        if (le && bHolds && i < box && box + 1 < m_fields.size())
             moveTo(i, box + 1, true);
         return true;
     }
