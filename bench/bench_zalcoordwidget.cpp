@@ -46,6 +46,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -490,6 +491,76 @@ void deleteBare(const BareWgs84& f)
     delete f.lblLat;
 }
 
+// The DMS row built from bare Qt widgets: six parts, their signs, two
+// hemisphere boxes, the reset button; the texts from one DMS::Encode per axis.
+struct BareDms
+{
+    QHBoxLayout* layout;
+    QList<QWidget*> widgets;
+};
+
+BareDms buildBareDms(QWidget* host, const QPointF& pos)
+{
+    BareDms f;
+    f.layout = new QHBoxLayout(host);
+    f.layout->setContentsMargins(0, 0, 0, 0);
+    const double latDeg = pos.y() * ZalCoordTrans::rad2deg();
+    const double lonDeg = pos.x() * ZalCoordTrans::rad2deg();
+    const std::string axes[] = {GeographicLib::DMS::Encode(latDeg, 6, GeographicLib::DMS::LATITUDE, ':'),
+                                GeographicLib::DMS::Encode(lonDeg, 6, GeographicLib::DMS::LONGITUDE, ':')};
+    static const char* const names[2][4] = {
+        {"Latitude degrees", "Latitude minutes", "Latitude seconds", "Latitude hemisphere"},
+        {"Longitude degrees", "Longitude minutes", "Longitude seconds", "Longitude hemisphere"}};
+    static const char* const descriptions[2][4] = {
+        {"Whole degrees of latitude, 0 to 90", "Whole minutes of latitude, 0 to 59",
+         "Seconds of latitude below 60, up to 2 decimals", "North or south of the equator"},
+        {"Whole degrees of longitude, 0 to 180", "Whole minutes of longitude, 0 to 59",
+         "Seconds of longitude below 60, up to 2 decimals", "East or west of Greenwich"}};
+    static const char* const signs[] = {"\u00b0", "\u2032", "\u2033"};
+    for (int axis = 0; axis < 2; ++axis) {
+        const QString text = QString::fromStdString(axes[axis]);
+        const QStringList parts = text.left(text.size() - 1).split(QLatin1Char(':'));
+        for (int k = 0; k < 3; ++k) {
+            auto* le = new QLineEdit(host);
+            if (k == 2)
+                le->setValidator(new QDoubleValidator(0.0, 59.99, 2, le));
+            else
+                le->setValidator(new QIntValidator(0, k == 0 ? (axis == 0 ? 90 : 180) : 59, le));
+            le->setText(parts.value(k));
+            describe(le, "Dms", names[axis][k], descriptions[axis][k]);
+            fitWidth(le, k == 2 ? QStringLiteral("88.88") : QString(axis == 1 && k == 0 ? 3 : 2, QLatin1Char('8')));
+            QObject::connect(le, &QLineEdit::editingFinished, host, &touch);
+            auto* sign = new QLabel(QString::fromUtf8(signs[k]), host);
+            f.layout->addWidget(le);
+            f.layout->addWidget(sign);
+            f.widgets << le << sign;
+        }
+        auto* box = new QComboBox(host);
+        box->addItems(axis == 0 ? QStringList {QCoreApplication::translate("Dms", "N"), QCoreApplication::translate("Dms", "S")}
+                                : QStringList {QCoreApplication::translate("Dms", "E"), QCoreApplication::translate("Dms", "W")});
+        box->setCurrentIndex(text.endsWith(QLatin1Char('S')) || text.endsWith(QLatin1Char('W')) ? 1 : 0);
+        describe(box, "Dms", names[axis][3], descriptions[axis][3]);
+        QObject::connect(box, &QComboBox::currentIndexChanged, host, &touch);
+        f.layout->addWidget(box);
+        f.widgets << box;
+    }
+    auto* reset = new QToolButton(host);
+    reset->setIcon(pictureOnce(QStringLiteral("icon:arrow_back.svg")));
+    describeReset(reset, "Dms");
+    QObject::connect(reset, &QToolButton::clicked, host, &touch);
+    reset->setVisible(false);
+    f.layout->addWidget(reset);
+    f.widgets << reset;
+    describePosition(host, encode(latDeg, lonDeg, 5), pos);
+    return f;
+}
+
+void deleteBare(const BareDms& f)
+{
+    delete f.layout;
+    qDeleteAll(f.widgets);
+}
+
 // --- the actions -------------------------------------------------------------------
 
 // One side (widget or floor) of an action: built once, then asked for the
@@ -689,6 +760,58 @@ public:
         deleteBare(m_mgrs);
         const BareWgs84 wgs = buildBareWgs84(&m_host, m_p);
         deleteBare(wgs);
+        m_mgrs = buildBareMgrs(&m_host, m_p);
+    }
+
+private:
+    QWidget m_host;
+    QPointF m_p;
+    BareMgrs m_mgrs;
+};
+
+class SwitchDmsWidget : public Side
+{
+public:
+    SwitchDmsWidget()
+        : m_w(DisplayType::MGRS5, nullptr)
+    {
+        m_w.setCoordinate(position(kShownRef));
+    }
+    std::string check() override
+    {
+        m_w.setDisplayType(DisplayType::DMS);
+        const std::string lat = GeographicLib::DMS::Encode(position(kShownRef).y() * ZalCoordTrans::rad2deg(), 6,
+                                                           GeographicLib::DMS::LATITUDE, ':');
+        const QString shown = child<QLineEdit>(m_w, "leLatDeg")->text() + QLatin1Char(':')
+            + child<QLineEdit>(m_w, "leLatMin")->text() + QLatin1Char(':') + child<QLineEdit>(m_w, "leLatSec")->text()
+            + child<QComboBox>(m_w, "cbxLatHemi")->currentText();
+        m_w.setDisplayType(DisplayType::MGRS5);
+        return shown == QString::fromStdString(lat) ? std::string() : "widget DMS texts differ from the floor's";
+    }
+    void step() override
+    {
+        m_w.setDisplayType(DisplayType::DMS);
+        m_w.setDisplayType(DisplayType::MGRS5);
+    }
+
+private:
+    Widget m_w;
+};
+
+class SwitchDmsFloor : public Side
+{
+public:
+    SwitchDmsFloor()
+        : m_p(position(kShownRef))
+        , m_mgrs(buildBareMgrs(&m_host, m_p))
+    {
+    }
+    ~SwitchDmsFloor() override { deleteBare(m_mgrs); }
+    void step() override
+    {
+        deleteBare(m_mgrs);
+        const BareDms dms = buildBareDms(&m_host, m_p);
+        deleteBare(dms);
         m_mgrs = buildBareMgrs(&m_host, m_p);
     }
 
@@ -928,6 +1051,127 @@ private:
     double m_lat = 0, m_lon = 0;
 };
 
+// --- 9: a DMS position typed as it is written, then Return
+
+// The keys of one typed position; each goes to the part that has the focus.
+const QString kTypedDms = QStringLiteral("50 06 39.2 N 8 40 55.6 E");
+
+void typeIntoFocus(QWidget& window, const QString& keys)
+{
+    for (const QChar c : keys)
+        QTest::keyClick(window.focusWidget(), char(c.unicode()));
+    QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+}
+
+class TypingDmsWidget : public Side
+{
+public:
+    TypingDmsWidget()
+        : m_w(DisplayType::DMS, nullptr)
+    {
+        QObject::connect(&m_w, &Widget::coordinateChanged, &m_w, [this](const QPointF& pos) { m_reported = pos; });
+    }
+    std::string check() override
+    {
+        m_reported = QPointF();
+        untimed();
+        step();
+        double lat = 0, lon = 0;
+        GeographicLib::DMS::DecodeLatLon("50d06'39.2\"N", "8d40'55.6\"E", lat, lon);
+        const bool same = std::abs(m_reported.y() * ZalCoordTrans::rad2deg() - lat) < 1e-12
+            && std::abs(m_reported.x() * ZalCoordTrans::rad2deg() - lon) < 1e-12;
+        return same ? std::string() : "widget did not report the typed position";
+    }
+    void untimed() override
+    {
+        m_w.clear();
+        m_w.focusProxy()->setFocus();
+    }
+    void step() override { typeIntoFocus(m_w, kTypedDms); }
+
+private:
+    Widget m_w;
+    QPointF m_reported;
+};
+
+// Bare parts with validators and one filter for the separators, the full
+// parts and the hemisphere letters; Return decodes the joined texts once.
+class TypingDmsFloor : public Side, public QObject
+{
+public:
+    TypingDmsFloor()
+    {
+        auto* row = new QHBoxLayout(&m_host);
+        for (int i = 0; i < 8; ++i) {
+            if (i == 3 || i == 7) {
+                auto* box = new QComboBox(&m_host);
+                box->addItems(i == 3 ? QStringList {QStringLiteral("N"), QStringLiteral("S")}
+                                     : QStringList {QStringLiteral("E"), QStringLiteral("W")});
+                m_parts.append(box);
+            } else {
+                auto* le = new QLineEdit(&m_host);
+                const int k = i % 4;
+                if (k == 2)
+                    le->setValidator(new QDoubleValidator(0.0, 59.99, 2, le));
+                else
+                    le->setValidator(new QIntValidator(0, k == 0 ? (i < 4 ? 90 : 180) : 59, le));
+                m_parts.append(le);
+            }
+            m_parts.back()->installEventFilter(this);
+            row->addWidget(m_parts.back());
+        }
+    }
+    void untimed() override
+    {
+        for (QWidget* part : std::as_const(m_parts)) {
+            if (auto* le = qobject_cast<QLineEdit*>(part))
+                le->clear();
+        }
+        m_parts.front()->setFocus();
+    }
+    void step() override { typeIntoFocus(m_host, kTypedDms); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int i = int(m_parts.indexOf(static_cast<QWidget*>(watched)));
+        const auto* ke = static_cast<QKeyEvent*>(event);
+        auto* le = qobject_cast<QLineEdit*>(watched);
+        if (ke->key() == Qt::Key_Return) {
+            const auto text = [this](int k) { return static_cast<QLineEdit*>(m_parts[k])->text().toStdString(); };
+            const auto hemi = [this](int k) { return static_cast<QComboBox*>(m_parts[k])->currentText().toStdString(); };
+            double lat = 0, lon = 0;
+            GeographicLib::DMS::DecodeLatLon(text(0) + "d" + text(1) + "'" + text(2) + "\"" + hemi(3),
+                                             text(4) + "d" + text(5) + "'" + text(6) + "\"" + hemi(7), lat, lon);
+            benchmark::DoNotOptimize(lat);
+            touch();
+            return true;
+        }
+        const QChar c = ke->text().isEmpty() ? QChar() : ke->text().front();
+        if (c == QLatin1Char(' ')) {
+            if ((!le || !le->text().isEmpty()) && i + 1 < m_parts.size())
+                m_parts[i + 1]->setFocus();
+            return true;
+        }
+        if (c == QLatin1Char('N') || c == QLatin1Char('E')) {
+            static_cast<QComboBox*>(m_parts[c == QLatin1Char('N') ? 3 : 7])->setCurrentIndex(0);
+            return true;
+        }
+        if (!le)
+            return false;
+        le->event(event);
+        const int full = i % 4 == 2 ? 5 : (i == 4 ? 3 : 2);
+        if (le->text().size() >= full && i + 1 < m_parts.size())
+            m_parts[i + 1]->setFocus();
+        return true;
+    }
+
+private:
+    QWidget m_host;
+    QList<QWidget*> m_parts;
+};
+
 // --- 7, 8: reading a position from text
 
 // The library's reader of whole positions in any notation.
@@ -1035,6 +1279,12 @@ std::vector<Action> actions(const std::string& filter)
     out.push_back({"TextDms", "8 text reading, DMS pair", 1.3, 1000, 200,
                    [] { return std::make_unique<TextWidget>(kDmsText, floorDmsText()); },
                    [] { return std::make_unique<TextFloor>(floorDmsText); }});
+    out.push_back({"TypeDms", "9 DMS position typed + Return", 1.3, 20, 10,
+                   [] { return std::make_unique<TypingDmsWidget>(); },
+                   [] { return std::make_unique<TypingDmsFloor>(); }});
+    out.push_back({"SwitchMgrs5Dms", "10 switch MGRS5->DMS->MGRS5", 1.3, 50, 20,
+                   [] { return std::make_unique<SwitchDmsWidget>(); },
+                   [] { return std::make_unique<SwitchDmsFloor>(); }});
     std::vector<Action> matching;
     for (Action& a : out)
         if (filter.empty() || a.name.find(filter) != std::string::npos)

@@ -72,7 +72,8 @@ DemoWindow::DemoWindow(DisplayType dt, QWidget* parent)
 
     // --- settings ---------------------------------------------------------
     m_displayType = new QComboBox;
-    for (DisplayType t : {DisplayType::MGRS5, DisplayType::MGRS7, DisplayType::WGS84, DisplayType::UTM})
+    for (DisplayType t : {DisplayType::MGRS5, DisplayType::MGRS7, DisplayType::WGS84, DisplayType::UTM,
+                          DisplayType::DMS, DisplayType::DDM})
         m_displayType->addItem(QVariant::fromValue(t).toString(), QVariant::fromValue(t));
     m_displayType->setCurrentIndex(m_displayType->findData(QVariant::fromValue(dt)));
     connect(m_displayType, &QComboBox::currentIndexChanged, this, &DemoWindow::onDisplayTypeChosen);

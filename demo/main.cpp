@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // zalcoorddemo: shows the coordinate widget the way a host application uses it.
 //
-//   zalcoorddemo [--display-type MGRS5|MGRS7|WGS84|UTM] [--lang CODE] [--screenshot FILE]
+//   zalcoorddemo [--display-type MGRS5|MGRS7|WGS84|UTM|DMS|DDM] [--lang CODE] [--screenshot FILE]
 //                [--dark] [--rtl] [--width PIXELS]
 //
 // What a host must provide, and this program does:
 // - the reset picture at the resource path ":/style/arrow_back.svg" (MGRS
-//   form) and as "arrow_back.svg" on the "icon" search path (WGS84 form);
+//   form) and as "arrow_back.svg" on the "icon" search path (the other forms);
 // - the library's translation for the user's language, installed before the
 //   widget is created (the forms translate their texts once, when set up).
 
@@ -79,7 +79,7 @@ int main(int argc, char** argv)
     parser.setApplicationDescription(QStringLiteral("Demo host of the ZalCoordWidget coordinate widget"));
     parser.addHelpOption();
     const QCommandLineOption displayTypeOption(QStringLiteral("display-type"),
-                                               QStringLiteral("Notation to start with: MGRS5, MGRS7, WGS84 or UTM."),
+                                               QStringLiteral("Notation to start with: MGRS5, MGRS7, WGS84, UTM, DMS or DDM."),
                                                QStringLiteral("type"), QStringLiteral("MGRS5"));
     const QCommandLineOption langOption(QStringLiteral("lang"),
                                         QStringLiteral("Language and locale, e.g. de or fr (default: the system's)."),
@@ -106,7 +106,7 @@ int main(int argc, char** argv)
     bool known = false;
     const int dtValue = displayTypes.keyToValue(parser.value(displayTypeOption).toUpper().toLatin1(), &known);
     if (!known) {
-        std::fprintf(stderr, "zalcoorddemo: unknown display type '%s' (MGRS5, MGRS7, WGS84 or UTM)\n",
+        std::fprintf(stderr, "zalcoorddemo: unknown display type '%s' (MGRS5, MGRS7, WGS84, UTM, DMS or DDM)\n",
                      qPrintable(parser.value(displayTypeOption)));
         return 2;
     }

@@ -38,13 +38,15 @@ QString ZalCoordWidgetPlugin::group() const
 
 QString ZalCoordWidgetPlugin::toolTip() const
 {
-    return QStringLiteral("Geographic position (MGRS or WGS84)");
+    return QStringLiteral("Geographic position (MGRS, UTM, WGS84 degrees, DMS or DDM)");
 }
 
 QString ZalCoordWidgetPlugin::whatsThis() const
 {
-    return QStringLiteral("Entry of one geographic position as an MGRS grid reference (5 or 7 digits per axis) "
-                          "or as WGS84 latitude and longitude in decimal degrees.");
+    return QStringLiteral("Entry of one geographic position as an MGRS grid reference (5 or 7 digits per axis), "
+                          "as UTM zone, hemisphere, easting and northing, as WGS84 latitude and longitude in "
+                          "decimal degrees, or in degrees, minutes and seconds (DMS) or degrees and decimal "
+                          "minutes (DDM).");
 }
 
 QString ZalCoordWidgetPlugin::includeFile() const

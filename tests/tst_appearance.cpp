@@ -162,6 +162,12 @@ private Q_SLOTS:
         QTest::newRow("de latitude") << DisplayType::WGS84 << "de" << "leLat" << "Breite in Grad";
         QTest::newRow("fr northing") << DisplayType::MGRS7 << "fr" << "leNorth" << "Ordonnée, 7 chiffres";
         QTest::newRow("fr reset") << DisplayType::WGS84 << "fr" << "tbReset" << "Réinitialiser à la position par défaut";
+        QTest::newRow("DMS seconds") << DisplayType::DMS << "" << "leLatSec" << "Latitude seconds";
+        QTest::newRow("DDM hemisphere") << DisplayType::DDM << "" << "cbxLonHemi" << "Longitude hemisphere";
+        QTest::newRow("UTM zone") << DisplayType::UTM << "" << "leZone" << "UTM zone";
+        QTest::newRow("de DMS degrees") << DisplayType::DMS << "de" << "leLonDeg" << "Länge, Grad";
+        QTest::newRow("fr UTM easting") << DisplayType::UTM << "fr" << "leEast" << "Abscisse en mètres";
+        QTest::newRow("fr DDM reset") << DisplayType::DDM << "fr" << "tbReset" << "Réinitialiser à la position par défaut";
         // clang-format on
     }
 
@@ -222,6 +228,9 @@ private Q_SLOTS:
         // clang-format off
         QTest::newRow("MGRS5") << DisplayType::MGRS5;
         QTest::newRow("WGS84") << DisplayType::WGS84;
+        QTest::newRow("DMS") << DisplayType::DMS;
+        QTest::newRow("DDM") << DisplayType::DDM;
+        QTest::newRow("UTM") << DisplayType::UTM;
         // clang-format on
     }
 
@@ -319,6 +328,12 @@ private Q_SLOTS:
         QTest::newRow("longitude -180") << DisplayType::WGS84 << "leLon" << "-180" << false << false << "";
         QTest::newRow("short easting") << DisplayType::MGRS5 << "leEast" << "123" << true << false << "";
         QTest::newRow("full northing") << DisplayType::MGRS7 << "leNorth" << "1234567" << false << false << "";
+        QTest::newRow("emptied seconds") << DisplayType::DMS << "leLatSec" << "" << true << true << "Not a valid number of seconds: \"\"";
+        QTest::newRow("minutes with point, Tab") << DisplayType::DDM << "leLonMin" << "40." << false << true << "Not a valid number of minutes: \"\u206640.\u2069\"";
+        QTest::newRow("emptied degrees") << DisplayType::DDM << "leLatDeg" << "" << true << true << "Not a valid number of degrees: \"\"";
+        QTest::newRow("emptied zone, Tab") << DisplayType::UTM << "leZone" << "" << false << true << "Not a valid zone: \"\"";
+        QTest::newRow("seconds 39.2") << DisplayType::DMS << "leLonSec" << "39.2" << true << false << "";
+        QTest::newRow("UTM northing") << DisplayType::UTM << "leNorth" << "555100" << true << false << "";
         // clang-format on
     }
 
@@ -385,6 +400,12 @@ private Q_SLOTS:
         QTest::newRow("200 into longitude") << DisplayType::WGS84 << "leLon" << "2000" << "Input refused: the field takes degrees from -180 to 180";
         QTest::newRow("sign into easting") << DisplayType::MGRS5 << "leEast" << "-1" << "Input refused: the field takes up to 5 digits";
         QTest::newRow("8 digits into northing") << DisplayType::MGRS7 << "leNorth" << "12345678" << "Input refused: the field takes up to 7 digits";
+        QTest::newRow("75 into minutes") << DisplayType::DMS << "leLatMin" << "75" << "Input refused: the field takes whole minutes from 0 to 59";
+        QTest::newRow("61 into decimal minutes") << DisplayType::DDM << "leLonMin" << "61" << "Input refused: the field takes minutes below 60, up to 4 decimals";
+        QTest::newRow("third decimal of seconds") << DisplayType::DMS << "leLatSec" << "1.234" << "Input refused: the field takes seconds below 60, up to 2 decimals";
+        QTest::newRow("181 into longitude degrees") << DisplayType::DMS << "leLonDeg" << "181" << "Input refused: the field takes whole degrees from 0 to 180";
+        QTest::newRow("zone 61") << DisplayType::UTM << "leZone" << "61" << "Input refused: the field takes zones from 1 to 60, or UPS";
+        QTest::newRow("letters into easting") << DisplayType::UTM << "leEast" << "abc" << "Input refused: the field takes whole metres, up to 7 digits";
         // clang-format on
     }
 
@@ -535,6 +556,11 @@ private Q_SLOTS:
         QTest::newRow("WGS84 latitude") << DisplayType::WGS84 << kEnglish << "leLat" << "-180.000000000" << 0;
         QTest::newRow("WGS84 longitude, 20 pt") << DisplayType::WGS84 << kEnglish << "leLon" << "-180.000000000" << 20;
         QTest::newRow("WGS84 Arabic") << DisplayType::WGS84 << kArabic << "leLon" << kArabic.toString(-180.0, 'f', 9) << 0;
+        QTest::newRow("DMS seconds") << DisplayType::DMS << kEnglish << "leLatSec" << "58.88" << 0;
+        QTest::newRow("DMS longitude degrees, 20 pt") << DisplayType::DMS << kEnglish << "leLonDeg" << "888" << 20;
+        QTest::newRow("DDM minutes") << DisplayType::DDM << kArabic << "leLonMin" << "58.8888" << 0;
+        QTest::newRow("UTM zone") << DisplayType::UTM << kEnglish << "leZone" << "UPS" << 0;
+        QTest::newRow("UPS easting, 20 pt") << DisplayType::UTM << kEnglish << "leEast" << "8888888" << 20;
         // clang-format on
     }
 
@@ -600,6 +626,11 @@ private Q_SLOTS:
         QTest::newRow("MGRS7 RTL") << DisplayType::MGRS7 << Qt::RightToLeft << mgrs;
         QTest::newRow("WGS84 LTR") << DisplayType::WGS84 << Qt::LeftToRight << wgs84;
         QTest::newRow("WGS84 RTL") << DisplayType::WGS84 << Qt::RightToLeft << wgs84Mirrored;
+        // Written positions keep their order: latitude, then longitude, each
+        // from degrees to the hemisphere; UTM zone to northing.
+        QTest::newRow("DMS RTL") << DisplayType::DMS << Qt::RightToLeft << QStringList{"leLatDeg", "leLatMin", "leLatSec", "cbxLatHemi", "leLonDeg", "leLonMin", "leLonSec", "cbxLonHemi", "tbReset"};
+        QTest::newRow("DDM LTR") << DisplayType::DDM << Qt::LeftToRight << QStringList{"leLatDeg", "leLatMin", "cbxLatHemi", "leLonDeg", "leLonMin", "cbxLonHemi", "tbReset"};
+        QTest::newRow("UTM RTL") << DisplayType::UTM << Qt::RightToLeft << QStringList{"leZone", "cbxHemi", "leEast", "leNorth", "tbReset"};
         // clang-format on
     }
 

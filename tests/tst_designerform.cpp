@@ -32,7 +32,8 @@ private Q_SLOTS:
         // clang-format off
         QTest::newRow("MGRS5 saved as MGRS") << "coordMgrs5" << DisplayType::MGRS5 << true << false << true << false << 2;
         QTest::newRow("MGRS7")               << "coordMgrs7" << DisplayType::MGRS7 << false << true << false << true << 2;
-        QTest::newRow("UTM")                 << "coordUtm" << DisplayType::UTM << true << false << true << false << 0;
+        QTest::newRow("UTM")                 << "coordUtm" << DisplayType::UTM << true << false << true << false << 3;
+        QTest::newRow("DMS")                 << "coordDms" << DisplayType::DMS << true << true << false << false << 6;
         QTest::newRow("WGS84")               << "coordWgs84" << DisplayType::WGS84 << true << false << true << true << 2;
         // clang-format on
     }
@@ -80,6 +81,8 @@ private Q_SLOTS:
         QCOMPARE(Widget::UTM, DisplayType::UTM);
         QCOMPARE(Widget::WGS84, DisplayType::WGS84);
         QCOMPARE(Widget::MGRS, DisplayType::MGRS5);
+        QCOMPARE(Widget::DMS, DisplayType::DMS);
+        QCOMPARE(Widget::DDM, DisplayType::DDM);
     }
 };
 

@@ -462,6 +462,10 @@ private Q_SLOTS:
         QTest::newRow("WGS84 en")      << DisplayType::WGS84 << en << QVariant(kFrankfurt) << "\u2066\u206650.110900\u2069 / \u20668.682100\u2069\u2069";
         QTest::newRow("WGS84 de")      << DisplayType::WGS84 << de << QVariant(fromDegrees(-33.9628, 18.4039)) << "\u2066\u2066-33,962800\u2069 / \u206618,403900\u2069\u2069";
         QTest::newRow("MGRS5 polar")   << DisplayType::MGRS5 << en << QVariant(fromDegrees(-90.0, 0.0)) << "\u2066B AN 00000 00000\u2069";
+        QTest::newRow("DMS")           << DisplayType::DMS << de << QVariant(kFrankfurt) << QString::fromUtf8("\u206650°06'39.24\"N 8°40'55.56\"E\u2069");
+        QTest::newRow("DDM")           << DisplayType::DDM << en << QVariant(kFrankfurt) << QString::fromUtf8("\u206650°06.6540'N 008°40.9260'E\u2069");
+        QTest::newRow("UTM")           << DisplayType::UTM << de << QVariant(kFrankfurt) << "\u206632N 477270 5551010\u2069";
+        QTest::newRow("UTM polar")     << DisplayType::UTM << en << QVariant(fromDegrees(-90.0, 0.0)) << "\u2066UPS S 2000000 2000000\u2069";
         QTest::newRow("null point")    << DisplayType::WGS84 << en << QVariant(QPointF()) << "";
         QTest::newRow("other value")   << DisplayType::MGRS5 << en << QVariant(QStringLiteral("Römerberg")) << "Römerberg";
         // clang-format on

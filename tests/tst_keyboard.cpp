@@ -59,7 +59,7 @@ struct Dialog
     {
         name->setFocus();
         QStringList chain{name->objectName()};
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < 16; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QWidget* focus = QApplication::focusWidget();
             if (!focus || focus == name)
@@ -75,7 +75,14 @@ QStringList expectedChain(DisplayType dt)
     QStringList chain{"name"};
     if (dt == DisplayType::WGS84)
         chain << "leLat" << "leLon" << "tbReset";
-    else if (dt != DisplayType::UTM)
+    else if (dt == DisplayType::UTM)
+        chain << "leZone" << "cbxHemi" << "leEast" << "leNorth" << "tbReset";
+    else if (dt == DisplayType::DMS)
+        chain << "leLatDeg" << "leLatMin" << "leLatSec" << "cbxLatHemi" << "leLonDeg" << "leLonMin" << "leLonSec"
+              << "cbxLonHemi" << "tbReset";
+    else if (dt == DisplayType::DDM)
+        chain << "leLatDeg" << "leLatMin" << "cbxLatHemi" << "leLonDeg" << "leLonMin" << "cbxLonHemi" << "tbReset";
+    else
         chain << "cbxZone" << "leEast" << "leNorth" << "tbReset";
     return chain << "ok" << "cancel";
 }
@@ -96,6 +103,8 @@ private Q_SLOTS:
         QTest::newRow("WGS84 -> MGRS7") << DisplayType::WGS84 << DisplayType::MGRS7;
         QTest::newRow("MGRS7 -> UTM") << DisplayType::MGRS7 << DisplayType::UTM;
         QTest::newRow("UTM -> MGRS5") << DisplayType::UTM << DisplayType::MGRS5;
+        QTest::newRow("DMS -> DDM") << DisplayType::DMS << DisplayType::DDM;
+        QTest::newRow("DDM -> WGS84") << DisplayType::DDM << DisplayType::WGS84;
         // clang-format on
     }
     // The widget is no tab stop of its own; its fields stand where it stands,

@@ -93,7 +93,8 @@ private Q_SLOTS:
         {
             DisplayType type;
             const char* name;
-        } types[] = {{DisplayType::MGRS5, "MGRS5"}, {DisplayType::MGRS7, "MGRS7"}, {DisplayType::WGS84, "WGS84"}};
+        } types[] = {{DisplayType::MGRS5, "MGRS5"}, {DisplayType::MGRS7, "MGRS7"}, {DisplayType::WGS84, "WGS84"},
+                     {DisplayType::DMS, "DMS"},     {DisplayType::DDM, "DDM"},     {DisplayType::UTM, "UTM"}};
         // clang-format off
         const char* const hows[] = {"click OK", "mnemonic", "Return in another field", "Tab then Space",
                                     "setFocus elsewhere", "clearFocus", "accept from code", "close window"};
@@ -109,12 +110,25 @@ private Q_SLOTS:
         QFETCH(QString, how);
         Dialog d(type);
         QVERIFY(ZalTest::showActive(d.dialog));
-        const bool wgs84 = type == DisplayType::WGS84;
-        auto* field = d.coord->findChild<QLineEdit*>(QLatin1String(wgs84 ? "leLat" : "leEast"));
+        // A part of each form that the entry does not fill (a full part would move on).
+        const char* fieldName = "leEast";
+        QString typed = QStringLiteral("12345");
+        if (type == DisplayType::WGS84) {
+            fieldName = "leLat";
+            typed = QStringLiteral("50.5");
+        } else if (type == DisplayType::DMS || type == DisplayType::DDM) {
+            fieldName = "leLatMin";
+            typed = type == DisplayType::DMS ? QStringLiteral("3") : QStringLiteral("3.5");
+        } else if (type == DisplayType::UTM) {
+            fieldName = "leNorth";
+            typed = QStringLiteral("555100");
+        }
+        auto* field = d.coord->findChild<QLineEdit*>(QLatin1String(fieldName));
         QVERIFY(field);
         field->setFocus();
         field->selectAll();
-        QTest::keyClicks(field, wgs84 ? QStringLiteral("50.5") : QStringLiteral("12345"));
+        QTest::keyClicks(field, typed);
+        QCOMPARE(QApplication::focusWidget(), field);
         QVERIFY(d.stored != d.coord->coordinate() || d.stored.isNull());
 
         if (how == QLatin1String("click OK")) {

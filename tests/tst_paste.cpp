@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <cmath>
+
 using Widget = ZalCoordWidget::ZalCoordWidget;
 using DisplayType = Widget::DisplayType;
 using ZalCoordTrans::TextNotation;
@@ -156,6 +158,13 @@ private Q_SLOTS:
         QTest::newRow("polar into easting") << DisplayType::MGRS5 << false << "leEast" << v << "ZAC 77146 62481" << "Z AC 77146 62481";
         QTest::newRow("polar into latitude") << DisplayType::WGS84 << false << "leLat" << v << "ZAC 77146 62481" << "86.0000, 10.0000";
         QTest::newRow("drop into longitude") << DisplayType::WGS84 << false << "leLon" << dr << "https://www.openstreetmap.org/#map=15/50.1109/8.6821" << "50.1109, 8.6821";
+        QTest::newRow("mgrs into seconds") << DisplayType::DMS << false << "leLatSec" << v << "32U MA 77269 50953" << QString::fromUtf8("50°06'37.42\"N 8°40'55.57\"E");
+        QTest::newRow("dd menu into hemisphere box") << DisplayType::DMS << false << "cbxLonHemi" << cm << "-33.9628, 18.4039" << QString::fromUtf8("33°57'46.08\"S 18°24'14.04\"E");
+        QTest::newRow("dms into minutes") << DisplayType::DDM << false << "leLonMin" << si << QString::fromUtf8("50°06'39.2\"N 8°40'55.6\"W") << QString::fromUtf8("50°06.6533'N 008°40.9267'W");
+        QTest::newRow("drop into degrees") << DisplayType::DDM << false << "leLatDeg" << dr << "geo:50.1109,8.6821" << QString::fromUtf8("50°06.6540'N 008°40.9260'E");
+        QTest::newRow("dd into zone") << DisplayType::UTM << false << "leZone" << v << "50.1109, 8.6821" << "32N 477270 5551010";
+        QTest::newRow("polar mgrs into easting") << DisplayType::UTM << false << "leEast" << cm << "ZAC 7714 6248" << "UPS N 2077145 1562485";
+        QTest::newRow("south utm into hemisphere box") << DisplayType::UTM << false << "cbxHemi" << dr << "33 south 500000 4000000" << "33S 500000 4000000";
         // clang-format on
     }
 
@@ -187,11 +196,23 @@ private Q_SLOTS:
         QCOMPARE(invalid.count(), 0);
         const QPointF reported = changed.first().first().toPointF();
         QCOMPARE(reported, w.coordinate());
-        const bool mgrs = dt != DisplayType::WGS84;
-        const int precision = dt == DisplayType::MGRS7 ? 7 : mgrs ? 5 : 4;
-        QCOMPARE(ZalCoordTrans::textFromGeographic(reported.x(), reported.y(),
-                                                   mgrs ? TextNotation::MGRS : TextNotation::DecimalDegrees, precision),
-                 shown);
+        // What the fields show, written in the form's notation and precision.
+        TextNotation notation = TextNotation::MGRS;
+        int precision = dt == DisplayType::MGRS7 ? 7 : 5;
+        if (dt == DisplayType::WGS84) {
+            notation = TextNotation::DecimalDegrees;
+            precision = 4;
+        } else if (dt == DisplayType::DMS) {
+            notation = TextNotation::DegreesMinutesSeconds;
+            precision = 2;
+        } else if (dt == DisplayType::DDM) {
+            notation = TextNotation::DegreesDecimalMinutes;
+            precision = 4;
+        } else if (dt == DisplayType::UTM) {
+            notation = TextNotation::UTM;
+            precision = 0;
+        }
+        QCOMPARE(ZalCoordTrans::textFromGeographic(reported.x(), reported.y(), notation, precision), shown);
         QCOMPARE(w.displayType(), dt);
 
         // Leaving the field afterwards ends no other edit: whatever it reports
@@ -223,6 +244,9 @@ private Q_SLOTS:
         QTest::newRow("degrees negative") << DisplayType::WGS84 << "leLon" << "C" << " -8.5 " << "-8.5";
         QTest::newRow("degrees decimal comma") << DisplayType::WGS84 << "leLon" << "de_DE" << "8,6821" << "8,6821";
         QTest::newRow("comma in C field as typed") << DisplayType::WGS84 << "leLon" << "C" << "8,6821" << "8,6821";
+        QTest::newRow("seconds") << DisplayType::DMS << "leLatSec" << "C" << " 39.2\n" << "39.2";
+        QTest::newRow("minutes beyond 59") << DisplayType::DDM << "leLatMin" << "C" << "61.5" << "";
+        QTest::newRow("easting") << DisplayType::UTM << "leEast" << "de_DE" << "477269" << "477269";
         // clang-format on
     }
 
@@ -332,6 +356,9 @@ private Q_SLOTS:
         QTest::newRow("wgs84 latitude de") << DisplayType::WGS84 << "leLat" << "de_DE" << "50.110900000, 8.682100000";
         QTest::newRow("wgs84 longitude ar") << DisplayType::WGS84 << "leLon" << "ar_EG" << "50.110900000, 8.682100000";
         QTest::newRow("wgs84 longitude fr") << DisplayType::WGS84 << "leLon" << "fr_FR" << "50.110900000, 8.682100000";
+        QTest::newRow("dms seconds de") << DisplayType::DMS << "leLonSec" << "de_DE" << QString::fromUtf8("50°06'39.24\"N 8°40'55.56\"E");
+        QTest::newRow("ddm hemisphere box ar") << DisplayType::DDM << "cbxLatHemi" << "ar_EG" << QString::fromUtf8("50°06.6540'N 008°40.9260'E");
+        QTest::newRow("utm northing fr") << DisplayType::UTM << "leNorth" << "fr_FR" << "32N 477270 5551010";
         // clang-format on
     }
 
@@ -367,6 +394,9 @@ private Q_SLOTS:
         QTest::newRow("mgrs fixed square box") << DisplayType::MGRS5 << false << "cbxZone";
         QTest::newRow("mgrs typed square") << DisplayType::MGRS5 << true << "cbxZone";
         QTest::newRow("wgs84 latitude") << DisplayType::WGS84 << false << "leLat";
+        QTest::newRow("dms hemisphere box") << DisplayType::DMS << false << "cbxLatHemi";
+        QTest::newRow("ddm minutes") << DisplayType::DDM << false << "leLonMin";
+        QTest::newRow("utm zone") << DisplayType::UTM << false << "leZone";
         // clang-format on
     }
 
@@ -378,10 +408,14 @@ private Q_SLOTS:
         QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
         Widget w(dt, nullptr);
         w.setMgrsSquareEditable(editableSquare);
-        const QPointF pos = dt == DisplayType::WGS84
+        // A position that every form shows exactly (in its digits): the MGRS
+        // cell's centre; the WGS84 form's degrees.
+        const QPointF given = dt == DisplayType::WGS84
             ? degrees(50.1109, 8.6821)
             : ZalCoordTrans::geographicFromMgrs(QStringLiteral("32UMA7726951009"));
-        w.setCoordinate(pos, true);
+        w.setCoordinate(given, true);
+        // The DMS, DDM and UTM forms round it to their last digit and copy that.
+        const QPointF pos = w.coordinate();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QWidget* target = eventTarget(w, field);
@@ -392,12 +426,19 @@ private Q_SLOTS:
             const char* name;
             QString copied;
         } entries[] = {
-            {"copyAsMgrs", QStringLiteral("32U MA 77269 51009")},
+            {"copyAsMgrs", ZalCoordTrans::mgrsFromGeographic(pos.x(), pos.y(), 5, true)},
             {"copyAsDecimalDegrees",
              ZalCoordTrans::textFromGeographic(pos.x(), pos.y(), TextNotation::DecimalDegrees, 9)},
             {"copyAsDegreesMinutesSeconds",
              ZalCoordTrans::textFromGeographic(pos.x(), pos.y(), TextNotation::DegreesMinutesSeconds, 3)},
+            {"copyAsDegreesDecimalMinutes",
+             ZalCoordTrans::textFromGeographic(pos.x(), pos.y(), TextNotation::DegreesDecimalMinutes, 5)},
+            {"copyAsUtm", ZalCoordTrans::textFromGeographic(pos.x(), pos.y(), TextNotation::UTM, 0)},
         };
+        // The reference the MGRS and WGS84 forms show; the others lie within their last digit of it.
+        if (dt == DisplayType::MGRS5 || dt == DisplayType::WGS84)
+            QCOMPARE(entries[0].copied, QStringLiteral("32U MA 77269 51009"));
+        QVERIFY(std::fabs(pos.y() - given.y()) * ZalCoordTrans::rad2deg() < 1e-5);
         for (const auto& entry : entries) {
             QMenu* menu = openContextMenu(target);
             QVERIFY(menu);

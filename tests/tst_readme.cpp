@@ -18,6 +18,8 @@ ZalCoordWidget::ZalCoordWidget* addPositionField(QWidget* parent);
 void editPositionsWithFactory();
 void editPositionsWithDelegate(QAbstractItemView* view, int positionColumn);
 void logVersions();
+void switchNotationKeepingPosition(ZalCoordWidget::ZalCoordWidget* coord,
+                                   ZalCoordWidget::ZalCoordWidget::DisplayType dt);
 
 using Widget = ZalCoordWidget::ZalCoordWidget;
 
@@ -26,6 +28,25 @@ class TestReadme : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The recipe shows the place the fields showed in the new notation; the
+    // default (the reset's target) stays.
+    void switchingRecipeShouldKeepTheShownPosition()
+    {
+        Widget w(Widget::DisplayType::WGS84, nullptr);
+        const QPointF home(8.6821 * ZalCoordTrans::deg2rad(), 50.1109 * ZalCoordTrans::deg2rad());
+        const QPointF shown(11.5754 * ZalCoordTrans::deg2rad(), 48.1371 * ZalCoordTrans::deg2rad());
+        w.setCoordinate(home);
+        w.setCoordinate(shown, false);
+        switchNotationKeepingPosition(&w, Widget::DisplayType::DMS);
+        QCOMPARE(w.displayType(), Widget::DisplayType::DMS);
+        // Within the last digit of the seconds (0.005" is about 15 cm).
+        QVERIFY(qAbs(w.coordinate().y() - shown.y()) < 1e-7);
+        QVERIFY(qAbs(w.coordinate().x() - shown.x()) < 1e-7);
+        // Without the recipe the new form shows the default position.
+        w.setDisplayType(Widget::DisplayType::WGS84);
+        QVERIFY(qAbs(w.coordinate().y() - home.y()) < 1e-9);
+    }
+
     void hostSnippetShouldMakeAWorkingField()
     {
         QWidget parent;

@@ -80,7 +80,8 @@ private Q_SLOTS:
         {
             DisplayType type;
             const char* name;
-        } types[] = {{DisplayType::MGRS5, "MGRS5"}, {DisplayType::MGRS7, "MGRS7"}, {DisplayType::WGS84, "WGS84"}};
+        } types[] = {{DisplayType::MGRS5, "MGRS5"}, {DisplayType::MGRS7, "MGRS7"}, {DisplayType::WGS84, "WGS84"},
+                     {DisplayType::DMS, "DMS"},     {DisplayType::DDM, "DDM"},     {DisplayType::UTM, "UTM"}};
         const char* const hows[] = {"click OK", "mnemonic", "Tab then Space", "Return in another field",
                                     "Return in the field", "Escape"};
         for (const auto& t : types) {
@@ -114,23 +115,47 @@ private Q_SLOTS:
         dialog.show();
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        const bool wgs84 = type == DisplayType::WGS84;
-        auto* field = coord->findChild<QLineEdit*>(QLatin1String(wgs84 ? "leLat" : "leEast"));
+        // What is typed where, and the part that shows the last of it: the
+        // DMS, DDM and UTM forms take a whole position typed into their first
+        // field, as it is written.
+        const char* fieldName = "leEast";
+        QString typed = QStringLiteral("12345");
+        const char* lastName = "leEast";
+        QString last = typed;
+        if (type == DisplayType::WGS84) {
+            fieldName = lastName = "leLat";
+            typed = last = QStringLiteral("50.5");
+        } else if (type == DisplayType::DMS) {
+            fieldName = "leLatDeg";
+            typed = QStringLiteral("50 06 39.2 N 8 40 55.6 E");
+            lastName = "leLonSec";
+            last = QStringLiteral("55.6");
+        } else if (type == DisplayType::DDM) {
+            fieldName = "leLatDeg";
+            typed = QStringLiteral("N 50 06.654 E 008 40.927");
+            lastName = "leLonMin";
+            last = QStringLiteral("40.927");
+        } else if (type == DisplayType::UTM) {
+            fieldName = "leZone";
+            typed = QStringLiteral("32 N 477269 5551009");
+            lastName = "leNorth";
+            last = QStringLiteral("5551009");
+        }
+        auto* field = coord->findChild<QLineEdit*>(QLatin1String(fieldName));
         QVERIFY(click(field));
         settle();
         QCOMPARE(QApplication::focusWidget(), field);
         QVERIFY(key(QStringLiteral("ctrl+a")));
-        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
-                         wgs84 ? QStringLiteral("50.5") : QStringLiteral("12345")}));
+        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), typed}));
         settle();
-        QCOMPARE(field->text(), wgs84 ? QStringLiteral("50.5") : QStringLiteral("12345"));
+        QCOMPARE(coord->findChild<QLineEdit*>(QLatin1String(lastName))->text(), last);
 
         if (how == QLatin1String("click OK")) {
             QVERIFY(click(ok));
         } else if (how == QLatin1String("mnemonic")) {
             QVERIFY(key(QStringLiteral("alt+o")));
         } else if (how == QLatin1String("Tab then Space")) {
-            for (int i = 0; i < 8 && QApplication::focusWidget() != ok; ++i) {
+            for (int i = 0; i < 12 && QApplication::focusWidget() != ok; ++i) {
                 QVERIFY(key(QStringLiteral("Tab")));
                 settle(60);
             }

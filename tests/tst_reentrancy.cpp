@@ -44,10 +44,10 @@ const char* const kTriggers[] = {
     "return", "enter", "tab", "focus-out", "emptied-return",
     "wgs84-return", "wgs84-tab", "wgs84-focus-out",
     "square-key", "square-wheel", "square-popup", "square-typed", "paste",
-    "reset", "host",
+    "reset", "host", "dms-typed", "utm-typed",
 };
 const char* const kActions[] = {
-    "display-MGRS5", "display-MGRS7", "display-WGS84", "display-UTM",
+    "display-MGRS5", "display-MGRS7", "display-WGS84", "display-UTM", "display-DMS", "display-DDM",
     "setCoordinate", "clear", "setMgrsSquares", "surrounding", "editable", "resetButton",
     "hide", "close-dialog", "reject-dialog", "exec-escape",
     "delete-dialog", "deleteLater-dialog", "delete-widget", "deleteLater-widget",
@@ -224,6 +224,22 @@ bool trigger(const QString& how, Host& host)
             QTest::mouseRelease(reset, Qt::LeftButton);
     } else if (how == QLatin1String("host")) {
         host.widget->setCoordinate(kHandler);
+    } else if (how == QLatin1String("dms-typed") || how == QLatin1String("utm-typed")) {
+        // A whole position typed into the first part as it is written; the
+        // focus moves on from part to part, Return lands in the last one.
+        QWidget* first = host.widget->focusProxy();
+        if (!first)
+            return false;
+        typeInto(first, QString());
+        const QPointer<QWindow> window = first->window()->windowHandle();
+        const QString typed = how == QLatin1String("dms-typed") ? QStringLiteral("48 08 13.6 N 11 34 31.4 E")
+                                                               : QStringLiteral("32 N 691607 5334760");
+        for (const QChar c : typed) {
+            if (window)
+                QTest::keyClick(window, c.toLatin1());
+        }
+        if (window)
+            pressKey(first, Qt::Key_Return);
     }
     return true;
 }
@@ -231,8 +247,14 @@ bool trigger(const QString& how, Host& host)
 // Runs one row; an empty result is a pass, anything else says what failed.
 QString runRow(const QString& how, const QString& action)
 {
-    const bool wgs84 = how.startsWith(QLatin1String("wgs84"));
-    Host host(wgs84 ? DisplayType::WGS84 : DisplayType::MGRS5);
+    DisplayType dt = DisplayType::MGRS5;
+    if (how.startsWith(QLatin1String("wgs84")))
+        dt = DisplayType::WGS84;
+    else if (how.startsWith(QLatin1String("dms")))
+        dt = DisplayType::DMS;
+    else if (how.startsWith(QLatin1String("utm")))
+        dt = DisplayType::UTM;
+    Host host(dt);
     host.dialog->show();
     host.dialog->activateWindow();
     if (!QTest::qWaitForWindowActive(host.dialog))
@@ -277,7 +299,7 @@ QString runRow(const QString& how, const QString& action)
         return QStringLiteral("the trigger reported nothing");
 
     // Where the widget lives on, the host's last report describes the fields.
-    if (host.widget && host.widget->displayType() != DisplayType::UTM) {
+    if (host.widget) {
         const QPointF shown = host.widget->coordinate();
         if (action == QLatin1String("setCoordinate")) {
             if (lastReport != kHandler)

@@ -310,7 +310,7 @@ private Q_SLOTS:
         QTest::newRow("WGS84 beyond pole") << DisplayType::WGS84 << "leLat" << "95" << false;
         QTest::newRow("WGS84 minus only") << DisplayType::WGS84 << "leLon" << "-" << false;
         QTest::newRow("WGS84 emptied") << DisplayType::WGS84 << "leLon" << "<empty>" << false;
-        QTest::newRow("UTM") << DisplayType::UTM << "" << "" << false;
+        QTest::newRow("UTM") << DisplayType::UTM << "" << "" << true;
         // clang-format on
     }
     void acceptableInput()

@@ -47,7 +47,8 @@ private Q_SLOTS:
         w.setWithResetButton(true);
         w.setCoordinate(degrees(8.6821, 50.1109));
         // One round visits every display type and comes back to MGRS5.
-        const DisplayType round[] = {DisplayType::MGRS7, DisplayType::WGS84, DisplayType::UTM, DisplayType::MGRS5};
+        const DisplayType round[] = {DisplayType::MGRS7, DisplayType::WGS84, DisplayType::UTM,
+                                     DisplayType::DMS,   DisplayType::DDM,   DisplayType::MGRS5};
         constexpr int kTypes = int(std::size(round));
         int firstRound[kTypes] = {};
         QElapsedTimer timer;
@@ -66,7 +67,8 @@ private Q_SLOTS:
                                      .arg(count)
                                      .arg(firstRound[k])));
         }
-        QVERIFY(firstRound[2] < firstRound[0]); // UTM has no fields: the counts do follow the form
+        // DDM has no seconds fields: the counts do follow the form.
+        QVERIFY(firstRound[4] < firstRound[3]);
         QVERIFY(!w.coordinate().isNull());
         qInfo("%d display-type switches in %lld ms, %d children with MGRS5 fields", kSwitches, timer.elapsed(),
               firstRound[kTypes - 1]);

@@ -548,15 +548,18 @@ private Q_SLOTS:
         for (DisplayType dt : steps) {
             w.setDisplayType(dt);
             const bool wgs = dt == DisplayType::WGS84;
-            const bool mgrs = dt == DisplayType::MGRS7;
-            QCOMPARE(w.findChildren<QLabel*>().size(), wgs ? 2 : 0);
-            QCOMPARE(w.findChildren<QComboBox*>().size(), mgrs ? 1 : 0);
-            QCOMPARE(w.findChildren<QLineEdit*>().size(), wgs || mgrs ? 2 : 0);
-            QCOMPARE(w.findChildren<QToolButton*>().size(), wgs || mgrs ? 1 : 0);
-            QCOMPARE(w.findChildren<QLayout*>(Qt::FindDirectChildrenOnly).size(), wgs || mgrs ? 1 : 0);
+            const bool utm = dt == DisplayType::UTM;
+            // The UTM form: label, zone, hemisphere box, easting, northing.
+            QCOMPARE(w.findChildren<QLabel*>().size(), wgs ? 2 : utm ? 1 : 0);
+            QCOMPARE(w.findChildren<QComboBox*>().size(), 1 - int(wgs));
+            QCOMPARE(w.findChildren<QLineEdit*>().size(), utm ? 3 : 2);
+            QCOMPARE(w.findChildren<QToolButton*>().size(), 1);
+            QCOMPARE(w.findChildren<QLayout*>(Qt::FindDirectChildrenOnly).size(), 1);
             QCOMPARE(w.objectName(), QStringLiteral("Mgrs"));
-            if (dt == DisplayType::UTM) {
-                QVERIFY(w.coordinate().isNull());
+            if (utm) {
+                QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("leZone"))->text(), QStringLiteral("32"));
+                QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("leEast"))->text(), QStringLiteral("477270"));
+                QVERIFY(!w.coordinate().isNull());
                 continue;
             }
             auto* reset = w.findChild<QToolButton*>(QStringLiteral("tbReset"));

@@ -192,7 +192,8 @@ private Q_SLOTS:
         QCOMPARE(e.name(), "DisplayType");
         QVERIFY(e.isScoped());
         QVERIFY(!e.isFlag());
-        const QList<QPair<QByteArray, int>> keys = {{"MGRS5", 0}, {"MGRS7", 1}, {"UTM", 2}, {"WGS84", 3}, {"MGRS", 0}};
+        const QList<QPair<QByteArray, int>> keys = {{"MGRS5", 0}, {"MGRS7", 1}, {"UTM", 2}, {"WGS84", 3}, {"MGRS", 0},
+                                                       {"DMS", 4},   {"DDM", 5}};
         QCOMPARE(e.keyCount(), keys.size());
         for (int i = 0; i < keys.size(); ++i) {
             QCOMPARE(QByteArray(e.key(i)), keys[i].first);

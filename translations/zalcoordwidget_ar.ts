@@ -2,6 +2,137 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>Dms</name>
+    <message>
+        <source>Latitude degrees</source>
+        <translation>خط العرض، الدرجات</translation>
+    </message>
+    <message>
+        <source>Whole degrees of latitude, 0 to 90</source>
+        <translation>درجات العرض الصحيحة، من 0 إلى 90</translation>
+    </message>
+    <message>
+        <source>Latitude minutes</source>
+        <translation>خط العرض، الدقائق</translation>
+    </message>
+    <message>
+        <source>Whole minutes of latitude, 0 to 59</source>
+        <translation>دقائق العرض الصحيحة، من 0 إلى 59</translation>
+    </message>
+    <message>
+        <source>Latitude seconds</source>
+        <translation>خط العرض، الثواني</translation>
+    </message>
+    <message>
+        <source>Seconds of latitude below 60, up to 2 decimals</source>
+        <translation>ثواني العرض أقل من 60 بما لا يزيد على منزلتين عشريتين</translation>
+    </message>
+    <message>
+        <source>Latitude hemisphere</source>
+        <translation>خط العرض، نصف الكرة</translation>
+    </message>
+    <message>
+        <source>North or south of the equator</source>
+        <translation>شمال خط الاستواء أو جنوبه</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>ش</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>ج</translation>
+    </message>
+    <message>
+        <source>Longitude degrees</source>
+        <translation>خط الطول، الدرجات</translation>
+    </message>
+    <message>
+        <source>Whole degrees of longitude, 0 to 180</source>
+        <translation>درجات الطول الصحيحة، من 0 إلى 180</translation>
+    </message>
+    <message>
+        <source>Longitude minutes</source>
+        <translation>خط الطول، الدقائق</translation>
+    </message>
+    <message>
+        <source>Whole minutes of longitude, 0 to 59</source>
+        <translation>دقائق الطول الصحيحة، من 0 إلى 59</translation>
+    </message>
+    <message>
+        <source>Longitude seconds</source>
+        <translation>خط الطول، الثواني</translation>
+    </message>
+    <message>
+        <source>Seconds of longitude below 60, up to 2 decimals</source>
+        <translation>ثواني الطول أقل من 60 بما لا يزيد على منزلتين عشريتين</translation>
+    </message>
+    <message>
+        <source>Longitude hemisphere</source>
+        <translation>خط الطول، نصف الكرة</translation>
+    </message>
+    <message>
+        <source>East or west of Greenwich</source>
+        <translation>شرق غرينتش أو غربه</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>ق</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>غ</translation>
+    </message>
+    <message>
+        <source>Back to the default position</source>
+        <translation>العودة إلى الموقع الافتراضي</translation>
+    </message>
+    <message>
+        <source>Reset to the default position</source>
+        <translation>إعادة التعيين إلى الموقع الافتراضي</translation>
+    </message>
+    <message>
+        <source>Shows the default position again, or empties the fields when there is none</source>
+        <translation>يعرض الموقع الافتراضي مجددًا، أو يُفرغ الحقول إذا لم يوجد</translation>
+    </message>
+    <message>
+        <source>Minutes of latitude below 60, up to %1 decimals</source>
+        <translation>دقائق العرض أقل من 60 بما لا يزيد على %1 منازل عشرية</translation>
+    </message>
+    <message>
+        <source>Minutes of longitude below 60, up to %1 decimals</source>
+        <translation>دقائق الطول أقل من 60 بما لا يزيد على %1 منازل عشرية</translation>
+    </message>
+    <message>
+        <source>Not a valid number of degrees: &quot;%1&quot;</source>
+        <translation>عدد درجات غير صالح: «%1»</translation>
+    </message>
+    <message>
+        <source>Not a valid number of minutes: &quot;%1&quot;</source>
+        <translation>عدد دقائق غير صالح: «%1»</translation>
+    </message>
+    <message>
+        <source>Not a valid number of seconds: &quot;%1&quot;</source>
+        <translation>عدد ثوانٍ غير صالح: «%1»</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes whole minutes from 0 to 59</source>
+        <translation>رُفض الإدخال: يقبل الحقل دقائق صحيحة من 0 إلى 59</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes minutes below 60, up to %1 decimals</source>
+        <translation>رُفض الإدخال: يقبل الحقل دقائق أقل من 60 بما لا يزيد على %1 منازل عشرية</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes seconds below 60, up to %1 decimals</source>
+        <translation>رُفض الإدخال: يقبل الحقل ثواني أقل من 60 بما لا يزيد على %1 منازل عشرية</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes whole degrees from 0 to %1</source>
+        <translation>رُفض الإدخال: يقبل الحقل درجات صحيحة من 0 إلى %1</translation>
+    </message>
+</context>
+<context>
     <name>Mgrs</name>
     <message>
         <source>Pos X</source>
@@ -58,6 +189,81 @@
     <message>
         <source>Input refused: the field takes up to %1 digits</source>
         <translation>رُفض الإدخال: يقبل الحقل %1 أرقام كحد أقصى</translation>
+    </message>
+</context>
+<context>
+    <name>Utm</name>
+    <message>
+        <source>UTM zone</source>
+        <translation>منطقة UTM</translation>
+    </message>
+    <message>
+        <source>UTM zone from 1 to 60, or UPS in the polar regions</source>
+        <translation>منطقة UTM من 1 إلى 60، أو UPS في المناطق القطبية</translation>
+    </message>
+    <message>
+        <source>Hemisphere</source>
+        <translation>نصف الكرة</translation>
+    </message>
+    <message>
+        <source>Northern or southern hemisphere</source>
+        <translation>نصف الكرة الشمالي أو الجنوبي</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>ش</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>ج</translation>
+    </message>
+    <message>
+        <source>Easting in metres</source>
+        <translation>الإحداثي الشرقي بالأمتار</translation>
+    </message>
+    <message>
+        <source>Metres east: six digits in a UTM zone, seven in UPS</source>
+        <translation>أمتار نحو الشرق: ستة أرقام في منطقة UTM، وسبعة في UPS</translation>
+    </message>
+    <message>
+        <source>Northing in metres</source>
+        <translation>الإحداثي الشمالي بالأمتار</translation>
+    </message>
+    <message>
+        <source>Metres north, up to seven digits</source>
+        <translation>أمتار نحو الشمال، سبعة أرقام كحد أقصى</translation>
+    </message>
+    <message>
+        <source>Back to the default position</source>
+        <translation>العودة إلى الموقع الافتراضي</translation>
+    </message>
+    <message>
+        <source>Reset to the default position</source>
+        <translation>إعادة التعيين إلى الموقع الافتراضي</translation>
+    </message>
+    <message>
+        <source>Shows the default position again, or empties the fields when there is none</source>
+        <translation>يعرض الموقع الافتراضي مجددًا، أو يُفرغ الحقول إذا لم يوجد</translation>
+    </message>
+    <message>
+        <source>Not a valid zone: &quot;%1&quot;</source>
+        <translation>منطقة غير صالحة: «%1»</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes zones from 1 to 60, or UPS</source>
+        <translation>رُفض الإدخال: يقبل الحقل المناطق من 1 إلى 60 أو UPS</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes whole metres, up to %1 digits</source>
+        <translation>رُفض الإدخال: يقبل الحقل أمتارًا صحيحة بما لا يزيد على %1 أرقام</translation>
+    </message>
+    <message>
+        <source>Not a valid easting: &quot;%1&quot;</source>
+        <translation>إحداثي شرقي غير صالح: «%1»</translation>
+    </message>
+    <message>
+        <source>Not a valid northing: &quot;%1&quot;</source>
+        <translation>إحداثي شمالي غير صالح: «%1»</translation>
     </message>
 </context>
 <context>
@@ -255,6 +461,14 @@
     <message>
         <source>The position is read-only: it cannot be changed here.</source>
         <translation>الموقع للقراءة فقط: لا يمكن تغييره هنا.</translation>
+    </message>
+    <message>
+        <source>Copy position as degrees and decimal minutes</source>
+        <translation>نسخ الموقع بالدرجات والدقائق العشرية</translation>
+    </message>
+    <message>
+        <source>Copy position as UTM</source>
+        <translation>نسخ الموقع بصيغة UTM</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,137 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Dms</name>
+    <message>
+        <source>Latitude degrees</source>
+        <translation>Breite, Grad</translation>
+    </message>
+    <message>
+        <source>Whole degrees of latitude, 0 to 90</source>
+        <translation>Ganze Grad der Breite, 0 bis 90</translation>
+    </message>
+    <message>
+        <source>Latitude minutes</source>
+        <translation>Breite, Minuten</translation>
+    </message>
+    <message>
+        <source>Whole minutes of latitude, 0 to 59</source>
+        <translation>Ganze Minuten der Breite, 0 bis 59</translation>
+    </message>
+    <message>
+        <source>Latitude seconds</source>
+        <translation>Breite, Sekunden</translation>
+    </message>
+    <message>
+        <source>Seconds of latitude below 60, up to 2 decimals</source>
+        <translation>Sekunden der Breite unter 60, höchstens 2 Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>Latitude hemisphere</source>
+        <translation>Breite, Halbkugel</translation>
+    </message>
+    <message>
+        <source>North or south of the equator</source>
+        <translation>Nördlich oder südlich des Äquators</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Longitude degrees</source>
+        <translation>Länge, Grad</translation>
+    </message>
+    <message>
+        <source>Whole degrees of longitude, 0 to 180</source>
+        <translation>Ganze Grad der Länge, 0 bis 180</translation>
+    </message>
+    <message>
+        <source>Longitude minutes</source>
+        <translation>Länge, Minuten</translation>
+    </message>
+    <message>
+        <source>Whole minutes of longitude, 0 to 59</source>
+        <translation>Ganze Minuten der Länge, 0 bis 59</translation>
+    </message>
+    <message>
+        <source>Longitude seconds</source>
+        <translation>Länge, Sekunden</translation>
+    </message>
+    <message>
+        <source>Seconds of longitude below 60, up to 2 decimals</source>
+        <translation>Sekunden der Länge unter 60, höchstens 2 Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>Longitude hemisphere</source>
+        <translation>Länge, Halbkugel</translation>
+    </message>
+    <message>
+        <source>East or west of Greenwich</source>
+        <translation>Östlich oder westlich von Greenwich</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Back to the default position</source>
+        <translation>Zurück zur Standardposition</translation>
+    </message>
+    <message>
+        <source>Reset to the default position</source>
+        <translation>Auf die Standardposition zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Shows the default position again, or empties the fields when there is none</source>
+        <translation>Zeigt wieder die Standardposition oder leert die Felder, wenn es keine gibt</translation>
+    </message>
+    <message>
+        <source>Minutes of latitude below 60, up to %1 decimals</source>
+        <translation>Minuten der Breite unter 60, höchstens %1 Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>Minutes of longitude below 60, up to %1 decimals</source>
+        <translation>Minuten der Länge unter 60, höchstens %1 Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>Not a valid number of degrees: &quot;%1&quot;</source>
+        <translation>Keine gültige Gradzahl: „%1“</translation>
+    </message>
+    <message>
+        <source>Not a valid number of minutes: &quot;%1&quot;</source>
+        <translation>Keine gültige Minutenzahl: „%1“</translation>
+    </message>
+    <message>
+        <source>Not a valid number of seconds: &quot;%1&quot;</source>
+        <translation>Keine gültige Sekundenzahl: „%1“</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes whole minutes from 0 to 59</source>
+        <translation>Eingabe abgelehnt: Das Feld nimmt nur ganze Minuten von 0 bis 59 auf</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes minutes below 60, up to %1 decimals</source>
+        <translation>Eingabe abgelehnt: Das Feld nimmt nur Minuten unter 60 mit höchstens %1 Nachkommastellen auf</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes seconds below 60, up to %1 decimals</source>
+        <translation>Eingabe abgelehnt: Das Feld nimmt nur Sekunden unter 60 mit höchstens %1 Nachkommastellen auf</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes whole degrees from 0 to %1</source>
+        <translation>Eingabe abgelehnt: Das Feld nimmt nur ganze Grad von 0 bis %1 auf</translation>
+    </message>
+</context>
+<context>
     <name>Mgrs</name>
     <message>
         <source>Pos X</source>
@@ -58,6 +189,81 @@
     <message>
         <source>Input refused: the field takes up to %1 digits</source>
         <translation>Eingabe abgelehnt: Das Feld nimmt höchstens %1 Ziffern auf</translation>
+    </message>
+</context>
+<context>
+    <name>Utm</name>
+    <message>
+        <source>UTM zone</source>
+        <translation>UTM-Zone</translation>
+    </message>
+    <message>
+        <source>UTM zone from 1 to 60, or UPS in the polar regions</source>
+        <translation>UTM-Zone von 1 bis 60 oder UPS in den Polargebieten</translation>
+    </message>
+    <message>
+        <source>Hemisphere</source>
+        <translation>Halbkugel</translation>
+    </message>
+    <message>
+        <source>Northern or southern hemisphere</source>
+        <translation>Nord- oder Südhalbkugel</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Easting in metres</source>
+        <translation>Ostwert in Metern</translation>
+    </message>
+    <message>
+        <source>Metres east: six digits in a UTM zone, seven in UPS</source>
+        <translation>Meter nach Osten: sechs Ziffern in einer UTM-Zone, sieben in UPS</translation>
+    </message>
+    <message>
+        <source>Northing in metres</source>
+        <translation>Nordwert in Metern</translation>
+    </message>
+    <message>
+        <source>Metres north, up to seven digits</source>
+        <translation>Meter nach Norden, höchstens sieben Ziffern</translation>
+    </message>
+    <message>
+        <source>Back to the default position</source>
+        <translation>Zurück zur Standardposition</translation>
+    </message>
+    <message>
+        <source>Reset to the default position</source>
+        <translation>Auf die Standardposition zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Shows the default position again, or empties the fields when there is none</source>
+        <translation>Zeigt wieder die Standardposition oder leert die Felder, wenn es keine gibt</translation>
+    </message>
+    <message>
+        <source>Not a valid zone: &quot;%1&quot;</source>
+        <translation>Keine gültige Zone: „%1“</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes zones from 1 to 60, or UPS</source>
+        <translation>Eingabe abgelehnt: Das Feld nimmt nur Zonen von 1 bis 60 oder UPS auf</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes whole metres, up to %1 digits</source>
+        <translation>Eingabe abgelehnt: Das Feld nimmt nur ganze Meter mit höchstens %1 Ziffern auf</translation>
+    </message>
+    <message>
+        <source>Not a valid easting: &quot;%1&quot;</source>
+        <translation>Kein gültiger Ostwert: „%1“</translation>
+    </message>
+    <message>
+        <source>Not a valid northing: &quot;%1&quot;</source>
+        <translation>Kein gültiger Nordwert: „%1“</translation>
     </message>
 </context>
 <context>
@@ -255,6 +461,14 @@
     <message>
         <source>The position is read-only: it cannot be changed here.</source>
         <translation>Die Position ist schreibgeschützt: Sie kann hier nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>Copy position as degrees and decimal minutes</source>
+        <translation>Position in Grad und Dezimalminuten kopieren</translation>
+    </message>
+    <message>
+        <source>Copy position as UTM</source>
+        <translation>Position als UTM kopieren</translation>
     </message>
 </context>
 <context>

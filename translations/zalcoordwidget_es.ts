@@ -2,6 +2,137 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Dms</name>
+    <message>
+        <source>Latitude degrees</source>
+        <translation>Latitud, grados</translation>
+    </message>
+    <message>
+        <source>Whole degrees of latitude, 0 to 90</source>
+        <translation>Grados enteros de latitud, de 0 a 90</translation>
+    </message>
+    <message>
+        <source>Latitude minutes</source>
+        <translation>Latitud, minutos</translation>
+    </message>
+    <message>
+        <source>Whole minutes of latitude, 0 to 59</source>
+        <translation>Minutos enteros de latitud, de 0 a 59</translation>
+    </message>
+    <message>
+        <source>Latitude seconds</source>
+        <translation>Latitud, segundos</translation>
+    </message>
+    <message>
+        <source>Seconds of latitude below 60, up to 2 decimals</source>
+        <translation>Segundos de latitud menores que 60, con hasta 2 decimales</translation>
+    </message>
+    <message>
+        <source>Latitude hemisphere</source>
+        <translation>Latitud, hemisferio</translation>
+    </message>
+    <message>
+        <source>North or south of the equator</source>
+        <translation>Al norte o al sur del ecuador</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Longitude degrees</source>
+        <translation>Longitud, grados</translation>
+    </message>
+    <message>
+        <source>Whole degrees of longitude, 0 to 180</source>
+        <translation>Grados enteros de longitud, de 0 a 180</translation>
+    </message>
+    <message>
+        <source>Longitude minutes</source>
+        <translation>Longitud, minutos</translation>
+    </message>
+    <message>
+        <source>Whole minutes of longitude, 0 to 59</source>
+        <translation>Minutos enteros de longitud, de 0 a 59</translation>
+    </message>
+    <message>
+        <source>Longitude seconds</source>
+        <translation>Longitud, segundos</translation>
+    </message>
+    <message>
+        <source>Seconds of longitude below 60, up to 2 decimals</source>
+        <translation>Segundos de longitud menores que 60, con hasta 2 decimales</translation>
+    </message>
+    <message>
+        <source>Longitude hemisphere</source>
+        <translation>Longitud, hemisferio</translation>
+    </message>
+    <message>
+        <source>East or west of Greenwich</source>
+        <translation>Al este o al oeste de Greenwich</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>Back to the default position</source>
+        <translation>Volver a la posición predeterminada</translation>
+    </message>
+    <message>
+        <source>Reset to the default position</source>
+        <translation>Restablecer la posición predeterminada</translation>
+    </message>
+    <message>
+        <source>Shows the default position again, or empties the fields when there is none</source>
+        <translation>Vuelve a mostrar la posición predeterminada o vacía los campos si no hay ninguna</translation>
+    </message>
+    <message>
+        <source>Minutes of latitude below 60, up to %1 decimals</source>
+        <translation>Minutos de latitud menores que 60, con hasta %1 decimales</translation>
+    </message>
+    <message>
+        <source>Minutes of longitude below 60, up to %1 decimals</source>
+        <translation>Minutos de longitud menores que 60, con hasta %1 decimales</translation>
+    </message>
+    <message>
+        <source>Not a valid number of degrees: &quot;%1&quot;</source>
+        <translation>Número de grados no válido: «%1»</translation>
+    </message>
+    <message>
+        <source>Not a valid number of minutes: &quot;%1&quot;</source>
+        <translation>Número de minutos no válido: «%1»</translation>
+    </message>
+    <message>
+        <source>Not a valid number of seconds: &quot;%1&quot;</source>
+        <translation>Número de segundos no válido: «%1»</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes whole minutes from 0 to 59</source>
+        <translation>Entrada rechazada: el campo admite minutos enteros de 0 a 59</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes minutes below 60, up to %1 decimals</source>
+        <translation>Entrada rechazada: el campo admite minutos menores que 60, con hasta %1 decimales</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes seconds below 60, up to %1 decimals</source>
+        <translation>Entrada rechazada: el campo admite segundos menores que 60, con hasta %1 decimales</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes whole degrees from 0 to %1</source>
+        <translation>Entrada rechazada: el campo admite grados enteros de 0 a %1</translation>
+    </message>
+</context>
+<context>
     <name>Mgrs</name>
     <message>
         <source>Pos X</source>
@@ -58,6 +189,81 @@
     <message>
         <source>Input refused: the field takes up to %1 digits</source>
         <translation>Entrada rechazada: el campo admite hasta %1 dígitos</translation>
+    </message>
+</context>
+<context>
+    <name>Utm</name>
+    <message>
+        <source>UTM zone</source>
+        <translation>Zona UTM</translation>
+    </message>
+    <message>
+        <source>UTM zone from 1 to 60, or UPS in the polar regions</source>
+        <translation>Zona UTM de 1 a 60, o UPS en las regiones polares</translation>
+    </message>
+    <message>
+        <source>Hemisphere</source>
+        <translation>Hemisferio</translation>
+    </message>
+    <message>
+        <source>Northern or southern hemisphere</source>
+        <translation>Hemisferio norte o sur</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Easting in metres</source>
+        <translation>Coordenada este en metros</translation>
+    </message>
+    <message>
+        <source>Metres east: six digits in a UTM zone, seven in UPS</source>
+        <translation>Metros hacia el este: seis dígitos en una zona UTM, siete en UPS</translation>
+    </message>
+    <message>
+        <source>Northing in metres</source>
+        <translation>Coordenada norte en metros</translation>
+    </message>
+    <message>
+        <source>Metres north, up to seven digits</source>
+        <translation>Metros hacia el norte, hasta siete dígitos</translation>
+    </message>
+    <message>
+        <source>Back to the default position</source>
+        <translation>Volver a la posición predeterminada</translation>
+    </message>
+    <message>
+        <source>Reset to the default position</source>
+        <translation>Restablecer la posición predeterminada</translation>
+    </message>
+    <message>
+        <source>Shows the default position again, or empties the fields when there is none</source>
+        <translation>Vuelve a mostrar la posición predeterminada o vacía los campos si no hay ninguna</translation>
+    </message>
+    <message>
+        <source>Not a valid zone: &quot;%1&quot;</source>
+        <translation>Zona no válida: «%1»</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes zones from 1 to 60, or UPS</source>
+        <translation>Entrada rechazada: el campo admite zonas de 1 a 60, o UPS</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes whole metres, up to %1 digits</source>
+        <translation>Entrada rechazada: el campo admite metros enteros, hasta %1 dígitos</translation>
+    </message>
+    <message>
+        <source>Not a valid easting: &quot;%1&quot;</source>
+        <translation>Coordenada este no válida: «%1»</translation>
+    </message>
+    <message>
+        <source>Not a valid northing: &quot;%1&quot;</source>
+        <translation>Coordenada norte no válida: «%1»</translation>
     </message>
 </context>
 <context>
@@ -255,6 +461,14 @@
     <message>
         <source>The position is read-only: it cannot be changed here.</source>
         <translation>La posición es de solo lectura: no se puede cambiar aquí.</translation>
+    </message>
+    <message>
+        <source>Copy position as degrees and decimal minutes</source>
+        <translation>Copiar posición en grados y minutos decimales</translation>
+    </message>
+    <message>
+        <source>Copy position as UTM</source>
+        <translation>Copiar posición en UTM</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,137 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Dms</name>
+    <message>
+        <source>Latitude degrees</source>
+        <translation>Latitude, degrés</translation>
+    </message>
+    <message>
+        <source>Whole degrees of latitude, 0 to 90</source>
+        <translation>Degrés entiers de latitude, de 0 à 90</translation>
+    </message>
+    <message>
+        <source>Latitude minutes</source>
+        <translation>Latitude, minutes</translation>
+    </message>
+    <message>
+        <source>Whole minutes of latitude, 0 to 59</source>
+        <translation>Minutes entières de latitude, de 0 à 59</translation>
+    </message>
+    <message>
+        <source>Latitude seconds</source>
+        <translation>Latitude, secondes</translation>
+    </message>
+    <message>
+        <source>Seconds of latitude below 60, up to 2 decimals</source>
+        <translation>Secondes de latitude inférieures à 60, jusqu’à 2 décimales</translation>
+    </message>
+    <message>
+        <source>Latitude hemisphere</source>
+        <translation>Latitude, hémisphère</translation>
+    </message>
+    <message>
+        <source>North or south of the equator</source>
+        <translation>Au nord ou au sud de l’équateur</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Longitude degrees</source>
+        <translation>Longitude, degrés</translation>
+    </message>
+    <message>
+        <source>Whole degrees of longitude, 0 to 180</source>
+        <translation>Degrés entiers de longitude, de 0 à 180</translation>
+    </message>
+    <message>
+        <source>Longitude minutes</source>
+        <translation>Longitude, minutes</translation>
+    </message>
+    <message>
+        <source>Whole minutes of longitude, 0 to 59</source>
+        <translation>Minutes entières de longitude, de 0 à 59</translation>
+    </message>
+    <message>
+        <source>Longitude seconds</source>
+        <translation>Longitude, secondes</translation>
+    </message>
+    <message>
+        <source>Seconds of longitude below 60, up to 2 decimals</source>
+        <translation>Secondes de longitude inférieures à 60, jusqu’à 2 décimales</translation>
+    </message>
+    <message>
+        <source>Longitude hemisphere</source>
+        <translation>Longitude, hémisphère</translation>
+    </message>
+    <message>
+        <source>East or west of Greenwich</source>
+        <translation>À l’est ou à l’ouest de Greenwich</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>Back to the default position</source>
+        <translation>Revenir à la position par défaut</translation>
+    </message>
+    <message>
+        <source>Reset to the default position</source>
+        <translation>Réinitialiser à la position par défaut</translation>
+    </message>
+    <message>
+        <source>Shows the default position again, or empties the fields when there is none</source>
+        <translation>Affiche de nouveau la position par défaut, ou vide les champs s’il n’y en a pas</translation>
+    </message>
+    <message>
+        <source>Minutes of latitude below 60, up to %1 decimals</source>
+        <translation>Minutes de latitude inférieures à 60, jusqu’à %1 décimales</translation>
+    </message>
+    <message>
+        <source>Minutes of longitude below 60, up to %1 decimals</source>
+        <translation>Minutes de longitude inférieures à 60, jusqu’à %1 décimales</translation>
+    </message>
+    <message>
+        <source>Not a valid number of degrees: &quot;%1&quot;</source>
+        <translation>Nombre de degrés non valide&#xa0;: «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Not a valid number of minutes: &quot;%1&quot;</source>
+        <translation>Nombre de minutes non valide&#xa0;: «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Not a valid number of seconds: &quot;%1&quot;</source>
+        <translation>Nombre de secondes non valide&#xa0;: «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes whole minutes from 0 to 59</source>
+        <translation>Saisie refusée&#xa0;: le champ accepte des minutes entières de 0 à 59</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes minutes below 60, up to %1 decimals</source>
+        <translation>Saisie refusée&#xa0;: le champ accepte des minutes inférieures à 60, avec jusqu’à %1 décimales</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes seconds below 60, up to %1 decimals</source>
+        <translation>Saisie refusée&#xa0;: le champ accepte des secondes inférieures à 60, avec jusqu’à %1 décimales</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes whole degrees from 0 to %1</source>
+        <translation>Saisie refusée&#xa0;: le champ accepte des degrés entiers de 0 à %1</translation>
+    </message>
+</context>
+<context>
     <name>Mgrs</name>
     <message>
         <source>Pos X</source>
@@ -58,6 +189,81 @@
     <message>
         <source>Input refused: the field takes up to %1 digits</source>
         <translation>Saisie refusée&#xa0;: le champ accepte jusqu’à %1 chiffres</translation>
+    </message>
+</context>
+<context>
+    <name>Utm</name>
+    <message>
+        <source>UTM zone</source>
+        <translation>Zone UTM</translation>
+    </message>
+    <message>
+        <source>UTM zone from 1 to 60, or UPS in the polar regions</source>
+        <translation>Zone UTM de 1 à 60, ou UPS dans les régions polaires</translation>
+    </message>
+    <message>
+        <source>Hemisphere</source>
+        <translation>Hémisphère</translation>
+    </message>
+    <message>
+        <source>Northern or southern hemisphere</source>
+        <translation>Hémisphère nord ou sud</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Easting in metres</source>
+        <translation>Abscisse en mètres</translation>
+    </message>
+    <message>
+        <source>Metres east: six digits in a UTM zone, seven in UPS</source>
+        <translation>Mètres vers l’est&#xa0;: six chiffres dans une zone UTM, sept en UPS</translation>
+    </message>
+    <message>
+        <source>Northing in metres</source>
+        <translation>Ordonnée en mètres</translation>
+    </message>
+    <message>
+        <source>Metres north, up to seven digits</source>
+        <translation>Mètres vers le nord, jusqu’à sept chiffres</translation>
+    </message>
+    <message>
+        <source>Back to the default position</source>
+        <translation>Revenir à la position par défaut</translation>
+    </message>
+    <message>
+        <source>Reset to the default position</source>
+        <translation>Réinitialiser à la position par défaut</translation>
+    </message>
+    <message>
+        <source>Shows the default position again, or empties the fields when there is none</source>
+        <translation>Affiche de nouveau la position par défaut, ou vide les champs s’il n’y en a pas</translation>
+    </message>
+    <message>
+        <source>Not a valid zone: &quot;%1&quot;</source>
+        <translation>Zone non valide&#xa0;: «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes zones from 1 to 60, or UPS</source>
+        <translation>Saisie refusée&#xa0;: le champ accepte les zones de 1 à 60, ou UPS</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes whole metres, up to %1 digits</source>
+        <translation>Saisie refusée&#xa0;: le champ accepte des mètres entiers, jusqu’à %1 chiffres</translation>
+    </message>
+    <message>
+        <source>Not a valid easting: &quot;%1&quot;</source>
+        <translation>Abscisse non valide&#xa0;: «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Not a valid northing: &quot;%1&quot;</source>
+        <translation>Ordonnée non valide&#xa0;: «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -255,6 +461,14 @@
     <message>
         <source>The position is read-only: it cannot be changed here.</source>
         <translation>La position est en lecture seule : elle ne peut pas être modifiée ici.</translation>
+    </message>
+    <message>
+        <source>Copy position as degrees and decimal minutes</source>
+        <translation>Copier la position en degrés et minutes décimales</translation>
+    </message>
+    <message>
+        <source>Copy position as UTM</source>
+        <translation>Copier la position en UTM</translation>
     </message>
 </context>
 <context>

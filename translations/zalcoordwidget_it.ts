@@ -2,6 +2,137 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>Dms</name>
+    <message>
+        <source>Latitude degrees</source>
+        <translation>Latitudine, gradi</translation>
+    </message>
+    <message>
+        <source>Whole degrees of latitude, 0 to 90</source>
+        <translation>Gradi interi di latitudine, da 0 a 90</translation>
+    </message>
+    <message>
+        <source>Latitude minutes</source>
+        <translation>Latitudine, minuti</translation>
+    </message>
+    <message>
+        <source>Whole minutes of latitude, 0 to 59</source>
+        <translation>Minuti interi di latitudine, da 0 a 59</translation>
+    </message>
+    <message>
+        <source>Latitude seconds</source>
+        <translation>Latitudine, secondi</translation>
+    </message>
+    <message>
+        <source>Seconds of latitude below 60, up to 2 decimals</source>
+        <translation>Secondi di latitudine inferiori a 60, con al massimo 2 decimali</translation>
+    </message>
+    <message>
+        <source>Latitude hemisphere</source>
+        <translation>Latitudine, emisfero</translation>
+    </message>
+    <message>
+        <source>North or south of the equator</source>
+        <translation>A nord o a sud dell'equatore</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Longitude degrees</source>
+        <translation>Longitudine, gradi</translation>
+    </message>
+    <message>
+        <source>Whole degrees of longitude, 0 to 180</source>
+        <translation>Gradi interi di longitudine, da 0 a 180</translation>
+    </message>
+    <message>
+        <source>Longitude minutes</source>
+        <translation>Longitudine, minuti</translation>
+    </message>
+    <message>
+        <source>Whole minutes of longitude, 0 to 59</source>
+        <translation>Minuti interi di longitudine, da 0 a 59</translation>
+    </message>
+    <message>
+        <source>Longitude seconds</source>
+        <translation>Longitudine, secondi</translation>
+    </message>
+    <message>
+        <source>Seconds of longitude below 60, up to 2 decimals</source>
+        <translation>Secondi di longitudine inferiori a 60, con al massimo 2 decimali</translation>
+    </message>
+    <message>
+        <source>Longitude hemisphere</source>
+        <translation>Longitudine, emisfero</translation>
+    </message>
+    <message>
+        <source>East or west of Greenwich</source>
+        <translation>A est o a ovest di Greenwich</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>Back to the default position</source>
+        <translation>Torna alla posizione predefinita</translation>
+    </message>
+    <message>
+        <source>Reset to the default position</source>
+        <translation>Ripristina la posizione predefinita</translation>
+    </message>
+    <message>
+        <source>Shows the default position again, or empties the fields when there is none</source>
+        <translation>Mostra di nuovo la posizione predefinita, o svuota i campi se non ce n'è una</translation>
+    </message>
+    <message>
+        <source>Minutes of latitude below 60, up to %1 decimals</source>
+        <translation>Minuti di latitudine inferiori a 60, con al massimo %1 decimali</translation>
+    </message>
+    <message>
+        <source>Minutes of longitude below 60, up to %1 decimals</source>
+        <translation>Minuti di longitudine inferiori a 60, con al massimo %1 decimali</translation>
+    </message>
+    <message>
+        <source>Not a valid number of degrees: &quot;%1&quot;</source>
+        <translation>Numero di gradi non valido: «%1»</translation>
+    </message>
+    <message>
+        <source>Not a valid number of minutes: &quot;%1&quot;</source>
+        <translation>Numero di minuti non valido: «%1»</translation>
+    </message>
+    <message>
+        <source>Not a valid number of seconds: &quot;%1&quot;</source>
+        <translation>Numero di secondi non valido: «%1»</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes whole minutes from 0 to 59</source>
+        <translation>Inserimento rifiutato: il campo accetta minuti interi da 0 a 59</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes minutes below 60, up to %1 decimals</source>
+        <translation>Inserimento rifiutato: il campo accetta minuti inferiori a 60, con al massimo %1 decimali</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes seconds below 60, up to %1 decimals</source>
+        <translation>Inserimento rifiutato: il campo accetta secondi inferiori a 60, con al massimo %1 decimali</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes whole degrees from 0 to %1</source>
+        <translation>Inserimento rifiutato: il campo accetta gradi interi da 0 a %1</translation>
+    </message>
+</context>
+<context>
     <name>Mgrs</name>
     <message>
         <source>Pos X</source>
@@ -58,6 +189,81 @@
     <message>
         <source>Input refused: the field takes up to %1 digits</source>
         <translation>Inserimento rifiutato: il campo accetta al massimo %1 cifre</translation>
+    </message>
+</context>
+<context>
+    <name>Utm</name>
+    <message>
+        <source>UTM zone</source>
+        <translation>Zona UTM</translation>
+    </message>
+    <message>
+        <source>UTM zone from 1 to 60, or UPS in the polar regions</source>
+        <translation>Zona UTM da 1 a 60, oppure UPS nelle regioni polari</translation>
+    </message>
+    <message>
+        <source>Hemisphere</source>
+        <translation>Emisfero</translation>
+    </message>
+    <message>
+        <source>Northern or southern hemisphere</source>
+        <translation>Emisfero nord o sud</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Easting in metres</source>
+        <translation>Coordinata Est in metri</translation>
+    </message>
+    <message>
+        <source>Metres east: six digits in a UTM zone, seven in UPS</source>
+        <translation>Metri verso est: sei cifre in una zona UTM, sette in UPS</translation>
+    </message>
+    <message>
+        <source>Northing in metres</source>
+        <translation>Coordinata Nord in metri</translation>
+    </message>
+    <message>
+        <source>Metres north, up to seven digits</source>
+        <translation>Metri verso nord, al massimo sette cifre</translation>
+    </message>
+    <message>
+        <source>Back to the default position</source>
+        <translation>Torna alla posizione predefinita</translation>
+    </message>
+    <message>
+        <source>Reset to the default position</source>
+        <translation>Ripristina la posizione predefinita</translation>
+    </message>
+    <message>
+        <source>Shows the default position again, or empties the fields when there is none</source>
+        <translation>Mostra di nuovo la posizione predefinita, o svuota i campi se non ce n'è una</translation>
+    </message>
+    <message>
+        <source>Not a valid zone: &quot;%1&quot;</source>
+        <translation>Zona non valida: «%1»</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes zones from 1 to 60, or UPS</source>
+        <translation>Inserimento rifiutato: il campo accetta zone da 1 a 60, oppure UPS</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes whole metres, up to %1 digits</source>
+        <translation>Inserimento rifiutato: il campo accetta metri interi, al massimo %1 cifre</translation>
+    </message>
+    <message>
+        <source>Not a valid easting: &quot;%1&quot;</source>
+        <translation>Coordinata Est non valida: «%1»</translation>
+    </message>
+    <message>
+        <source>Not a valid northing: &quot;%1&quot;</source>
+        <translation>Coordinata Nord non valida: «%1»</translation>
     </message>
 </context>
 <context>
@@ -255,6 +461,14 @@
     <message>
         <source>The position is read-only: it cannot be changed here.</source>
         <translation>La posizione è di sola lettura: qui non può essere modificata.</translation>
+    </message>
+    <message>
+        <source>Copy position as degrees and decimal minutes</source>
+        <translation>Copia la posizione in gradi e minuti decimali</translation>
+    </message>
+    <message>
+        <source>Copy position as UTM</source>
+        <translation>Copia la posizione in UTM</translation>
     </message>
 </context>
 <context>

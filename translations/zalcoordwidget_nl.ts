@@ -2,6 +2,137 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>Dms</name>
+    <message>
+        <source>Latitude degrees</source>
+        <translation>Breedte, graden</translation>
+    </message>
+    <message>
+        <source>Whole degrees of latitude, 0 to 90</source>
+        <translation>Hele graden breedte, 0 tot 90</translation>
+    </message>
+    <message>
+        <source>Latitude minutes</source>
+        <translation>Breedte, minuten</translation>
+    </message>
+    <message>
+        <source>Whole minutes of latitude, 0 to 59</source>
+        <translation>Hele minuten breedte, 0 tot 59</translation>
+    </message>
+    <message>
+        <source>Latitude seconds</source>
+        <translation>Breedte, seconden</translation>
+    </message>
+    <message>
+        <source>Seconds of latitude below 60, up to 2 decimals</source>
+        <translation>Seconden breedte onder 60, met hoogstens 2 decimalen</translation>
+    </message>
+    <message>
+        <source>Latitude hemisphere</source>
+        <translation>Breedte, halfrond</translation>
+    </message>
+    <message>
+        <source>North or south of the equator</source>
+        <translation>Ten noorden of ten zuiden van de evenaar</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Longitude degrees</source>
+        <translation>Lengte, graden</translation>
+    </message>
+    <message>
+        <source>Whole degrees of longitude, 0 to 180</source>
+        <translation>Hele graden lengte, 0 tot 180</translation>
+    </message>
+    <message>
+        <source>Longitude minutes</source>
+        <translation>Lengte, minuten</translation>
+    </message>
+    <message>
+        <source>Whole minutes of longitude, 0 to 59</source>
+        <translation>Hele minuten lengte, 0 tot 59</translation>
+    </message>
+    <message>
+        <source>Longitude seconds</source>
+        <translation>Lengte, seconden</translation>
+    </message>
+    <message>
+        <source>Seconds of longitude below 60, up to 2 decimals</source>
+        <translation>Seconden lengte onder 60, met hoogstens 2 decimalen</translation>
+    </message>
+    <message>
+        <source>Longitude hemisphere</source>
+        <translation>Lengte, halfrond</translation>
+    </message>
+    <message>
+        <source>East or west of Greenwich</source>
+        <translation>Ten oosten of ten westen van Greenwich</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Back to the default position</source>
+        <translation>Terug naar de standaardpositie</translation>
+    </message>
+    <message>
+        <source>Reset to the default position</source>
+        <translation>Standaardpositie herstellen</translation>
+    </message>
+    <message>
+        <source>Shows the default position again, or empties the fields when there is none</source>
+        <translation>Toont de standaardpositie weer, of maakt de velden leeg als er geen is</translation>
+    </message>
+    <message>
+        <source>Minutes of latitude below 60, up to %1 decimals</source>
+        <translation>Minuten breedte onder 60, met hoogstens %1 decimalen</translation>
+    </message>
+    <message>
+        <source>Minutes of longitude below 60, up to %1 decimals</source>
+        <translation>Minuten lengte onder 60, met hoogstens %1 decimalen</translation>
+    </message>
+    <message>
+        <source>Not a valid number of degrees: &quot;%1&quot;</source>
+        <translation>Geen geldig aantal graden: ‘%1’</translation>
+    </message>
+    <message>
+        <source>Not a valid number of minutes: &quot;%1&quot;</source>
+        <translation>Geen geldig aantal minuten: ‘%1’</translation>
+    </message>
+    <message>
+        <source>Not a valid number of seconds: &quot;%1&quot;</source>
+        <translation>Geen geldig aantal seconden: ‘%1’</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes whole minutes from 0 to 59</source>
+        <translation>Invoer geweigerd: het veld accepteert hele minuten van 0 tot 59</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes minutes below 60, up to %1 decimals</source>
+        <translation>Invoer geweigerd: het veld accepteert minuten onder 60, met hoogstens %1 decimalen</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes seconds below 60, up to %1 decimals</source>
+        <translation>Invoer geweigerd: het veld accepteert seconden onder 60, met hoogstens %1 decimalen</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes whole degrees from 0 to %1</source>
+        <translation>Invoer geweigerd: het veld accepteert hele graden van 0 tot %1</translation>
+    </message>
+</context>
+<context>
     <name>Mgrs</name>
     <message>
         <source>Pos X</source>
@@ -58,6 +189,81 @@
     <message>
         <source>Input refused: the field takes up to %1 digits</source>
         <translation>Invoer geweigerd: het veld accepteert hoogstens %1 cijfers</translation>
+    </message>
+</context>
+<context>
+    <name>Utm</name>
+    <message>
+        <source>UTM zone</source>
+        <translation>UTM-zone</translation>
+    </message>
+    <message>
+        <source>UTM zone from 1 to 60, or UPS in the polar regions</source>
+        <translation>UTM-zone van 1 tot 60, of UPS in de poolgebieden</translation>
+    </message>
+    <message>
+        <source>Hemisphere</source>
+        <translation>Halfrond</translation>
+    </message>
+    <message>
+        <source>Northern or southern hemisphere</source>
+        <translation>Noordelijk of zuidelijk halfrond</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Easting in metres</source>
+        <translation>Oostwaarde in meters</translation>
+    </message>
+    <message>
+        <source>Metres east: six digits in a UTM zone, seven in UPS</source>
+        <translation>Meters naar het oosten: zes cijfers in een UTM-zone, zeven in UPS</translation>
+    </message>
+    <message>
+        <source>Northing in metres</source>
+        <translation>Noordwaarde in meters</translation>
+    </message>
+    <message>
+        <source>Metres north, up to seven digits</source>
+        <translation>Meters naar het noorden, hoogstens zeven cijfers</translation>
+    </message>
+    <message>
+        <source>Back to the default position</source>
+        <translation>Terug naar de standaardpositie</translation>
+    </message>
+    <message>
+        <source>Reset to the default position</source>
+        <translation>Standaardpositie herstellen</translation>
+    </message>
+    <message>
+        <source>Shows the default position again, or empties the fields when there is none</source>
+        <translation>Toont de standaardpositie weer, of maakt de velden leeg als er geen is</translation>
+    </message>
+    <message>
+        <source>Not a valid zone: &quot;%1&quot;</source>
+        <translation>Geen geldige zone: ‘%1’</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes zones from 1 to 60, or UPS</source>
+        <translation>Invoer geweigerd: het veld accepteert zones van 1 tot 60, of UPS</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes whole metres, up to %1 digits</source>
+        <translation>Invoer geweigerd: het veld accepteert hele meters, hoogstens %1 cijfers</translation>
+    </message>
+    <message>
+        <source>Not a valid easting: &quot;%1&quot;</source>
+        <translation>Geen geldige oostwaarde: ‘%1’</translation>
+    </message>
+    <message>
+        <source>Not a valid northing: &quot;%1&quot;</source>
+        <translation>Geen geldige noordwaarde: ‘%1’</translation>
     </message>
 </context>
 <context>
@@ -255,6 +461,14 @@
     <message>
         <source>The position is read-only: it cannot be changed here.</source>
         <translation>De positie is alleen-lezen: ze kan hier niet worden gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Copy position as degrees and decimal minutes</source>
+        <translation>Positie kopiëren in graden en decimale minuten</translation>
+    </message>
+    <message>
+        <source>Copy position as UTM</source>
+        <translation>Positie kopiëren als UTM</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,137 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>Dms</name>
+    <message>
+        <source>Latitude degrees</source>
+        <translation>Szerokość, stopnie</translation>
+    </message>
+    <message>
+        <source>Whole degrees of latitude, 0 to 90</source>
+        <translation>Pełne stopnie szerokości, od 0 do 90</translation>
+    </message>
+    <message>
+        <source>Latitude minutes</source>
+        <translation>Szerokość, minuty</translation>
+    </message>
+    <message>
+        <source>Whole minutes of latitude, 0 to 59</source>
+        <translation>Pełne minuty szerokości, od 0 do 59</translation>
+    </message>
+    <message>
+        <source>Latitude seconds</source>
+        <translation>Szerokość, sekundy</translation>
+    </message>
+    <message>
+        <source>Seconds of latitude below 60, up to 2 decimals</source>
+        <translation>Sekundy szerokości poniżej 60, najwyżej 2 miejsca po przecinku</translation>
+    </message>
+    <message>
+        <source>Latitude hemisphere</source>
+        <translation>Szerokość, półkula</translation>
+    </message>
+    <message>
+        <source>North or south of the equator</source>
+        <translation>Na północ lub na południe od równika</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Longitude degrees</source>
+        <translation>Długość, stopnie</translation>
+    </message>
+    <message>
+        <source>Whole degrees of longitude, 0 to 180</source>
+        <translation>Pełne stopnie długości, od 0 do 180</translation>
+    </message>
+    <message>
+        <source>Longitude minutes</source>
+        <translation>Długość, minuty</translation>
+    </message>
+    <message>
+        <source>Whole minutes of longitude, 0 to 59</source>
+        <translation>Pełne minuty długości, od 0 do 59</translation>
+    </message>
+    <message>
+        <source>Longitude seconds</source>
+        <translation>Długość, sekundy</translation>
+    </message>
+    <message>
+        <source>Seconds of longitude below 60, up to 2 decimals</source>
+        <translation>Sekundy długości poniżej 60, najwyżej 2 miejsca po przecinku</translation>
+    </message>
+    <message>
+        <source>Longitude hemisphere</source>
+        <translation>Długość, półkula</translation>
+    </message>
+    <message>
+        <source>East or west of Greenwich</source>
+        <translation>Na wschód lub na zachód od Greenwich</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Back to the default position</source>
+        <translation>Powrót do położenia domyślnego</translation>
+    </message>
+    <message>
+        <source>Reset to the default position</source>
+        <translation>Przywróć położenie domyślne</translation>
+    </message>
+    <message>
+        <source>Shows the default position again, or empties the fields when there is none</source>
+        <translation>Ponownie pokazuje położenie domyślne lub czyści pola, gdy go nie ma</translation>
+    </message>
+    <message>
+        <source>Minutes of latitude below 60, up to %1 decimals</source>
+        <translation>Minuty szerokości poniżej 60, najwyżej %1 miejsca po przecinku</translation>
+    </message>
+    <message>
+        <source>Minutes of longitude below 60, up to %1 decimals</source>
+        <translation>Minuty długości poniżej 60, najwyżej %1 miejsca po przecinku</translation>
+    </message>
+    <message>
+        <source>Not a valid number of degrees: &quot;%1&quot;</source>
+        <translation>Nieprawidłowa liczba stopni: „%1”</translation>
+    </message>
+    <message>
+        <source>Not a valid number of minutes: &quot;%1&quot;</source>
+        <translation>Nieprawidłowa liczba minut: „%1”</translation>
+    </message>
+    <message>
+        <source>Not a valid number of seconds: &quot;%1&quot;</source>
+        <translation>Nieprawidłowa liczba sekund: „%1”</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes whole minutes from 0 to 59</source>
+        <translation>Wpis odrzucony: pole przyjmuje pełne minuty od 0 do 59</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes minutes below 60, up to %1 decimals</source>
+        <translation>Wpis odrzucony: pole przyjmuje minuty poniżej 60, najwyżej %1 miejsca po przecinku</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes seconds below 60, up to %1 decimals</source>
+        <translation>Wpis odrzucony: pole przyjmuje sekundy poniżej 60, najwyżej %1 miejsca po przecinku</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes whole degrees from 0 to %1</source>
+        <translation>Wpis odrzucony: pole przyjmuje pełne stopnie od 0 do %1</translation>
+    </message>
+</context>
+<context>
     <name>Mgrs</name>
     <message>
         <source>Pos X</source>
@@ -58,6 +189,81 @@
     <message>
         <source>Input refused: the field takes up to %1 digits</source>
         <translation>Wpis odrzucony: pole przyjmuje najwyżej %1 cyfr</translation>
+    </message>
+</context>
+<context>
+    <name>Utm</name>
+    <message>
+        <source>UTM zone</source>
+        <translation>Strefa UTM</translation>
+    </message>
+    <message>
+        <source>UTM zone from 1 to 60, or UPS in the polar regions</source>
+        <translation>Strefa UTM od 1 do 60 lub UPS w obszarach polarnych</translation>
+    </message>
+    <message>
+        <source>Hemisphere</source>
+        <translation>Półkula</translation>
+    </message>
+    <message>
+        <source>Northern or southern hemisphere</source>
+        <translation>Półkula północna lub południowa</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Easting in metres</source>
+        <translation>Współrzędna wschodnia w metrach</translation>
+    </message>
+    <message>
+        <source>Metres east: six digits in a UTM zone, seven in UPS</source>
+        <translation>Metry na wschód: sześć cyfr w strefie UTM, siedem w UPS</translation>
+    </message>
+    <message>
+        <source>Northing in metres</source>
+        <translation>Współrzędna północna w metrach</translation>
+    </message>
+    <message>
+        <source>Metres north, up to seven digits</source>
+        <translation>Metry na północ, najwyżej siedem cyfr</translation>
+    </message>
+    <message>
+        <source>Back to the default position</source>
+        <translation>Powrót do położenia domyślnego</translation>
+    </message>
+    <message>
+        <source>Reset to the default position</source>
+        <translation>Przywróć położenie domyślne</translation>
+    </message>
+    <message>
+        <source>Shows the default position again, or empties the fields when there is none</source>
+        <translation>Ponownie pokazuje położenie domyślne lub czyści pola, gdy go nie ma</translation>
+    </message>
+    <message>
+        <source>Not a valid zone: &quot;%1&quot;</source>
+        <translation>Nieprawidłowa strefa: „%1”</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes zones from 1 to 60, or UPS</source>
+        <translation>Wpis odrzucony: pole przyjmuje strefy od 1 do 60 lub UPS</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes whole metres, up to %1 digits</source>
+        <translation>Wpis odrzucony: pole przyjmuje pełne metry, najwyżej %1 cyfr</translation>
+    </message>
+    <message>
+        <source>Not a valid easting: &quot;%1&quot;</source>
+        <translation>Nieprawidłowa współrzędna wschodnia: „%1”</translation>
+    </message>
+    <message>
+        <source>Not a valid northing: &quot;%1&quot;</source>
+        <translation>Nieprawidłowa współrzędna północna: „%1”</translation>
     </message>
 </context>
 <context>
@@ -255,6 +461,14 @@
     <message>
         <source>The position is read-only: it cannot be changed here.</source>
         <translation>Pozycja jest tylko do odczytu: nie można jej tutaj zmienić.</translation>
+    </message>
+    <message>
+        <source>Copy position as degrees and decimal minutes</source>
+        <translation>Kopiuj położenie w stopniach i minutach dziesiętnych</translation>
+    </message>
+    <message>
+        <source>Copy position as UTM</source>
+        <translation>Kopiuj położenie jako UTM</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,137 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
+    <name>Dms</name>
+    <message>
+        <source>Latitude degrees</source>
+        <translation>Latitude, graus</translation>
+    </message>
+    <message>
+        <source>Whole degrees of latitude, 0 to 90</source>
+        <translation>Graus inteiros de latitude, de 0 a 90</translation>
+    </message>
+    <message>
+        <source>Latitude minutes</source>
+        <translation>Latitude, minutos</translation>
+    </message>
+    <message>
+        <source>Whole minutes of latitude, 0 to 59</source>
+        <translation>Minutos inteiros de latitude, de 0 a 59</translation>
+    </message>
+    <message>
+        <source>Latitude seconds</source>
+        <translation>Latitude, segundos</translation>
+    </message>
+    <message>
+        <source>Seconds of latitude below 60, up to 2 decimals</source>
+        <translation>Segundos de latitude abaixo de 60, com até 2 casas decimais</translation>
+    </message>
+    <message>
+        <source>Latitude hemisphere</source>
+        <translation>Latitude, hemisfério</translation>
+    </message>
+    <message>
+        <source>North or south of the equator</source>
+        <translation>A norte ou a sul do equador</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Longitude degrees</source>
+        <translation>Longitude, graus</translation>
+    </message>
+    <message>
+        <source>Whole degrees of longitude, 0 to 180</source>
+        <translation>Graus inteiros de longitude, de 0 a 180</translation>
+    </message>
+    <message>
+        <source>Longitude minutes</source>
+        <translation>Longitude, minutos</translation>
+    </message>
+    <message>
+        <source>Whole minutes of longitude, 0 to 59</source>
+        <translation>Minutos inteiros de longitude, de 0 a 59</translation>
+    </message>
+    <message>
+        <source>Longitude seconds</source>
+        <translation>Longitude, segundos</translation>
+    </message>
+    <message>
+        <source>Seconds of longitude below 60, up to 2 decimals</source>
+        <translation>Segundos de longitude abaixo de 60, com até 2 casas decimais</translation>
+    </message>
+    <message>
+        <source>Longitude hemisphere</source>
+        <translation>Longitude, hemisfério</translation>
+    </message>
+    <message>
+        <source>East or west of Greenwich</source>
+        <translation>A este ou a oeste de Greenwich</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>Back to the default position</source>
+        <translation>Voltar à posição predefinida</translation>
+    </message>
+    <message>
+        <source>Reset to the default position</source>
+        <translation>Repor a posição predefinida</translation>
+    </message>
+    <message>
+        <source>Shows the default position again, or empties the fields when there is none</source>
+        <translation>Mostra novamente a posição predefinida ou esvazia os campos se não houver nenhuma</translation>
+    </message>
+    <message>
+        <source>Minutes of latitude below 60, up to %1 decimals</source>
+        <translation>Minutos de latitude abaixo de 60, com até %1 casas decimais</translation>
+    </message>
+    <message>
+        <source>Minutes of longitude below 60, up to %1 decimals</source>
+        <translation>Minutos de longitude abaixo de 60, com até %1 casas decimais</translation>
+    </message>
+    <message>
+        <source>Not a valid number of degrees: &quot;%1&quot;</source>
+        <translation>Número de graus inválido: «%1»</translation>
+    </message>
+    <message>
+        <source>Not a valid number of minutes: &quot;%1&quot;</source>
+        <translation>Número de minutos inválido: «%1»</translation>
+    </message>
+    <message>
+        <source>Not a valid number of seconds: &quot;%1&quot;</source>
+        <translation>Número de segundos inválido: «%1»</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes whole minutes from 0 to 59</source>
+        <translation>Entrada recusada: o campo aceita minutos inteiros de 0 a 59</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes minutes below 60, up to %1 decimals</source>
+        <translation>Entrada recusada: o campo aceita minutos abaixo de 60, com até %1 casas decimais</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes seconds below 60, up to %1 decimals</source>
+        <translation>Entrada recusada: o campo aceita segundos abaixo de 60, com até %1 casas decimais</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes whole degrees from 0 to %1</source>
+        <translation>Entrada recusada: o campo aceita graus inteiros de 0 a %1</translation>
+    </message>
+</context>
+<context>
     <name>Mgrs</name>
     <message>
         <source>Pos X</source>
@@ -58,6 +189,81 @@
     <message>
         <source>Input refused: the field takes up to %1 digits</source>
         <translation>Entrada recusada: o campo aceita até %1 dígitos</translation>
+    </message>
+</context>
+<context>
+    <name>Utm</name>
+    <message>
+        <source>UTM zone</source>
+        <translation>Zona UTM</translation>
+    </message>
+    <message>
+        <source>UTM zone from 1 to 60, or UPS in the polar regions</source>
+        <translation>Zona UTM de 1 a 60, ou UPS nas regiões polares</translation>
+    </message>
+    <message>
+        <source>Hemisphere</source>
+        <translation>Hemisfério</translation>
+    </message>
+    <message>
+        <source>Northern or southern hemisphere</source>
+        <translation>Hemisfério norte ou sul</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Easting in metres</source>
+        <translation>Coordenada este em metros</translation>
+    </message>
+    <message>
+        <source>Metres east: six digits in a UTM zone, seven in UPS</source>
+        <translation>Metros para este: seis dígitos numa zona UTM, sete em UPS</translation>
+    </message>
+    <message>
+        <source>Northing in metres</source>
+        <translation>Coordenada norte em metros</translation>
+    </message>
+    <message>
+        <source>Metres north, up to seven digits</source>
+        <translation>Metros para norte, até sete dígitos</translation>
+    </message>
+    <message>
+        <source>Back to the default position</source>
+        <translation>Voltar à posição predefinida</translation>
+    </message>
+    <message>
+        <source>Reset to the default position</source>
+        <translation>Repor a posição predefinida</translation>
+    </message>
+    <message>
+        <source>Shows the default position again, or empties the fields when there is none</source>
+        <translation>Mostra novamente a posição predefinida ou esvazia os campos se não houver nenhuma</translation>
+    </message>
+    <message>
+        <source>Not a valid zone: &quot;%1&quot;</source>
+        <translation>Zona inválida: «%1»</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes zones from 1 to 60, or UPS</source>
+        <translation>Entrada recusada: o campo aceita zonas de 1 a 60, ou UPS</translation>
+    </message>
+    <message>
+        <source>Input refused: the field takes whole metres, up to %1 digits</source>
+        <translation>Entrada recusada: o campo aceita metros inteiros, até %1 dígitos</translation>
+    </message>
+    <message>
+        <source>Not a valid easting: &quot;%1&quot;</source>
+        <translation>Coordenada este inválida: «%1»</translation>
+    </message>
+    <message>
+        <source>Not a valid northing: &quot;%1&quot;</source>
+        <translation>Coordenada norte inválida: «%1»</translation>
     </message>
 </context>
 <context>
@@ -255,6 +461,14 @@
     <message>
         <source>The position is read-only: it cannot be changed here.</source>
         <translation>A posição é só de leitura: não pode ser alterada aqui.</translation>
+    </message>
+    <message>
+        <source>Copy position as degrees and decimal minutes</source>
+        <translation>Copiar posição em graus e minutos decimais</translation>
+    </message>
+    <message>
+        <source>Copy position as UTM</source>
+        <translation>Copiar posição em UTM</translation>
     </message>
 </context>
 <context>

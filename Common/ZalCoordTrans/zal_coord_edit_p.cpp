@@ -59,6 +59,22 @@ bool EditSession::finish(int i)
     return true;
 }
 
+void EditSession::carryChange(int i)
+{
+    if (valid(i)) {
+        m_fields[i].bChanged = true;
+        m_fields[i].bFinished = false;
+    }
+}
+
+void EditSession::moveEdit(int from, int to)
+{
+    if (from == to || !valid(from) || !valid(to) || !m_fields[from].bChanged)
+        return;
+    m_fields[from].bChanged = false;
+    carryChange(to);
+}
+
 bool EditSession::hasUnfinishedChanges() const
 {
     return std::any_of(m_fields.cbegin(), m_fields.cend(), [](const Field& f) { return f.bChanged; });
@@ -329,6 +345,143 @@ QValidator::State DoubleValidator::validate(QString& input, int& pos) const
     if (group.isEmpty() || group.at(0).isNull())
         return QValidator::Acceptable;
     return input.contains(group.at(0), Qt::CaseSensitive) ? QValidator::Invalid : QValidator::Acceptable;
+}
+
+// --- degrees, minutes, seconds -----------------------------------------------
+
+namespace {
+
+// "50°06'39.24\"N" or "008°40.9270'E" -> its parts; false for other text.
+bool splitAngle(const QString& text, int degreeDigits, AngleTexts& out)
+{
+    const qsizetype deg = text.indexOf(QChar(0x00b0));
+    const qsizetype min = text.indexOf(QLatin1Char('\''));
+    if (deg <= 0 || min <= deg || text.isEmpty())
+        return false;
+    out.degrees = text.left(deg).rightJustified(degreeDigits, QLatin1Char('0'));
+    out.minutes = text.mid(deg + 1, min - deg - 1);
+    const qsizetype sec = text.indexOf(QLatin1Char('"'));
+    out.seconds = sec > min ? text.mid(min + 1, sec - min - 1) : QString();
+    const QChar h = text.back();
+    out.bSecondHemisphere = h == QLatin1Char('S') || h == QLatin1Char('W');
+    return true;
+}
+
+QString angleText(const AngleTexts& t, bool bSeconds, char positive, char negative)
+{
+    QString text = t.degrees + QChar(0x00b0) + t.minutes + QLatin1Char('\'');
+    if (bSeconds)
+        text += t.seconds + QLatin1Char('"');
+    return text + QLatin1Char(t.bSecondHemisphere ? negative : positive);
+}
+
+bool isPlainNumber(const QString& text)
+{
+    if (text.isEmpty() || text.endsWith(QLatin1Char('.')))
+        return false;
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return isAsciiDigit(c) || c == QLatin1Char('.'); });
+}
+
+} // namespace
+
+LatLonTexts angleTexts(const QPointF& geoCoord, bool bSeconds)
+{
+    if (geoCoord.isNull())
+        return {};
+    const QString text = bSeconds
+        ? ZalCoordTrans::textFromGeographic(geoCoord.x(), geoCoord.y(),
+                                            ZalCoordTrans::TextNotation::DegreesMinutesSeconds, kDmsSecondDecimals)
+        : ZalCoordTrans::textFromGeographic(geoCoord.x(), geoCoord.y(),
+                                            ZalCoordTrans::TextNotation::DegreesDecimalMinutes, kDdmMinuteDecimals);
+    const qsizetype blank = text.indexOf(QLatin1Char(' '));
+    LatLonTexts out;
+    if (blank < 0 || !splitAngle(text.left(blank), 2, out.lat) || !splitAngle(text.mid(blank + 1), 3, out.lon))
+        return {};
+    return out;
+}
+
+QPointF geographicFromAngleTexts(const LatLonTexts& t, bool bSeconds)
+{
+    for (const AngleTexts* a : {&t.lat, &t.lon}) {
+        if (!isPlainNumber(a->degrees) || !isPlainNumber(a->minutes) || (bSeconds && !isPlainNumber(a->seconds)))
+            return {};
+    }
+    // The reader (DMS::Decode) checks the ranges of every part.
+    return ZalCoordTrans::geographicFromText(angleText(t.lat, bSeconds, 'N', 'S') + QLatin1Char(' ')
+                                             + angleText(t.lon, bSeconds, 'E', 'W'));
+}
+
+// --- UTM ---------------------------------------------------------------------
+
+UtmTexts utmTexts(const QPointF& geoCoord)
+{
+    int zone = 0;
+    bool northp = true;
+    double x = 0, y = 0;
+    if (geoCoord.isNull() || !ZalCoordTrans::utmupsFromGeographic(geoCoord.x(), geoCoord.y(), &zone, &northp, &x, &y))
+        return {};
+    UtmTexts out;
+    out.zone = zone == 0 ? QStringLiteral("UPS") : QString::number(zone).rightJustified(2, QLatin1Char('0'));
+    out.bNorth = northp;
+    out.easting = QString::number(x, 'f', 0);
+    out.northing = QString::number(y, 'f', 0);
+    return out;
+}
+
+int zoneNumber(const QString& zoneText)
+{
+    if (zoneText.compare(QLatin1String("UPS"), Qt::CaseInsensitive) == 0)
+        return 0;
+    if (zoneText.isEmpty() || zoneText.size() > 2
+        || !std::all_of(zoneText.cbegin(), zoneText.cend(), [](QChar c) { return isAsciiDigit(c); }))
+        return -1;
+    const int zone = zoneText.toInt();
+    return zone <= 60 ? zone : -1;
+}
+
+QPointF geographicFromUtmTexts(const UtmTexts& t)
+{
+    const int zone = zoneNumber(t.zone);
+    if (zone < 0 || !isPlainNumber(t.easting) || !isPlainNumber(t.northing))
+        return {};
+    return ZalCoordTrans::geographicFromUtmups(zone, t.bNorth, t.easting.toDouble(), t.northing.toDouble());
+}
+
+// --- PartValidator -------------------------------------------------------------
+
+PartValidator::PartValidator(int intDigits, int decimals, double limit, bool bBelowLimit, QObject* parent,
+                             const QString& word)
+    : QValidator(parent)
+    , m_intDigits(intDigits)
+    , m_decimals(decimals)
+    , m_limit(limit)
+    , m_bBelowLimit(bBelowLimit)
+    , m_word(word)
+{
+}
+
+QValidator::State PartValidator::validate(QString& input, int&) const
+{
+    if (input.isEmpty())
+        return Intermediate;
+    if (!m_word.isEmpty() && m_word.startsWith(input, Qt::CaseInsensitive))
+        return input.size() == m_word.size() ? Acceptable : Intermediate;
+    const qsizetype point = input.indexOf(QLatin1Char('.'));
+    const qsizetype intLength = point < 0 ? input.size() : point;
+    const qsizetype decimals = point < 0 ? 0 : input.size() - point - 1;
+    if (intLength > m_intDigits || decimals > m_decimals || (point >= 0 && m_decimals == 0))
+        return Invalid;
+    for (qsizetype k = 0; k < input.size(); ++k) {
+        if (k != point && !isAsciiDigit(input[k]))
+            return Invalid;
+    }
+    if (intLength == 0)
+        return Intermediate;
+    const double value = QStringView(input).left(intLength).toDouble()
+        + (decimals > 0 ? QStringView(input).mid(point).toDouble() : 0.0);
+    if (m_bBelowLimit ? value >= m_limit : value > m_limit)
+        return Invalid;
+    return point == input.size() - 1 ? Intermediate : Acceptable;
 }
 
 } // namespace ZalCoordWidget

@@ -34,6 +34,12 @@ enum class FieldRole {
     Northing,   // MGRS northing digits
     Latitude,   // degrees
     Longitude,  // degrees
+    Minutes,    // minutes of an angle (DMS, DDM)
+    Seconds,    // seconds of an angle (DMS)
+    Hemisphere, // the hemisphere choice of an axis (N/S, E/W)
+    Zone,       // UTM zone number, or UPS
+    UtmEasting, // metres
+    UtmNorthing,
 };
 
 // One field of a form, as data: its role, how it is told to assistive
@@ -55,6 +61,23 @@ struct FieldSpec
     std::function<QString(const QFontMetrics&)> longestText;
     // Whether extra width of the row goes to this field.
     bool bStretch = false;
+
+    // Typing a position as it is written (forms whose fields are the parts
+    // of a written position): a separator key (blank, degree, minute and
+    // second signs, colon, comma) in a part that holds something moves on to
+    // the next part and is ignored in an empty one; Backspace in an empty
+    // part goes back; a hemisphere letter sets its axis's hemisphere.
+    bool bSeparatorsAdvance = false;
+    // A part this long is full and moves on by itself; 0: never.
+    int fullLength = 0;
+    // The hemisphere choice of this field's axis (the index of that field,
+    // its own index for the choice itself); -1: none.
+    int hemisphereField = -1;
+    // For a hemisphere choice: the letters of its two items ("NS", "EW"),
+    // taken besides the first letters of the items' own texts.
+    QString hemisphereLetters = QString();
+    // A minus sign typed in this part picks the second hemisphere (S, W).
+    bool bSignSetsHemisphere = false;
 };
 
 // The state of one edit of a form with n fields, in one place: which fields
@@ -73,6 +96,12 @@ public:
     // The user finished field i (Return, Enter, leaving it). A report is due
     // when the user changed it since it last finished; returns that.
     bool finish(int i);
+    // The user changed something that the edit of field i carries (a
+    // hemisphere typed while in it), not the field's own text.
+    void carryChange(int i);
+    // The user typed on from field from into field to: an unfinished change
+    // of from goes on as one of to, finished with it.
+    void moveEdit(int from, int to);
     // Whether the user changed field i and has not finished it yet.
     bool isChanged(int i) const { return valid(i) && m_fields[i].bChanged; }
     bool hasUnfinishedChanges() const;
@@ -180,7 +209,77 @@ QString degreesText(const QLocale& locale, double deg);
 // The position of the latitude and longitude texts read in locale, or the null point.
 QPointF wgs84FromTexts(const QString& latText, const QString& lonText, const QLocale& locale);
 
+// --- degrees, minutes, seconds field texts -----------------------------------
+
+// The parts of one axis as the DMS and DDM fields show them, in ASCII and
+// independent of the locale, as GeoConvert writes them: degrees with two
+// (latitude) or three (longitude) digits, minutes with two digits (DDM: and
+// four decimals), seconds with two digits and two decimals (DMS only);
+// bSecondHemisphere for S or W.
+struct AngleTexts
+{
+    QString degrees;
+    QString minutes;
+    QString seconds;
+    bool bSecondHemisphere = false;
+};
+struct LatLonTexts
+{
+    AngleTexts lat;
+    AngleTexts lon;
+};
+// Decimals of the seconds (DMS) and of the minutes (DDM) the fields show.
+constexpr int kDmsSecondDecimals = 2;
+constexpr int kDdmMinuteDecimals = 4;
+// The field texts of a position, rounded with the carry into minutes and
+// degrees (59.995" is the next minute); empty texts for the null point.
+// bSeconds: DMS, else DDM.
+LatLonTexts angleTexts(const QPointF& geoCoord, bool bSeconds);
+// The position of the field texts, or the null point for empty or
+// out-of-range parts.
+QPointF geographicFromAngleTexts(const LatLonTexts& texts, bool bSeconds);
+
+// --- UTM field texts ---------------------------------------------------------
+
+// Zone ("32", "UPS"), easting and northing to the metre as GeoConvert -u
+// writes them; empty texts for the null point.
+struct UtmTexts
+{
+    QString zone;
+    bool bNorth = true;
+    QString easting;
+    QString northing;
+};
+UtmTexts utmTexts(const QPointF& geoCoord);
+// The zone text as a zone number: 1..60, 0 for UPS ("UPS", "0"); -1 for none.
+int zoneNumber(const QString& zoneText);
+// The position of the texts taken in the zone typed, or the null point.
+QPointF geographicFromUtmTexts(const UtmTexts& texts);
+
 // --- validators --------------------------------------------------------------
+
+// One part of a written position: ASCII digits, up to intDigits before and
+// decimals after a full stop, the value no more than limit (below it when
+// bBelowLimit: minutes and seconds). word, when given, is taken too, in any
+// case (the zone "UPS"). Text beyond that is refused as it is typed.
+class PartValidator : public QValidator
+{
+    Q_OBJECT
+
+public:
+    PartValidator(int intDigits, int decimals, double limit, bool bBelowLimit, QObject* parent,
+                  const QString& word = QString());
+
+    QValidator::State validate(QString& input, int& pos) const override;
+
+private:
+    int m_intDigits;
+    int m_decimals;
+    double m_limit;
+    bool m_bBelowLimit;
+    QString m_word;
+};
+
 
 // Digits of an MGRS axis: 0 to 10^digits - 1, in the default locale of the
 // moment of validation (as the field is read).

@@ -80,7 +80,21 @@ QString ZalCoordItemDelegate::displayText(const QVariant& value, const QLocale& 
         const QString mgrs = ZalCoordTrans::mgrsFromGeographic(pos.x(), pos.y(), prec, true);
         if (!mgrs.isEmpty())
             return leftToRightIsolated(mgrs);
-        // Polar positions have no MGRS reference here: show their degrees.
+    }
+    // The notations of the other forms, as their fields show them, in their
+    // own order in right-to-left views too.
+    const auto written = [&pos](ZalCoordTrans::TextNotation notation, int precision) {
+        return leftToRightIsolated(ZalCoordTrans::textFromGeographic(pos.x(), pos.y(), notation, precision));
+    };
+    switch (m_displayType) {
+    case ZalCoordWidget::DisplayType::UTM:
+        return written(ZalCoordTrans::TextNotation::UTM, 0);
+    case ZalCoordWidget::DisplayType::DMS:
+        return written(ZalCoordTrans::TextNotation::DegreesMinutesSeconds, 2);
+    case ZalCoordWidget::DisplayType::DDM:
+        return written(ZalCoordTrans::TextNotation::DegreesDecimalMinutes, 4);
+    default:
+        break;
     }
     // Latitude first, as the WGS84 fields show them; 6 decimals are 0.1 m.
     // The text keeps its order in right-to-left views, latitude on the left;

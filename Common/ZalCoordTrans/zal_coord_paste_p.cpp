@@ -25,9 +25,12 @@ namespace {
 using ZalCoordTrans::TextNotation;
 
 // What the context menu's copy entries write besides the form's own notation:
-// nine decimals as the WGS84 fields, thousandths of seconds (3 cm).
+// nine decimals as the WGS84 fields, thousandths of seconds (3 cm), five
+// decimals of minutes (2 cm), whole metres of UTM as GeoConvert writes them.
 constexpr int kDecimalDegreesPrecision = 9;
 constexpr int kSecondsPrecision = 3;
+constexpr int kMinutesPrecision = 5;
+constexpr int kMetresPrecision = 0;
 constexpr int kMgrsPrecisionOfWgs84Form = 5;
 
 bool isCopyKey(const QKeyEvent* ke)
@@ -260,6 +263,9 @@ void PositionText::showContextMenu(int i, QWidget* field, QContextMenuEvent* eve
          kDecimalDegreesPrecision},
         {"copyAsDegreesMinutesSeconds", tr("Copy position as degrees, minutes, seconds"),
          TextNotation::DegreesMinutesSeconds, kSecondsPrecision},
+        {"copyAsDegreesDecimalMinutes", tr("Copy position as degrees and decimal minutes"),
+         TextNotation::DegreesDecimalMinutes, kMinutesPrecision},
+        {"copyAsUtm", tr("Copy position as UTM"), TextNotation::UTM, kMetresPrecision},
     };
     for (const auto& entry : entries) {
         QAction* action = menu->addAction(entry.label);

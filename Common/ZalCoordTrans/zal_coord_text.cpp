@@ -1980,6 +1980,32 @@ QString textFromGeographic(double lon, double lat, TextNotation notation, int pr
     }
     if (precision < 0 || precision > kMaxDecimals)
         return {};
+    if (notation == TextNotation::UTM) {
+        // Zone and hemisphere, easting, northing as GeoConvert -u writes them;
+        // UPS beyond the UTM limits.
+        constexpr int kMaxMetreDecimals = 6;
+        int zone = 0;
+        bool northp = true;
+        double x = 0, y = 0;
+        if (precision > kMaxMetreDecimals || !utmupsFromGeographic(lon, lat, &zone, &northp, &x, &y))
+            return {};
+        const QString numbers = QString::number(x, 'f', precision) + QLatin1Char(' ') + QString::number(y, 'f', precision);
+        if (zone == 0)
+            return QLatin1String(northp ? "UPS N " : "UPS S ") + numbers;
+        return QString::number(zone) + QLatin1Char(northp ? 'N' : 'S') + QLatin1Char(' ') + numbers;
+    }
+    if (notation == TextNotation::DegreesDecimalMinutes) {
+        // DMS::Encode rounds with the carry into degrees (59.99999' is the next
+        // degree) and writes "50d06.6540'N", "008d40.9270'E".
+        constexpr int kMaxMinuteDecimals = 10;
+        if (precision > kMaxMinuteDecimals)
+            return {};
+        const auto ddm = [precision](double deg, DMS::flag ind) {
+            return QString::fromStdString(DMS::Encode(deg, DMS::MINUTE, unsigned(precision), ind))
+                .replace(QLatin1Char('d'), QChar(0x00b0));
+        };
+        return ddm(latDeg, DMS::LATITUDE) + QLatin1Char(' ') + ddm(lonDeg, DMS::LONGITUDE);
+    }
     // Both coordinates written as zero would read as no position: where more
     // decimals tell the position from 0°/0°, they are written.
     if (notation == TextNotation::DecimalDegrees) {

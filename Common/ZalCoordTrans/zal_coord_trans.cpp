@@ -366,4 +366,41 @@ UtmCoordinate preferedMgrsSquare()
     return UtmCoordinate::fromGeographic(s_home);
 }
 
+bool utmupsFromGeographic(double lon, double lat, int* zone, bool* northp, double* x, double* y)
+{
+    const double lonDeg = lon * rad2deg();
+    const double latDeg = lat * rad2deg();
+    if (!std::isfinite(lonDeg) || !(std::fabs(latDeg) <= 90.0))
+        return false;
+    try {
+        int z = 0;
+        bool n = true;
+        double e = 0, no = 0;
+        UTMUPS::Forward(latDeg, lonDeg, z, n, e, no);
+        *zone = z;
+        *northp = n;
+        *x = e;
+        *y = no;
+        return true;
+    } catch (const std::exception& e) {
+        qCDebug(lcCoordTrans, "UTM/UPS of %.9f %.9f: %s", latDeg, lonDeg, e.what());
+        return false;
+    }
+}
+
+QPointF geographicFromUtmups(int zone, bool northp, double x, double y)
+{
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return {};
+    try {
+        double lat = 0, lon = 0;
+        UTMUPS::Reverse(zone, northp, x, y, lat, lon);
+        return QPointF(lon * deg2rad(), lat * deg2rad());
+    } catch (const std::exception& e) {
+        qCDebug(lcCoordTrans, "position of UTM/UPS zone %d %c %.3f %.3f: %s", zone, northp ? 'N' : 'S', x, y,
+                e.what());
+        return {};
+    }
+}
+
 } // namespace ZalCoordTrans

@@ -132,6 +132,19 @@ ZALCOORDTRANS_EXPORT QString mgrsFromGeographic(double lon, double lat, int prec
 /// 80 S or 84 N gives the centre of the named cell even where that lies beyond.
 ZALCOORDTRANS_EXPORT QPointF geographicFromMgrs(const QString& mgrs);
 
+/// \brief UTM or UPS parts of a position (lon, lat: radians), as
+/// GeographicLib's UTMUPS::Forward gives them: the standard zone 1..60, or
+/// zone 0 for the polar UPS beyond the UTM limits; the hemisphere; easting
+/// and northing in metres. False (parts untouched) for |lat| > 90°, NaN and
+/// infinities.
+ZALCOORDTRANS_EXPORT bool utmupsFromGeographic(double lon, double lat, int* zone, bool* northp, double* x,
+                                               double* y);
+/// \brief Position (radians) of UTM zone \a zone (1..60, 0 for UPS), hemisphere
+/// and easting \a x, northing \a y in metres, taken in that zone as given
+/// (UTMUPS::Reverse): a point of a neighbouring zone stays in the zone named.
+/// The null point where GeographicLib refuses the parts.
+ZALCOORDTRANS_EXPORT QPointF geographicFromUtmups(int zone, bool northp, double x, double y);
+
 /// One whole position written as text: an MGRS reference (polar UPS ones
 /// included, with or without blanks, 1 to 11 digits per axis: the centre of the
 /// named cell), UTM with zone and band or hemisphere (or both, which must
@@ -159,6 +172,8 @@ enum class TextNotation {
     DecimalDegrees,        ///< latitude, longitude in decimal degrees: "50.1109, 8.6821"
     DegreesMinutesSeconds, ///< degrees, minutes, seconds: 50°06'39.2"N 8°40'55.6"E
     PlusCode,              ///< Open Location Code: "8FVC9G8F+6X"
+    UTM,                   ///< UTM zone and hemisphere, easting, northing: "32N 477269 5551009"; UPS: "UPS N 2033522 1780475"
+    DegreesDecimalMinutes, ///< degrees and decimal minutes: 50°06.654'N 008°40.927'E
 };
 
 /// A position as text, independent of the locale. lon, lat: radians.
@@ -167,7 +182,10 @@ enum class TextNotation {
 /// and is not written); decimals of degrees ("50.1109, 8.6821", latitude
 /// first, 0..12); decimals of seconds (50°06'39.2"N 8°40'55.6"E, 0..12),
 /// rounded with the carry into minutes and degrees; plus code digits (2, 4, 6,
-/// 8 or 10..15: "8FVC9G8F+6X" has 10, "8FVC0000+" 4). Where both coordinates
+/// 8 or 10..15: "8FVC9G8F+6X" has 10, "8FVC0000+" 4); decimals of metres of
+/// UTM (0..6; the standard zone, UPS beyond the UTM limits, as GeographicLib's
+/// UTMUPS::Forward gives them); decimals of minutes (50°06.654'N
+/// 008°40.927'E, 0..10, with the carry into degrees). Where both coordinates
 /// would be written as zero but the position is not 0°/0°, decimal degrees and
 /// seconds get as many more decimals (up to 12) as tell it apart. Empty for a
 /// position that the notation cannot write and for precision out of range.

@@ -294,8 +294,8 @@ void ZalCoordWidgetPrivate::rebuildUi()
     }
 
     m_inputWidgetHandler = createEditor(m_displayType, q);
-    // Without fields (UTM) the widget would be a tab stop where typing goes
-    // nowhere.
+    // Without fields (an editor factory that makes none) the widget would be
+    // a tab stop where typing goes nowhere.
     q->setFocusPolicy(m_inputWidgetHandler ? Qt::StrongFocus : Qt::NoFocus);
     if (!m_inputWidgetHandler) {
         updateAccessibleDescription();

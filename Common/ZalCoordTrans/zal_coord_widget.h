@@ -54,13 +54,15 @@ class ZALCOORDWIDGET_EXPORT ZalCoordWidget : public ZalCoordEditSignals
     Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly)
 
 public:
-    // Notation of the fields. UTM has no editor: the widget shows no fields.
+    // Notation of the fields.
     enum class DisplayType : int {
         MGRS5 = 0, // MGRS, 5 digits per axis (1 m)
         MGRS7 = 1, // MGRS, 7 digits per axis (1 cm)
-        UTM = 2,
+        UTM = 2,   // UTM zone, hemisphere, easting and northing in metres (UPS at the poles)
         WGS84 = 3, // latitude and longitude in decimal degrees
         MGRS = MGRS5,
+        DMS = 4, // degrees, minutes, seconds and hemisphere per axis
+        DDM = 5, // degrees, decimal minutes and hemisphere per axis
     };
     Q_ENUM(DisplayType)
     // The keys once more at class scope: Qt Designer saves an enumeration
@@ -71,6 +73,8 @@ public:
     static constexpr DisplayType UTM = DisplayType::UTM;
     static constexpr DisplayType WGS84 = DisplayType::WGS84;
     static constexpr DisplayType MGRS = DisplayType::MGRS;
+    static constexpr DisplayType DMS = DisplayType::DMS;
+    static constexpr DisplayType DDM = DisplayType::DDM;
 
     explicit ZalCoordWidget(DisplayType dt, QWidget* parent);
     explicit ZalCoordWidget(QWidget* parent = nullptr)

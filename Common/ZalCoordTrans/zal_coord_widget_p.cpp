@@ -43,6 +43,8 @@ QPixmap formPixmap(const char*)
 
 #include "ui_zal_coord_widget_mgrs.h"
 #include "ui_zal_coord_widget_wgs84.h"
+#include "ui_zal_coord_widget_dms.h"
+#include "ui_zal_coord_widget_utm.h"
 
 #include <algorithm>
 #include <utility>
@@ -64,7 +66,11 @@ ZalCoordInputWidgetHandler* createBuiltInEditor(ZalCoordWidget::DisplayType dt, 
     case ZalCoordWidget::DisplayType::WGS84:
         return new Wgs84Edit(host);
     case ZalCoordWidget::DisplayType::UTM:
-        break;
+        return new UtmEdit(host);
+    case ZalCoordWidget::DisplayType::DMS:
+        return new DmsEdit(true, host);
+    case ZalCoordWidget::DisplayType::DDM:
+        return new DmsEdit(false, host);
     }
     return nullptr;
 }
@@ -569,7 +575,7 @@ void FormEditor::onTextChanged(int i)
 
 void FormEditor::onEditingFinished(int i)
 {
-    if (m_bRetired || !m_session.isChanged(i))
+    if (m_bRetired || m_bMoving || !m_session.isChanged(i))
         return;
     userFinished(i);
     m_session.finish(i);
@@ -768,7 +774,17 @@ bool FormEditor::eventFilter(QObject* watched, QEvent* event)
             event->accept();
             return true;
         }
+        // Separators, hemisphere letters and Backspace of a typed position.
+        if (!bTaken && type == QEvent::KeyPress && m_fields[i].spec.bSeparatorsAdvance) {
+            bTaken = typeAsWritten(i, static_cast<QKeyEvent*>(event));
+            // A host that reacts to the focus moving on may delete the widget.
+            if (!self) {
+                event->accept();
+                return true;
+            }
+        }
     }
+    const QString textBefore = i >= 0 && m_fields[i].edit ? m_fields[i].edit->text() : QString();
     // 2. The control's own handling.
     const bool finishing = type == QEvent::FocusOut || type == QEvent::KeyPress;
     // Buttons click on the release of a mouse button or key; the popup list
@@ -790,14 +806,27 @@ bool FormEditor::eventFilter(QObject* watched, QEvent* event)
             event->accept();
             return true;
         }
-        // 3. Validation and marks of a finishing key or focus change.
-        if (i >= 0 && target && finishing && m_fields[i].edit) {
+        // 3. Validation and marks of a finishing key or focus change; none
+        // while the focus moves on within a position being typed.
+        if (i >= 0 && target && finishing && !m_bMoving) {
             const auto* ke = type == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
             const bool bReturn = ke && (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter);
             const bool bLeaving =
                 type == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
-            if ((bReturn || bLeaving) && !acceptsText(i))
-                finishRefused(i, event, bReturn);
+            if (m_fields[i].edit) {
+                if ((bReturn || bLeaving) && !acceptsText(i))
+                    finishRefused(i, event, bReturn);
+                else if (ke && m_fields[i].spec.bSeparatorsAdvance)
+                    moveOnWhenFull(i, textBefore);
+            } else if ((bReturn || bLeaving) && m_session.isChanged(i)) {
+                // A choice that a typed position changed (its hemisphere)
+                // finishes as a line edit does.
+                m_session.finish(i);
+            }
+            if (!self) {
+                event->accept();
+                return true;
+            }
         }
     }
     m_session.leaveEvent();
@@ -827,6 +856,147 @@ bool FormEditor::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return bTaken || !target;
+}
+
+int FormEditor::fullLength(int i) const
+{
+    return m_fields.at(i).spec.fullLength;
+}
+
+namespace {
+
+// The keys that separate the parts of a written position.
+bool isSeparator(QChar c)
+{
+    static const QString separators = QStringLiteral(" \u00b0'\"\u2032\u2033:,");
+    return separators.contains(c);
+}
+
+} // namespace
+
+bool FormEditor::typeAsWritten(int i, const QKeyEvent* event)
+{
+    // Keys with Ctrl, Alt or Meta are the field's (shortcuts, editing).
+    if (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
+        return false;
+    QLineEdit* le = m_fields[i].edit;
+    // A part whose whole text is selected (as the focus moving on leaves
+    // it) holds nothing: what is typed replaces it.
+    const bool bHolds = le ? !le->text().isEmpty() && le->selectedText() != le->text()
+                           : qobject_cast<QComboBox*>(m_fields[i].widget)->currentIndex() >= 0;
+    if (event->key() == Qt::Key_Backspace && (!le || le->text().isEmpty())) {
+        if (i > 0)
+            moveTo(i, i - 1, false);
+        return true;
+    }
+    const QString text = event->text();
+    if (text.size() != 1)
+        return false;
+    const QChar c = text.front();
+    if (isSeparator(c)) {
+        if (bHolds && i + 1 < m_fields.size())
+            moveTo(i, i + 1, true);
+        return true;
+    }
+    const int axis = m_fields[i].spec.hemisphereField;
+    if (c == QLatin1Char('-') && m_fields[i].spec.bSignSetsHemisphere && axis >= 0) {
+        setHemisphere(axis, 1, i);
+        return true;
+    }
+    if (!c.isLetter())
+        return false;
+    // A letter that the part itself takes ("UPS") is the part's.
+    if (le && le->validator()) {
+        QString typed = le->text();
+        typed.insert(le->cursorPosition(), c);
+        int pos = le->cursorPosition() + 1;
+        if (!le->hasSelectedText() && le->validator()->validate(typed, pos) != QValidator::Invalid)
+            return false;
+    }
+    int box = -1, item = -1;
+    if (!hemisphereOf(c, &box, &item))
+        return false;
+    if (box == axis) {
+        // After the numbers before it (degrees, minutes, seconds; the UTM
+        // zone) the letter ends them: typing goes on after the box.
+        setHemisphere(box, item, i);
+        if (le && bHolds && i < box && box + 1 < m_fields.size())
+            moveTo(i, box + 1, true);
+        return true;
+    }
+    // The letter of another axis goes there.
+    int first = 0;
+    while (first < m_fields.size() && m_fields[first].spec.hemisphereField != box)
+        ++first;
+    if (moveTo(i, first, true))
+        setHemisphere(box, item, first);
+    return true;
+}
+
+void FormEditor::moveOnWhenFull(int i, const QString& before)
+{
+    QLineEdit* le = m_fields[i].edit;
+    const int full = fullLength(i);
+    if (full <= 0 || le->text() == before || le->text().size() < full || le->cursorPosition() != le->text().size()
+        || i + 1 >= m_fields.size())
+        return;
+    moveTo(i, i + 1, true);
+}
+
+bool FormEditor::moveTo(int from, int to, bool bSelectAll)
+{
+    m_session.moveEdit(from, to);
+    watchShortcuts();
+    QWidget* target = m_fields[to].widget;
+    const QPointer<FormEditor> self(this);
+    m_bMoving = true;
+    target->setFocus(Qt::OtherFocusReason); // a host's focusChanged handler runs here
+    if (!self)
+        return false;
+    m_bMoving = false;
+    if (QLineEdit* le = m_fields[to].edit) {
+        if (bSelectAll)
+            le->selectAll();
+        else
+            le->end(false);
+    }
+    return true;
+}
+
+void FormEditor::setHemisphere(int box, int item, int typedIn)
+{
+    auto* cbx = qobject_cast<QComboBox*>(m_fields[box].widget);
+    if (!cbx || cbx->currentIndex() == item)
+        return;
+    m_bWritingChoice = true;
+    cbx->setCurrentIndex(item);
+    m_bWritingChoice = false;
+    m_session.carryChange(typedIn);
+    watchShortcuts();
+}
+
+bool FormEditor::hemisphereOf(QChar c, int* box, int* item) const
+{
+    const QChar upper = c.toUpper();
+    // The items' own (translated) letters first, then the letters N, S, E, W.
+    for (const bool bOwn : {true, false}) {
+        for (int b = 0; b < m_fields.size(); ++b) {
+            const QString& letters = m_fields[b].spec.hemisphereLetters;
+            const auto* cbx = qobject_cast<const QComboBox*>(m_fields[b].widget);
+            if (letters.isEmpty() || !cbx)
+                continue;
+            for (int k = 0; k < 2 && k < cbx->count(); ++k) {
+                const QString own = cbx->itemText(k);
+                const QChar letter = bOwn ? (own.isEmpty() ? QChar() : own.front().toUpper()) : letters.at(k);
+                if (letter == upper) {
+                    *box = b;
+                    *item = k;
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
 }
 
 // --- MgrsEdit --------------------------------------------------------------
@@ -1165,6 +1335,248 @@ void Wgs84Edit::setWithSurroundingSquares(bool)
 
 void Wgs84Edit::setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>&)
 {
+}
+
+// --- DmsEdit ---------------------------------------------------------------
+
+namespace {
+
+// The widest of the ASCII digits in fm, count times, with a decimal point
+// before the last decimals digits.
+QString widestNumber(const QFontMetrics& fm, int count, int decimals)
+{
+    QChar widest = QLatin1Char('0');
+    int widestAdvance = fm.horizontalAdvance(widest);
+    for (char c = '1'; c <= '9'; ++c) {
+        const int advance = fm.horizontalAdvance(QLatin1Char(c));
+        if (advance > widestAdvance) {
+            widest = QLatin1Char(c);
+            widestAdvance = advance;
+        }
+    }
+    QString text(count, widest);
+    if (decimals > 0)
+        text.insert(count - decimals, QLatin1Char('.'));
+    return text;
+}
+
+} // namespace
+
+DmsEdit::DmsEdit(bool bSeconds, QWidget* parent)
+    : FormEditor(parent,
+                 bSeconds ? ZalCoordTrans::TextNotation::DegreesMinutesSeconds
+                          : ZalCoordTrans::TextNotation::DegreesDecimalMinutes,
+                 bSeconds ? kDmsSecondDecimals : kDdmMinuteDecimals)
+    , m_bSeconds(bSeconds)
+    , m_ui(new Ui::Dms)
+{
+    m_ui->setupUi(container());
+    container()->setProperty("zalFormName", bSeconds ? QStringLiteral("Dms") : QStringLiteral("Ddm"));
+    m_ui->tbReset->setIcon(formPicture(QStringLiteral("icon:arrow_back.svg")));
+    if (!bSeconds) {
+        delete m_ui->leLatSec;
+        delete m_ui->lblLatSec;
+        delete m_ui->leLonSec;
+        delete m_ui->lblLonSec;
+        m_ui->leLatSec = m_ui->leLonSec = nullptr;
+    }
+    const int minuteDecimals = bSeconds ? 0 : kDdmMinuteDecimals;
+    if (!bSeconds) {
+        m_ui->leLatMin->setAccessibleDescription(
+            QCoreApplication::translate("Dms", "Minutes of latitude below 60, up to %1 decimals").arg(kDdmMinuteDecimals));
+        m_ui->leLonMin->setAccessibleDescription(
+            QCoreApplication::translate("Dms", "Minutes of longitude below 60, up to %1 decimals")
+                .arg(kDdmMinuteDecimals));
+    }
+    const QString degreesInvalid = QCoreApplication::translate("Dms", "Not a valid number of degrees: \"%1\"");
+    const QString minutesInvalid = QCoreApplication::translate("Dms", "Not a valid number of minutes: \"%1\"");
+    const QString secondsInvalid = QCoreApplication::translate("Dms", "Not a valid number of seconds: \"%1\"");
+    const QString minutesRefused = bSeconds
+        ? QCoreApplication::translate("Dms", "Input refused: the field takes whole minutes from 0 to 59")
+        : QCoreApplication::translate("Dms", "Input refused: the field takes minutes below 60, up to %1 decimals")
+              .arg(kDdmMinuteDecimals);
+    const QString secondsRefused =
+        QCoreApplication::translate("Dms", "Input refused: the field takes seconds below 60, up to %1 decimals")
+            .arg(kDmsSecondDecimals);
+    const auto part = [](int intDigits, int decimals, double limit, bool bBelow) {
+        return [=](QObject* p) { return new PartValidator(intDigits, decimals, limit, bBelow, p); };
+    };
+    const auto width = [](int count, int decimals) {
+        return [=](const QFontMetrics& fm) { return widestNumber(fm, count, decimals); };
+    };
+    const int minuteLength = minuteDecimals > 0 ? 3 + minuteDecimals : 2;
+    const int secondLength = 3 + kDmsSecondDecimals;
+    // Both axes alike: degrees, minutes, seconds, then the hemisphere box.
+    const auto addAxis = [&](bool bLat, QLineEdit* deg, QLineEdit* min, QLineEdit* sec, QComboBox* hemi) {
+        const int degreeDigits = bLat ? 2 : 3;
+        const int hemiIndex = fieldCount() + (sec ? 3 : 2);
+        const QString degreesRefused =
+            QCoreApplication::translate("Dms", "Input refused: the field takes whole degrees from 0 to %1")
+                .arg(bLat ? 90 : 180);
+        FieldSpec d {bLat ? FieldRole::Latitude : FieldRole::Longitude, {}, degreesInvalid, degreesRefused,
+                     degreeDigits, part(degreeDigits, 0, bLat ? 90 : 180, false), width(degreeDigits, 0), false};
+        d.bSignSetsHemisphere = true;
+        FieldSpec m {FieldRole::Minutes, {}, minutesInvalid, minutesRefused, minuteLength,
+                     part(2, minuteDecimals, 60, true), width(minuteLength, minuteDecimals), false};
+        FieldSpec h {FieldRole::Hemisphere, {}, {}, {}, 1, {}, {}, false};
+        h.hemisphereLetters = bLat ? QStringLiteral("NS") : QStringLiteral("EW");
+        d.fullLength = degreeDigits;
+        m.fullLength = minuteLength;
+        QList<std::pair<QWidget*, FieldSpec>> parts {{deg, d}, {min, m}};
+        if (sec) {
+            FieldSpec s {FieldRole::Seconds, {}, secondsInvalid, secondsRefused, secondLength,
+                         part(2, kDmsSecondDecimals, 60, true), width(secondLength, kDmsSecondDecimals), false};
+            s.fullLength = secondLength;
+            parts.append({sec, s});
+        }
+        parts.append({hemi, h});
+        for (auto& [widget, spec] : parts) {
+            spec.bSeparatorsAdvance = true;
+            spec.hemisphereField = hemiIndex;
+            addField(widget, spec);
+        }
+    };
+    addAxis(true, m_ui->leLatDeg, m_ui->leLatMin, m_ui->leLatSec, m_ui->cbxLatHemi);
+    addAxis(false, m_ui->leLonDeg, m_ui->leLonMin, m_ui->leLonSec, m_ui->cbxLonHemi);
+    // Written positions keep their order: latitude, then longitude, each
+    // from degrees to the hemisphere.
+    finishSetUp(m_ui->tbReset, true);
+}
+
+DmsEdit::~DmsEdit()
+{
+    delete m_ui;
+}
+
+bool DmsEdit::isValid()
+{
+    return !coordinate().isNull();
+}
+
+LatLonTexts DmsEdit::texts() const
+{
+    LatLonTexts t;
+    t.lat = {m_ui->leLatDeg->text(), m_ui->leLatMin->text(), m_bSeconds ? m_ui->leLatSec->text() : QString(),
+             m_ui->cbxLatHemi->currentIndex() == 1};
+    t.lon = {m_ui->leLonDeg->text(), m_ui->leLonMin->text(), m_bSeconds ? m_ui->leLonSec->text() : QString(),
+             m_ui->cbxLonHemi->currentIndex() == 1};
+    return t;
+}
+
+QPointF DmsEdit::coordinate() const
+{
+    return geographicFromAngleTexts(texts(), m_bSeconds);
+}
+
+void DmsEdit::writePosition(const QPointF& geoCoord)
+{
+    const LatLonTexts t = angleTexts(geoCoord, m_bSeconds);
+    m_bWritingChoice = true;
+    writeAxis(t.lat, m_ui->leLatDeg, m_ui->leLatMin, m_ui->leLatSec, m_ui->cbxLatHemi);
+    writeAxis(t.lon, m_ui->leLonDeg, m_ui->leLonMin, m_ui->leLonSec, m_ui->cbxLonHemi);
+    m_bWritingChoice = false;
+}
+
+void DmsEdit::writeAxis(const AngleTexts& t, QLineEdit* deg, QLineEdit* min, QLineEdit* sec, QComboBox* hemi)
+{
+    writeField(indexOf(deg), t.degrees);
+    writeField(indexOf(min), t.minutes);
+    if (sec)
+        writeField(indexOf(sec), t.seconds);
+    hemi->setCurrentIndex(t.bSecondHemisphere ? 1 : 0);
+    session().programWrote(indexOf(hemi));
+}
+
+void DmsEdit::clearFields()
+{
+    writePosition(QPointF());
+}
+
+// --- UtmEdit ---------------------------------------------------------------
+
+UtmEdit::UtmEdit(QWidget* parent)
+    : FormEditor(parent, ZalCoordTrans::TextNotation::UTM, 0)
+    , m_ui(new Ui::Utm)
+{
+    m_ui->setupUi(container());
+    container()->setProperty("zalFormName", QStringLiteral("Utm"));
+    m_ui->tbReset->setIcon(formPicture(QStringLiteral("icon:arrow_back.svg")));
+    const auto width = [](int count) { return [=](const QFontMetrics& fm) { return widestNumber(fm, count, 0); }; };
+    FieldSpec zone {FieldRole::Zone, {}, QCoreApplication::translate("Utm", "Not a valid zone: \"%1\""),
+                    QCoreApplication::translate("Utm", "Input refused: the field takes zones from 1 to 60, or UPS"),
+                    3,
+                    [](QObject* p) { return new PartValidator(2, 0, 60, false, p, QStringLiteral("UPS")); },
+                    [](const QFontMetrics& fm) {
+                        const QString ups = QStringLiteral("UPS");
+                        const QString digits = widestNumber(fm, 2, 0);
+                        return fm.horizontalAdvance(ups) > fm.horizontalAdvance(digits) ? ups : digits;
+                    },
+                    false};
+    zone.fullLength = 2;
+    FieldSpec hemi {FieldRole::Hemisphere, {}, {}, {}, 1, {}, {}, false};
+    hemi.hemisphereLetters = QStringLiteral("NS");
+    const QString metresRefused =
+        QCoreApplication::translate("Utm", "Input refused: the field takes whole metres, up to %1 digits");
+    FieldSpec east {FieldRole::UtmEasting, {}, QCoreApplication::translate("Utm", "Not a valid easting: \"%1\""),
+                    metresRefused.arg(7), 7,
+                    [](QObject* p) { return new PartValidator(7, 0, 9999999, false, p); }, width(7), true};
+    FieldSpec north {FieldRole::UtmNorthing, {}, QCoreApplication::translate("Utm", "Not a valid northing: \"%1\""),
+                     metresRefused.arg(7), 7,
+                     [](QObject* p) { return new PartValidator(7, 0, 9999999, false, p); }, width(7), true};
+    north.fullLength = 7;
+    for (auto& [widget, spec] : std::initializer_list<std::pair<QWidget*, FieldSpec*>> {
+             {m_ui->leZone, &zone}, {m_ui->cbxHemi, &hemi}, {m_ui->leEast, &east}, {m_ui->leNorth, &north}}) {
+        spec->bSeparatorsAdvance = true;
+        spec->hemisphereField = Hemi;
+        addField(widget, *spec);
+    }
+    // A UTM reference keeps its written order: zone, hemisphere, easting, northing.
+    finishSetUp(m_ui->tbReset, true);
+}
+
+UtmEdit::~UtmEdit()
+{
+    delete m_ui;
+}
+
+int UtmEdit::fullLength(int i) const
+{
+    // Eastings have six digits in UTM zones, seven in UPS.
+    if (i == East)
+        return zoneNumber(m_ui->leZone->text()) == 0 ? 7 : 6;
+    // "UPS" is full at its third letter, a zone number at its second digit.
+    const QString zone = m_ui->leZone->text();
+    if (i == Zone && !zone.isEmpty() && zone.front().isLetter())
+        return 3;
+    return FormEditor::fullLength(i);
+}
+
+bool UtmEdit::isValid()
+{
+    return !coordinate().isNull();
+}
+
+QPointF UtmEdit::coordinate() const
+{
+    return geographicFromUtmTexts(
+        {m_ui->leZone->text(), m_ui->cbxHemi->currentIndex() != 1, m_ui->leEast->text(), m_ui->leNorth->text()});
+}
+
+void UtmEdit::writePosition(const QPointF& geoCoord)
+{
+    const UtmTexts t = utmTexts(geoCoord);
+    writeField(Zone, t.zone);
+    m_bWritingChoice = true;
+    m_ui->cbxHemi->setCurrentIndex(t.bNorth ? 0 : 1);
+    m_bWritingChoice = false;
+    session().programWrote(Hemi);
+    writeField(East, t.easting);
+    writeField(North, t.northing);
+}
+
+void UtmEdit::clearFields()
+{
+    writePosition(QPointF());
 }
 
 ZalCoordInputWidgetHandler* createEditor(ZalCoordWidget::DisplayType dt, QWidget* host)

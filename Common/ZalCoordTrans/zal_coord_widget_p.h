@@ -23,6 +23,7 @@
 class QAbstractItemView;
 class QComboBox;
 class QEvent;
+class QKeyEvent;
 class QLayout;
 class QLineEdit;
 class QToolButton;
@@ -31,6 +32,8 @@ class QWidget;
 namespace Ui {
 class Mgrs;
 class Wgs84;
+class Dms;
+class Utm;
 } // namespace Ui
 
 namespace ZalCoordWidget {
@@ -167,6 +170,8 @@ protected:
     void choiceChanged(int i);
     // While set, changes of choice fields are the program's own.
     bool m_bWritingChoice = false;
+    // How long field i's text is when full (see FieldSpec::fullLength).
+    virtual int fullLength(int i) const;
 
     void requestReport() override;
 
@@ -193,6 +198,18 @@ private:
     bool isAcceptable(int i) const;
     bool othersComplete(int i) const;
     static bool changesChoice(QWidget* box, QEvent* event);
+    // Typing a position as it is written (FieldSpec::bSeparatorsAdvance):
+    // takes the key press when it moves on, goes back or sets a hemisphere.
+    bool typeAsWritten(int i, const QKeyEvent* event);
+    // After a key press that the field took: moves on from a full part.
+    void moveOnWhenFull(int i, const QString& before);
+    // Moves the focus, and an unfinished change with it, from field from to
+    // to. False when the editor went meanwhile (a host deleted the widget).
+    bool moveTo(int from, int to, bool bSelectAll);
+    // Picks item of the hemisphere choice box, a change of the edit in field typedIn.
+    void setHemisphere(int box, int item, int typedIn);
+    // The hemisphere choice and item a typed letter names; false for none.
+    bool hemisphereOf(QChar c, int* box, int* item) const;
     void watchPopup(QAbstractItemView* view);
     void watchShortcuts();
     void applyLook(bool bRowLeftToRight);
@@ -210,6 +227,7 @@ private:
     bool m_bRetired = false;
     bool m_bReadOnly = false;
     bool m_bPopupReport = false; // a pick in the popup waits for its report
+    bool m_bMoving = false; // the focus moves on within a typed position
 
     friend class ShortcutWatch;
 };
@@ -279,6 +297,59 @@ protected:
 private:
     enum Field { Lat, Lon };
     Ui::Wgs84* m_ui;
+};
+
+// Degrees, minutes, seconds (bSeconds) or degrees and decimal minutes per
+// axis, each with its hemisphere box; typed as such positions are written.
+class DmsEdit : public FormEditor
+{
+    Q_OBJECT
+
+public:
+    DmsEdit(bool bSeconds, QWidget* parent);
+    ~DmsEdit() override;
+
+    bool isValid() override;
+    QPointF coordinate() const override;
+    void setSquaresEditable(bool) override {}
+    void setWithSurroundingSquares(bool) override {}
+    void setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>&) override {}
+
+protected:
+    void writePosition(const QPointF& geoCoord) override;
+    void clearFields() override;
+
+private:
+    LatLonTexts texts() const;
+    void writeAxis(const AngleTexts& texts, QLineEdit* deg, QLineEdit* min, QLineEdit* sec, QComboBox* hemi);
+
+    bool m_bSeconds;
+    Ui::Dms* m_ui;
+};
+
+// UTM zone (UPS at the poles), hemisphere box, easting and northing in metres.
+class UtmEdit : public FormEditor
+{
+    Q_OBJECT
+
+public:
+    explicit UtmEdit(QWidget* parent);
+    ~UtmEdit() override;
+
+    bool isValid() override;
+    QPointF coordinate() const override;
+    void setSquaresEditable(bool) override {}
+    void setWithSurroundingSquares(bool) override {}
+    void setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>&) override {}
+
+protected:
+    void writePosition(const QPointF& geoCoord) override;
+    void clearFields() override;
+    int fullLength(int i) const override;
+
+private:
+    enum Field { Zone, Hemi, East, North };
+    Ui::Utm* m_ui;
 };
 
 // The coordinate widget's state, behind its d-pointer.
