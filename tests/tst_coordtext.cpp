@@ -78,6 +78,8 @@ private Q_SLOTS:
         QTest::newRow("mgrs eleven digits") << "32U MA 77269123456 50953123456" << 50.110392275160 << 8.682097977598 << 1e-10;
         QTest::newRow("mgrs north polar") << "ZAC 77146 62481" << 86.0000042224 << 10.0000233555 << 1e-8;
         QTest::newRow("mgrs south polar") << "atk1895922271" << -84.9999986346 << -119.9999676473 << 1e-8;
+        QTest::newRow("ups as utm writes it") << "UPS N 2039253 1960747" << 89.5000010891 << 45.0 << 1e-8;
+        QTest::newRow("ups south, lower case") << "ups s 2000000 2000000" << -90.0 << 0.0 << 1e-8;
         QTest::newRow("utm band") << "32U 477269 5551009" << kUtmLat << kUtmLon << 1e-8;
         QTest::newRow("utm band apart") << "32 U 477269 5551009" << kUtmLat << kUtmLon << 1e-8;
         QTest::newRow("utm N hemisphere or band") << "32N 477269 5551009" << kUtmLat << kUtmLon << 1e-8;
@@ -420,6 +422,31 @@ private Q_SLOTS:
                 QVERIFY2(std::fabs(back.y() - p.y()) <= tol, qPrintable(text));
                 QVERIFY2(std::fabs(back.x() - p.x()) <= tol, qPrintable(text));
             }
+        }
+        // Degrees and decimal minutes: within half a unit of the last decimal
+        // of the minutes.
+        for (int precision = 0; precision <= 10; ++precision) {
+            const QString text = textFromGeographic(p.x(), p.y(), TextNotation::DegreesDecimalMinutes, precision);
+            const QPointF back = readBack(text);
+            QVERIFY2(!back.isNull() || (latDeg == 0 && lonDeg == 0), qPrintable(text));
+            const double tol = (0.5 * std::pow(10.0, -precision) / 60.0 + 1e-12) * deg2rad();
+            QVERIFY2(std::fabs(back.y() - p.y()) <= tol, qPrintable(text));
+            if (std::fabs(latDeg) < 90.0)
+                QVERIFY2(std::fabs(std::remainder(back.x() - p.x(), 2 * pi())) <= tol / std::cos(p.y()) + 1e-12,
+                         qPrintable(text));
+        }
+        // UTM (UPS beyond its limits): within half a unit of the last decimal
+        // of the metres, on the sphere.
+        for (int precision = 0; precision <= 6; ++precision) {
+            const QString text = textFromGeographic(p.x(), p.y(), TextNotation::UTM, precision);
+            const QPointF back = readBack(text);
+            QVERIFY2(!back.isNull(), qPrintable(text));
+            const double dLat = back.y() - p.y();
+            const double dLon = std::remainder(back.x() - p.x(), 2 * pi());
+            const double h = std::pow(std::sin(dLat / 2), 2)
+                + std::cos(p.y()) * std::cos(back.y()) * std::pow(std::sin(dLon / 2), 2);
+            const double metres = 2 * 6371008.8 * std::asin(std::sqrt(std::min(1.0, h)));
+            QVERIFY2(metres <= 0.75 * std::pow(10.0, -precision) + 1e-3, qPrintable(text));
         }
         // A square name without digits is no position: not written.
         QCOMPARE(textFromGeographic(p.x(), p.y(), TextNotation::MGRS, 0), QString());

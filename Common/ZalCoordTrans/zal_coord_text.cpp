@@ -834,6 +834,31 @@ QStringView withoutLabel(QStringView w, char label, bool& bLabel)
     return w;
 }
 
+// "UPS N 2039253 1960747", "UPS S ...": the polar regions as the UTM text
+// writes them (zone 0 of UTMUPS, easting and northing in metres). Returns
+// false for text of another shape.
+bool readUps(QStringView t, Reading& out)
+{
+    const QList<QStringView> words = t.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() != 4 || !equalsNoCase(words[0], "ups"))
+        return false;
+    bool northp = true;
+    if (equalsNoCase(words[1], "n") || hemisphereWord(words[1]) > 0)
+        northp = true;
+    else if (equalsNoCase(words[1], "s") || hemisphereWord(words[1]) < 0)
+        northp = false;
+    else
+        return false;
+    double x = 0, y = 0;
+    if (!parseNumber(words[2], x) || !parseNumber(words[3], y) || words[2].startsWith(QLatin1Char('-'))
+        || words[3].startsWith(QLatin1Char('-')))
+        return false;
+    double lon = 0;
+    const double lat = utmLatLon(UTMUPS::UPS, northp, x, y, lon);
+    out = std::isnan(lat) ? refused(kUtmInvalid) : inDegrees(lat, lon);
+    return true;
+}
+
 // "32U 477269 5551009", "32 U ...", "32N ...", "32 north ...", "35V N ...",
 // "48N E 366494 N 143721", "32U4772695551009". Returns false for text that
 // has no UTM shape.
@@ -1773,6 +1798,8 @@ Reading readWhole(QStringView t, const QPointF& reference)
         return r;
     if (bDigit && readUtm(t, r))
         return r;
+    if (first == QLatin1Char('U') && readUps(t, r))
+        return r;
     r = readDegrees(t);
     if (r.reason) {
         // "2222+22" is a plus code, not two numbers.
@@ -2000,11 +2027,22 @@ QString textFromGeographic(double lon, double lat, TextNotation notation, int pr
         constexpr int kMaxMinuteDecimals = 10;
         if (precision > kMaxMinuteDecimals)
             return {};
-        const auto ddm = [precision](double deg, DMS::flag ind) {
-            return QString::fromStdString(DMS::Encode(deg, DMS::MINUTE, unsigned(precision), ind))
+        const auto ddm = [](double deg, int decimals, DMS::flag ind) {
+            return QString::fromStdString(DMS::Encode(deg, DMS::MINUTE, unsigned(decimals), ind))
                 .replace(QLatin1Char('d'), QChar(0x00b0));
         };
-        return ddm(latDeg, DMS::LATITUDE) + QLatin1Char(' ') + ddm(lonDeg, DMS::LONGITUDE);
+        // As for decimal degrees and seconds: both written as zero would read
+        // as no position, so more decimals are written where they tell it apart.
+        const auto isZero = [](const QString& text) {
+            return std::none_of(text.cbegin(), text.cend(),
+                                [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); });
+        };
+        for (int decimals = precision;; ++decimals) {
+            const QString a = ddm(latDeg, decimals, DMS::LATITUDE);
+            const QString b = ddm(lonDeg, decimals, DMS::LONGITUDE);
+            if (decimals >= kMaxMinuteDecimals || !isZero(a) || !isZero(b))
+                return a + QLatin1Char(' ') + b;
+        }
     }
     // Both coordinates written as zero would read as no position: where more
     // decimals tell the position from 0°/0°, they are written.
