@@ -36,7 +36,8 @@ class WidthKeeper : public QObject
 
 public:
     using LongestText = std::function<QString(const QFontMetrics&)>;
-    WidthKeeper(QLineEdit* le, LongestText longestText);
+    // bFixed: the field is exactly that wide (a part of a written position).
+    WidthKeeper(QLineEdit* le, LongestText longestText, bool bFixed = false);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -48,6 +49,7 @@ private:
 
     QLineEdit* m_le;
     LongestText m_longestText;
+    bool m_bFixed;
 };
 
 // Follows the host widget's layout direction: mirrors the reset picture in
