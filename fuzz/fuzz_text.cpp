@@ -7,7 +7,8 @@
 // Checked for every text: no crash and no escaping exception; the result is
 // the null point with a reason, or a finite position with |lon| <= pi and
 // |lat| <= pi/2 and no reason; a position written as decimal degrees, as
-// degrees, minutes and seconds, as MGRS and as a plus code reads back to the
+// degrees, minutes and seconds, in degrees and decimal minutes, as UTM, as
+// MGRS and as a plus code reads back to the
 // same place (within half a unit of the last written decimal, within the MGRS
 // cell, within half the plus code's area). Only a position within half a
 // unit of the twelfth decimal of 0°/0° may be written as zeros that read as
@@ -59,6 +60,21 @@ void check(const QString& text)
 
     checkReadBack(text, p, TextNotation::DecimalDegrees, 9, 1e-9, 1e-12);
     checkReadBack(text, p, TextNotation::DegreesMinutesSeconds, 4, 1e-4 / 3600.0, 1e-12 / 3600.0);
+    checkReadBack(text, p, TextNotation::DegreesDecimalMinutes, 4, 1e-4 / 60.0, 1e-10 / 60.0);
+
+    // UTM (UPS beyond its limits) in whole metres: within the rounding, on the sphere.
+    const QString utm = textFromGeographic(p.x(), p.y(), TextNotation::UTM, 0);
+    const QPointF fromUtm = geographicFromText(utm, &reason);
+    {
+        const double dLat = fromUtm.y() - p.y();
+        const double dLonUtm = std::remainder(fromUtm.x() - p.x(), 2 * pi());
+        const double h = std::pow(std::sin(dLat / 2), 2)
+            + std::cos(p.y()) * std::cos(fromUtm.y()) * std::pow(std::sin(dLonUtm / 2), 2);
+        const double metres = 2 * 6371008.8 * std::asin(std::sqrt(std::min(1.0, h)));
+        FUZZ_CHECK(!fromUtm.isNull() && metres <= 0.75,
+                   fuzz::quoted(text) + QStringLiteral(" -> ") + fuzz::describe(p) + QStringLiteral(" -> ") + utm
+                       + QStringLiteral(" -> ") + fuzz::describe(fromUtm) + QLatin1Char(' ') + reason);
+    }
 
     // Plus code of 10 digits: the centre of a cell of 0.000125°.
     const QString plus = textFromGeographic(p.x(), p.y(), TextNotation::PlusCode, 10);

@@ -4,7 +4,7 @@
 # a PNG image in OUT_DIR.
 file(REMOVE_RECURSE "${OUT_DIR}")
 file(MAKE_DIRECTORY "${OUT_DIR}")
-foreach(type MGRS5 MGRS7 WGS84 UTM)
+foreach(type MGRS5 MGRS7 WGS84 UTM DMS DDM)
   set(png "${OUT_DIR}/${type}.png")
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM

@@ -600,7 +600,14 @@ private Q_SLOTS:
             const int narrowEnd = endCursorX(le, longest);
             dialog.resize(2000, 40);
             QTest::qWait(0);
-            QVERIFY(le->width() > le->minimumWidth());
+            // The parts of a written position (DMS, DDM, the UTM zone) keep
+            // exactly their width; other fields take the extra width.
+            const bool bPart = type == DisplayType::DMS || type == DisplayType::DDM
+                || (type == DisplayType::UTM && field == QLatin1String("leZone"));
+            if (bPart)
+                QCOMPARE(le->width(), le->minimumWidth());
+            else
+                QVERIFY(le->width() > le->minimumWidth());
             QCOMPARE(narrowEnd, endCursorX(le, longest));
         }
         const int before = le->minimumWidth();

@@ -14,7 +14,7 @@ shot() {
   shift
   QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 build/dev/bin/zalcoorddemo "$@" --screenshot "docs/$file" 2>/dev/null
 }
-for type in MGRS5 MGRS7 WGS84; do
+for type in MGRS5 MGRS7 WGS84 UTM DMS DDM; do
   name=$(echo "$type" | tr '[:upper:]' '[:lower:]')
   shot "screenshot-$name.png" --lang en --display-type "$type"
 done

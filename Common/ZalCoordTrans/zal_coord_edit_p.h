@@ -78,6 +78,9 @@ struct FieldSpec
     QString hemisphereLetters = QString();
     // A minus sign typed in this part picks the second hemisphere (S, W).
     bool bSignSetsHemisphere = false;
+    // The field is exactly as wide as its longest text: the parts of a
+    // written position stay together instead of taking the row's width.
+    bool bFixedWidth = false;
 };
 
 // The state of one edit of a form with n fields, in one place: which fields

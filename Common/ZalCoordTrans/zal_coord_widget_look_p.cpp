@@ -190,10 +190,11 @@ void showInvalidMark(QLineEdit* le, bool bMarked)
 
 // --- WidthKeeper -----------------------------------------------------------
 
-WidthKeeper::WidthKeeper(QLineEdit* le, LongestText longestText)
+WidthKeeper::WidthKeeper(QLineEdit* le, LongestText longestText, bool bFixed)
     : QObject(le)
     , m_le(le)
     , m_longestText(std::move(longestText))
+    , m_bFixed(bFixed)
 {
     le->installEventFilter(this);
     apply();
@@ -240,7 +241,11 @@ int WidthKeeper::widthFor(const QLineEdit* le, const QString& text)
 
 void WidthKeeper::apply()
 {
-    m_le->setMinimumWidth(widthFor(m_le, m_longestText(m_le->fontMetrics())));
+    const int width = widthFor(m_le, m_longestText(m_le->fontMetrics()));
+    if (m_bFixed)
+        m_le->setFixedWidth(width);
+    else
+        m_le->setMinimumWidth(width);
 }
 
 // --- DirectionKeeper -------------------------------------------------------

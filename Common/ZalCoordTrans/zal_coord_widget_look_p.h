@@ -38,7 +38,8 @@ class WidthKeeper : public QObject
 
 public:
     using LongestText = std::function<QString(const QFontMetrics&)>;
-    WidthKeeper(QLineEdit* le, LongestText longestText);
+    // bFixed: the field is exactly that wide (a part of a written position).
+    WidthKeeper(QLineEdit* le, LongestText longestText, bool bFixed = false);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -50,6 +51,7 @@ private:
 
     QLineEdit* m_le;
     LongestText m_longestText;
+    bool m_bFixed;
 };
 
 // Follows the host widget's layout direction: mirrors the reset picture in

@@ -388,13 +388,19 @@ void FormEditor::finishSetUp(QToolButton* reset, bool bRowLeftToRight)
 void FormEditor::applyLook(bool bRowLeftToRight)
 {
     auto* row = qobject_cast<QBoxLayout*>(m_container->layout());
+    bool bAnyStretch = false, bAnyFixed = false;
     for (const Field& f : std::as_const(m_fields)) {
         auto* le = qobject_cast<QLineEdit*>(f.widget);
         if (le && f.spec.longestText)
-            new WidthKeeper(le, f.spec.longestText);
+            new WidthKeeper(le, f.spec.longestText, f.spec.bFixedWidth);
         if (row && f.spec.bStretch)
             row->setStretchFactor(f.widget, 1);
+        bAnyStretch = bAnyStretch || f.spec.bStretch;
+        bAnyFixed = bAnyFixed || f.spec.bFixedWidth;
     }
+    // Parts of fixed width stay together; the row's extra width goes after them.
+    if (row && bAnyFixed && !bAnyStretch)
+        row->addStretch(1);
     new DirectionKeeper(m_container, m_reset, bRowLeftToRight);
 }
 
@@ -1433,6 +1439,7 @@ DmsEdit::DmsEdit(bool bSeconds, QWidget* parent)
         for (auto& [widget, spec] : parts) {
             spec.bSeparatorsAdvance = true;
             spec.hemisphereField = hemiIndex;
+            spec.bFixedWidth = true;
             addField(widget, spec);
         }
     };
@@ -1513,6 +1520,7 @@ UtmEdit::UtmEdit(QWidget* parent)
                     },
                     false};
     zone.fullLength = 2;
+    zone.bFixedWidth = true;
     FieldSpec hemi {FieldRole::Hemisphere, {}, {}, {}, 1, {}, {}, false};
     hemi.hemisphereLetters = QStringLiteral("NS");
     const QString metresRefused =
