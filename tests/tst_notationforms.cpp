@@ -379,7 +379,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         // clang-format off
         QTest::newRow("UTM") << ZalCoordTrans::TextNotation::UTM << 0 << 50.1109 << 8.6821 << QStringLiteral("32N 477270 5551010");
-        QTest::newRow("UTM south") << ZalCoordTrans::TextNotation::UTM << 0 << -33.9628 << 18.4039 << QStringLiteral("34S 260120 6238931");
+        QTest::newRow("UTM south") << ZalCoordTrans::TextNotation::UTM << 0 << -33.9628 << 18.4039 << QStringLiteral("34 south 260120 6238931");
         QTest::newRow("DDM") << ZalCoordTrans::TextNotation::DegreesDecimalMinutes << 4 << 50.1109 << 8.6821 << QStringLiteral("50°06.6540'N 008°40.9260'E");
         QTest::newRow("DDM carry") << ZalCoordTrans::TextNotation::DegreesDecimalMinutes << 3 << -50.99999999 << -8.0 << QStringLiteral("51°00.000'S 008°00.000'W");
         // clang-format on

@@ -164,7 +164,7 @@ private Q_SLOTS:
         QTest::newRow("drop into degrees") << DisplayType::DDM << false << "leLatDeg" << dr << "geo:50.1109,8.6821" << QString::fromUtf8("50°06.6540'N 008°40.9260'E");
         QTest::newRow("dd into zone") << DisplayType::UTM << false << "leZone" << v << "50.1109, 8.6821" << "32N 477270 5551010";
         QTest::newRow("polar mgrs into easting") << DisplayType::UTM << false << "leEast" << cm << "ZAC 7714 6248" << "UPS N 2077145 1562485";
-        QTest::newRow("south utm into hemisphere box") << DisplayType::UTM << false << "cbxHemi" << dr << "33 south 500000 4000000" << "33S 500000 4000000";
+        QTest::newRow("south utm into hemisphere box") << DisplayType::UTM << false << "cbxHemi" << dr << "33 south 500000 4000000" << "33 south 500000 4000000";
         // clang-format on
     }
 

@@ -2009,7 +2009,9 @@ QString textFromGeographic(double lon, double lat, TextNotation notation, int pr
         return {};
     if (notation == TextNotation::UTM) {
         // Zone and hemisphere, easting, northing as GeoConvert -u writes them;
-        // UPS beyond the UTM limits.
+        // UPS beyond the UTM limits. The southern hemisphere is written as a
+        // word: an S after the zone is also the northern latitude band S, and
+        // where the northing fits both the text would name two places.
         constexpr int kMaxMetreDecimals = 6;
         int zone = 0;
         bool northp = true;
@@ -2019,7 +2021,7 @@ QString textFromGeographic(double lon, double lat, TextNotation notation, int pr
         const QString numbers = QString::number(x, 'f', precision) + QLatin1Char(' ') + QString::number(y, 'f', precision);
         if (zone == 0)
             return QLatin1String(northp ? "UPS N " : "UPS S ") + numbers;
-        return QString::number(zone) + QLatin1Char(northp ? 'N' : 'S') + QLatin1Char(' ') + numbers;
+        return QString::number(zone) + QLatin1String(northp ? "N " : " south ") + numbers;
     }
     if (notation == TextNotation::DegreesDecimalMinutes) {
         // DMS::Encode rounds with the carry into degrees (59.99999' is the next
