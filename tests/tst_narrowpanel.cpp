@@ -205,6 +205,45 @@ private Q_SLOTS:
         }
     }
 
+    // The degree forms wrap as the WGS84 one does: latitude over longitude,
+    // each axis's parts together, nothing clipped.
+    void degreePartsWrap_data()
+    {
+        QTest::addColumn<DisplayType>("type");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("oneRow");
+        // clang-format off
+        QTest::newRow("DMS 900") << DisplayType::DMS << 900 << true;
+        QTest::newRow("DMS 320") << DisplayType::DMS << 320 << false;
+        QTest::newRow("DDM 900") << DisplayType::DDM << 900 << true;
+        QTest::newRow("DDM 300") << DisplayType::DDM << 300 << false;
+        // clang-format on
+    }
+    void degreePartsWrap()
+    {
+        QFETCH(DisplayType, type);
+        QFETCH(int, width);
+        QFETCH(bool, oneRow);
+        auto* w = new Widget(type, nullptr);
+        w->setWithResetButton(true);
+        w->setCoordinate(ZalTest::degrees(-179.123456789, -33.9628));
+        std::unique_ptr<QWidget> top;
+        QWidget* sized = showIn(Host::Panel, w, width, top);
+        QVERIFY(QTest::qWaitForWindowExposed(top.get()));
+        QCoreApplication::processEvents();
+        QCOMPARE(sized->width(), width); // the panel is not forced wider
+        const QRect latDeg = inWidget(w->findChild<QLineEdit*>(QStringLiteral("leLatDeg")), w);
+        const QRect latMin = inWidget(w->findChild<QLineEdit*>(QStringLiteral("leLatMin")), w);
+        const QRect lonDeg = inWidget(w->findChild<QLineEdit*>(QStringLiteral("leLonDeg")), w);
+        QCOMPARE(latMin.y(), latDeg.y());
+        if (oneRow)
+            QCOMPARE(lonDeg.y(), latDeg.y());
+        else
+            QVERIFY(lonDeg.top() > latDeg.bottom());
+        QString why;
+        QVERIFY2(controlsFit(*w, &why), qPrintable(why));
+    }
+
     // The MGRS row keeps its order and shrinks to its minimum, in one row.
     void mgrsKeepsItsRow_data()
     {

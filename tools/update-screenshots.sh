@@ -23,3 +23,9 @@ shot screenshot-rtl.png --lang ar --display-type MGRS5 --rtl
 shot screenshot-rtl-wgs84.png --lang ar --display-type WGS84 --rtl --width 300
 shot screenshot-narrow.png --lang en --display-type MGRS7 --width 300
 shot screenshot-narrow-wgs84.png --lang en --display-type WGS84 --width 260
+# The notations typed part by part: dark, and in a narrow dialog row.
+for type in UTM DMS DDM; do
+  name=$(echo "$type" | tr '[:upper:]' '[:lower:]')
+  shot "screenshot-$name-dark.png" --lang en --display-type "$type" --dark
+  shot "screenshot-$name-narrow.png" --lang en --display-type "$type" --width 300
+done

@@ -274,7 +274,11 @@ void DirectionKeeper::apply()
     // A box layout mirrors its direction in a right-to-left widget; asking
     // for right to left there gives left to right on screen.
     if (m_bRowLeftToRight) {
+        // The row, or the parts of a row that wraps.
+        QList<QBoxLayout*> rows = m_host->findChildren<QBoxLayout*>();
         if (auto* row = qobject_cast<QBoxLayout*>(m_host->layout()))
+            rows.append(row);
+        for (QBoxLayout* row : rows)
             row->setDirection(rtl ? QBoxLayout::RightToLeft : QBoxLayout::LeftToRight);
     }
     if (m_reset && rtl != m_bMirrored) {
@@ -426,7 +430,8 @@ void WrappingRow::setGeometry(const QRect& rect)
         w1 = hint1 + (room - hint1 - hint2) / 2;
     else
         w1 = min1 + (room - min1 - min2) / 2;
-    const Qt::LayoutDirection dir = parentWidget() ? parentWidget()->layoutDirection() : Qt::LeftToRight;
+    const Qt::LayoutDirection dir =
+        parentWidget() && !m_bKeepLeftToRight ? parentWidget()->layoutDirection() : Qt::LeftToRight;
     const QRect left(r.x(), r.y(), w1, r.height());
     const QRect right(r.x() + w1 + gap(), r.y(), r.width() - w1 - gap(), r.height());
     first->setGeometry(QStyle::visualRect(dir, r, left));

@@ -90,6 +90,10 @@ public:
     WrappingRow(QWidget* parent, QBoxLayout* first, QBoxLayout* second);
     ~WrappingRow() override;
 
+    // Parts of a written reference keep their order left to right in
+    // right-to-left layouts too (the degree forms); off by default.
+    void setKeepLeftToRight(bool bKeep) { m_bKeepLeftToRight = bKeep; }
+
     // The two parts are the only items.
     void addItem(QLayoutItem* item) override;
     int count() const override { return int(m_parts.size()); }
@@ -115,6 +119,7 @@ private:
     // minimum height follows it: parents that do not ask for the height at a
     // width (windows, main-window docks) still give the second row its room.
     bool m_bWrapped = false;
+    bool m_bKeepLeftToRight = false;
 };
 
 // Lets assistive technology see the coordinate widget as a group (installed once).

@@ -25,6 +25,7 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QToolButton>
@@ -1385,6 +1386,38 @@ DmsEdit::DmsEdit(bool bSeconds, QWidget* parent)
         delete m_ui->leLonSec;
         delete m_ui->lblLonSec;
         m_ui->leLatSec = m_ui->leLonSec = nullptr;
+        m_ui->lblLatSec = m_ui->lblLonSec = nullptr;
+    }
+    // Latitude, then longitude with the reset button: side by side, or the
+    // longitude under the latitude in a narrow panel, as in the WGS84 form.
+    {
+        delete container()->layout();
+        auto* latPart = new QHBoxLayout;
+        auto* lonPart = new QHBoxLayout;
+        for (QWidget* part : {static_cast<QWidget*>(m_ui->leLatDeg), static_cast<QWidget*>(m_ui->lblLatDeg),
+                              static_cast<QWidget*>(m_ui->leLatMin), static_cast<QWidget*>(m_ui->lblLatMin),
+                              static_cast<QWidget*>(m_ui->leLatSec), static_cast<QWidget*>(m_ui->lblLatSec),
+                              static_cast<QWidget*>(m_ui->cbxLatHemi)}) {
+            if (part)
+                latPart->addWidget(part);
+        }
+        for (QWidget* part : {static_cast<QWidget*>(m_ui->leLonDeg), static_cast<QWidget*>(m_ui->lblLonDeg),
+                              static_cast<QWidget*>(m_ui->leLonMin), static_cast<QWidget*>(m_ui->lblLonMin),
+                              static_cast<QWidget*>(m_ui->leLonSec), static_cast<QWidget*>(m_ui->lblLonSec),
+                              static_cast<QWidget*>(m_ui->cbxLonHemi), static_cast<QWidget*>(m_ui->tbReset)}) {
+            if (part)
+                lonPart->addWidget(part);
+        }
+        // The parts are as wide as their longest text, the unit signs as
+        // their sign; extra width goes after them.
+        for (QLabel* sign : {m_ui->lblLatDeg, m_ui->lblLatMin, m_ui->lblLatSec, m_ui->lblLonDeg, m_ui->lblLonMin,
+                             m_ui->lblLonSec}) {
+            if (sign)
+                sign->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        }
+        latPart->addStretch(1);
+        lonPart->addStretch(1);
+        (new WrappingRow(container(), latPart, lonPart))->setKeepLeftToRight(true);
     }
     const int minuteDecimals = bSeconds ? 0 : kDdmMinuteDecimals;
     if (!bSeconds) {
