@@ -44,7 +44,7 @@ enum class FieldRole {
 
 // One field of a form, as data: its role, how it is told to assistive
 // technology, what it takes and how wide it must be.
-struct FieldSpec
+struct FieldDescription
 {
     FieldRole role;
     // Accessible name; empty keeps the one the form file gives.

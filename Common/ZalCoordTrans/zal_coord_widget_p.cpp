@@ -229,6 +229,25 @@ void setSquareList(QComboBox* cbx, const QStringList& names)
     cbx->addItems(names);
 }
 
+// The widest of the ASCII digits in fm, count times, with a decimal point
+// before the last decimals digits.
+QString widestNumber(const QFontMetrics& fm, int count, int decimals)
+{
+    QChar widest = QLatin1Char('0');
+    int widestAdvance = fm.horizontalAdvance(widest);
+    for (char c = '1'; c <= '9'; ++c) {
+        const int advance = fm.horizontalAdvance(QLatin1Char(c));
+        if (advance > widestAdvance) {
+            widest = QLatin1Char(c);
+            widestAdvance = advance;
+        }
+    }
+    QString text(count, widest);
+    if (decimals > 0)
+        text.insert(count - decimals, QLatin1Char('.'));
+    return text;
+}
+
 // The name of the square selected once the defaults are listed.
 QString preferedMgrsSquare()
 {
@@ -334,16 +353,16 @@ int FormEditor::indexOf(const QObject* watched) const
     return -1;
 }
 
-void FormEditor::addField(QWidget* field, FieldSpec spec)
+void FormEditor::addField(QWidget* field, FieldDescription desc)
 {
     const int i = int(m_fields.size());
     Field f;
     f.widget = field;
-    f.spec = std::move(spec);
+    f.desc = std::move(desc);
     f.description = field->accessibleDescription();
     m_fields.append(std::move(f));
-    if (!m_fields[i].spec.accessibleName.isEmpty())
-        field->setAccessibleName(m_fields[i].spec.accessibleName);
+    if (!m_fields[i].desc.accessibleName.isEmpty())
+        field->setAccessibleName(m_fields[i].desc.accessibleName);
     field->installEventFilter(this);
     if (auto* box = qobject_cast<QComboBox*>(field)) {
         // A box without a line edit takes drops only through the filter.
@@ -367,14 +386,14 @@ void FormEditor::attachLineEdit(int i)
         return;
     if (le != f.widget)
         le->installEventFilter(this);
-    le->setMaxLength(f.spec.maxLength);
+    le->setMaxLength(f.desc.maxLength);
     le->setReadOnly(m_bReadOnly);
-    if (f.spec.makeValidator && !le->validator())
-        le->setValidator(f.spec.makeValidator(le));
+    if (f.desc.makeValidator && !le->validator())
+        le->setValidator(f.desc.makeValidator(le));
     connect(le, &QLineEdit::textEdited, this, [this, i] { onTextEdited(i); });
     connect(le, &QLineEdit::textChanged, this, [this, i] { onTextChanged(i); });
     connect(le, &QLineEdit::editingFinished, this, [this, i] { onEditingFinished(i); });
-    connect(le, &QLineEdit::inputRejected, this, [this, i] { setRefusal(i, m_fields[i].spec.refusedDescription); });
+    connect(le, &QLineEdit::inputRejected, this, [this, i] { setRefusal(i, m_fields[i].desc.refusedDescription); });
 }
 
 void FormEditor::finishSetUp(QToolButton* reset, bool bRowLeftToRight)
@@ -392,12 +411,12 @@ void FormEditor::applyLook(bool bRowLeftToRight)
     bool bAnyStretch = false, bAnyFixed = false;
     for (const Field& f : std::as_const(m_fields)) {
         auto* le = qobject_cast<QLineEdit*>(f.widget);
-        if (le && f.spec.longestText)
-            new WidthKeeper(le, f.spec.longestText, f.spec.bFixedWidth);
-        if (row && f.spec.bStretch)
+        if (le && f.desc.longestText)
+            new WidthKeeper(le, f.desc.longestText, f.desc.bFixedWidth);
+        if (row && f.desc.bStretch)
             row->setStretchFactor(f.widget, 1);
-        bAnyStretch = bAnyStretch || f.spec.bStretch;
-        bAnyFixed = bAnyFixed || f.spec.bFixedWidth;
+        bAnyStretch = bAnyStretch || f.desc.bStretch;
+        bAnyFixed = bAnyFixed || f.desc.bFixedWidth;
     }
     // Parts of fixed width stay together; the row's extra width goes after them.
     if (row && bAnyFixed && !bAnyStretch)
@@ -676,7 +695,7 @@ void FormEditor::describe(int i)
     const Field& f = m_fields[i];
     QString text = m_session.refusal(i);
     if (text.isEmpty())
-        text = m_session.isMarked(i) && f.edit ? f.spec.invalidDescription.arg(leftToRightIsolated(f.edit->text()))
+        text = m_session.isMarked(i) && f.edit ? f.desc.invalidDescription.arg(leftToRightIsolated(f.edit->text()))
                                                : f.description;
     if (text != f.widget->accessibleDescription())
         f.widget->setAccessibleDescription(text);
@@ -782,7 +801,7 @@ bool FormEditor::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         // Separators, hemisphere letters and Backspace of a typed position.
-        if (!bTaken && type == QEvent::KeyPress && m_fields[i].spec.bSeparatorsAdvance) {
+        if (!bTaken && type == QEvent::KeyPress && m_fields[i].desc.bSeparatorsAdvance) {
             bTaken = typeAsWritten(i, static_cast<QKeyEvent*>(event));
             // A host that reacts to the focus moving on may delete the widget.
             if (!self) {
@@ -823,7 +842,7 @@ bool FormEditor::eventFilter(QObject* watched, QEvent* event)
             if (m_fields[i].edit) {
                 if ((bReturn || bLeaving) && !acceptsText(i))
                     finishRefused(i, event, bReturn);
-                else if (ke && m_fields[i].spec.bSeparatorsAdvance)
+                else if (ke && m_fields[i].desc.bSeparatorsAdvance)
                     moveOnWhenFull(i, textBefore);
             } else if ((bReturn || bLeaving) && m_session.isChanged(i)) {
                 // A choice that a typed position changed (its hemisphere)
@@ -867,7 +886,7 @@ bool FormEditor::eventFilter(QObject* watched, QEvent* event)
 
 int FormEditor::fullLength(int i) const
 {
-    return m_fields.at(i).spec.fullLength;
+    return m_fields.at(i).desc.fullLength;
 }
 
 namespace {
@@ -905,8 +924,8 @@ bool FormEditor::typeAsWritten(int i, const QKeyEvent* event)
             moveTo(i, i + 1, true);
         return true;
     }
-    const int axis = m_fields[i].spec.hemisphereField;
-    if (c == QLatin1Char('-') && m_fields[i].spec.bSignSetsHemisphere && axis >= 0) {
+    const int axis = m_fields[i].desc.hemisphereField;
+    if (c == QLatin1Char('-') && m_fields[i].desc.bSignSetsHemisphere && axis >= 0) {
         setHemisphere(axis, 1, i);
         return true;
     }
@@ -933,7 +952,7 @@ bool FormEditor::typeAsWritten(int i, const QKeyEvent* event)
     }
     // The letter of another axis goes there.
     int first = 0;
-    while (first < m_fields.size() && m_fields[first].spec.hemisphereField != box)
+    while (first < m_fields.size() && m_fields[first].desc.hemisphereField != box)
         ++first;
     if (moveTo(i, first, true))
         setHemisphere(box, item, first);
@@ -988,7 +1007,7 @@ bool FormEditor::hemisphereOf(QChar c, int* box, int* item) const
     // The items' own (translated) letters first, then the letters N, S, E, W.
     for (const bool bOwn : {true, false}) {
         for (int b = 0; b < m_fields.size(); ++b) {
-            const QString& letters = m_fields[b].spec.hemisphereLetters;
+            const QString& letters = m_fields[b].desc.hemisphereLetters;
             const auto* cbx = qobject_cast<const QComboBox*>(m_fields[b].widget);
             if (letters.isEmpty() || !cbx)
                 continue;
@@ -1019,18 +1038,7 @@ MgrsEdit::MgrsEdit(int precision, QWidget* widget)
     m_ui->tbReset->setIcon(formPicture(QStringLiteral(":/style/arrow_back.svg")));
     const int digits = m_precision;
     // Grid references use ASCII digits, which the fields show.
-    const auto widestDigits = [digits](const QFontMetrics& fm) {
-        QChar widest = QLatin1Char('0');
-        int widestAdvance = fm.horizontalAdvance(widest);
-        for (char c = '1'; c <= '9'; ++c) {
-            const int advance = fm.horizontalAdvance(QLatin1Char(c));
-            if (advance > widestAdvance) {
-                widest = QLatin1Char(c);
-                widestAdvance = advance;
-            }
-        }
-        return QString(digits, widest);
-    };
+    const auto widestDigits = [digits](const QFontMetrics& fm) { return widestNumber(fm, digits, 0); };
     const auto digitValidator = [digits](QObject* parent) { return new DigitValidator(digits, parent); };
     const QString refused =
         QCoreApplication::translate("Mgrs", "Input refused: the field takes up to %1 digits").arg(digits);
@@ -1346,29 +1354,6 @@ void Wgs84Edit::setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>&)
 
 // --- DmsEdit ---------------------------------------------------------------
 
-namespace {
-
-// The widest of the ASCII digits in fm, count times, with a decimal point
-// before the last decimals digits.
-QString widestNumber(const QFontMetrics& fm, int count, int decimals)
-{
-    QChar widest = QLatin1Char('0');
-    int widestAdvance = fm.horizontalAdvance(widest);
-    for (char c = '1'; c <= '9'; ++c) {
-        const int advance = fm.horizontalAdvance(QLatin1Char(c));
-        if (advance > widestAdvance) {
-            widest = QLatin1Char(c);
-            widestAdvance = advance;
-        }
-    }
-    QString text(count, widest);
-    if (decimals > 0)
-        text.insert(count - decimals, QLatin1Char('.'));
-    return text;
-}
-
-} // namespace
-
 DmsEdit::DmsEdit(bool bSeconds, QWidget* parent)
     : FormEditor(parent,
                  bSeconds ? ZalCoordTrans::TextNotation::DegreesMinutesSeconds
@@ -1452,28 +1437,28 @@ DmsEdit::DmsEdit(bool bSeconds, QWidget* parent)
         const QString degreesRefused =
             QCoreApplication::translate("Dms", "Input refused: the field takes whole degrees from 0 to %1")
                 .arg(bLat ? 90 : 180);
-        FieldSpec d {bLat ? FieldRole::Latitude : FieldRole::Longitude, {}, degreesInvalid, degreesRefused,
+        FieldDescription d {bLat ? FieldRole::Latitude : FieldRole::Longitude, {}, degreesInvalid, degreesRefused,
                      degreeDigits, part(degreeDigits, 0, bLat ? 90 : 180, false), width(degreeDigits, 0), false};
         d.bSignSetsHemisphere = true;
-        FieldSpec m {FieldRole::Minutes, {}, minutesInvalid, minutesRefused, minuteLength,
+        FieldDescription m {FieldRole::Minutes, {}, minutesInvalid, minutesRefused, minuteLength,
                      part(2, minuteDecimals, 60, true), width(minuteLength, minuteDecimals), false};
-        FieldSpec h {FieldRole::Hemisphere, {}, {}, {}, 1, {}, {}, false};
+        FieldDescription h {FieldRole::Hemisphere, {}, {}, {}, 1, {}, {}, false};
         h.hemisphereLetters = bLat ? QStringLiteral("NS") : QStringLiteral("EW");
         d.fullLength = degreeDigits;
         m.fullLength = minuteLength;
-        QList<std::pair<QWidget*, FieldSpec>> parts {{deg, d}, {min, m}};
+        QList<std::pair<QWidget*, FieldDescription>> parts {{deg, d}, {min, m}};
         if (sec) {
-            FieldSpec s {FieldRole::Seconds, {}, secondsInvalid, secondsRefused, secondLength,
+            FieldDescription s {FieldRole::Seconds, {}, secondsInvalid, secondsRefused, secondLength,
                          part(2, kDmsSecondDecimals, 60, true), width(secondLength, kDmsSecondDecimals), false};
             s.fullLength = secondLength;
             parts.append({sec, s});
         }
         parts.append({hemi, h});
-        for (auto& [widget, spec] : parts) {
-            spec.bSeparatorsAdvance = true;
-            spec.hemisphereField = hemiIndex;
-            spec.bFixedWidth = true;
-            addField(widget, spec);
+        for (auto& [widget, desc] : parts) {
+            desc.bSeparatorsAdvance = true;
+            desc.hemisphereField = hemiIndex;
+            desc.bFixedWidth = true;
+            addField(widget, desc);
         }
     };
     addAxis(true, m_ui->leLatDeg, m_ui->leLatMin, m_ui->leLatSec, m_ui->cbxLatHemi);
@@ -1542,7 +1527,7 @@ UtmEdit::UtmEdit(QWidget* parent)
     container()->setProperty("zalFormName", QStringLiteral("Utm"));
     m_ui->tbReset->setIcon(formPicture(QStringLiteral("icon:arrow_back.svg")));
     const auto width = [](int count) { return [=](const QFontMetrics& fm) { return widestNumber(fm, count, 0); }; };
-    FieldSpec zone {FieldRole::Zone, {}, QCoreApplication::translate("Utm", "Not a valid zone: \"%1\""),
+    FieldDescription zone {FieldRole::Zone, {}, QCoreApplication::translate("Utm", "Not a valid zone: \"%1\""),
                     QCoreApplication::translate("Utm", "Input refused: the field takes zones from 1 to 60, or UPS"),
                     3,
                     [](QObject* p) { return new PartValidator(2, 0, 60, false, p, QStringLiteral("UPS")); },
@@ -1554,22 +1539,22 @@ UtmEdit::UtmEdit(QWidget* parent)
                     false};
     zone.fullLength = 2;
     zone.bFixedWidth = true;
-    FieldSpec hemi {FieldRole::Hemisphere, {}, {}, {}, 1, {}, {}, false};
+    FieldDescription hemi {FieldRole::Hemisphere, {}, {}, {}, 1, {}, {}, false};
     hemi.hemisphereLetters = QStringLiteral("NS");
     const QString metresRefused =
         QCoreApplication::translate("Utm", "Input refused: the field takes whole metres, up to %1 digits");
-    FieldSpec east {FieldRole::UtmEasting, {}, QCoreApplication::translate("Utm", "Not a valid easting: \"%1\""),
+    FieldDescription east {FieldRole::UtmEasting, {}, QCoreApplication::translate("Utm", "Not a valid easting: \"%1\""),
                     metresRefused.arg(7), 7,
                     [](QObject* p) { return new PartValidator(7, 0, 9999999, false, p); }, width(7), true};
-    FieldSpec north {FieldRole::UtmNorthing, {}, QCoreApplication::translate("Utm", "Not a valid northing: \"%1\""),
+    FieldDescription north {FieldRole::UtmNorthing, {}, QCoreApplication::translate("Utm", "Not a valid northing: \"%1\""),
                      metresRefused.arg(7), 7,
                      [](QObject* p) { return new PartValidator(7, 0, 9999999, false, p); }, width(7), true};
     north.fullLength = 7;
-    for (auto& [widget, spec] : std::initializer_list<std::pair<QWidget*, FieldSpec*>> {
+    for (auto& [widget, desc] : std::initializer_list<std::pair<QWidget*, FieldDescription*>> {
              {m_ui->leZone, &zone}, {m_ui->cbxHemi, &hemi}, {m_ui->leEast, &east}, {m_ui->leNorth, &north}}) {
-        spec->bSeparatorsAdvance = true;
-        spec->hemisphereField = Hemi;
-        addField(widget, *spec);
+        desc->bSeparatorsAdvance = true;
+        desc->hemisphereField = Hemi;
+        addField(widget, *desc);
     }
     // A UTM reference keeps its written order: zone, hemisphere, easting, northing.
     finishSetUp(m_ui->tbReset, true);

@@ -103,7 +103,7 @@ protected:
     void emitReport(const QPointF& pos);
 };
 
-// Runs a form described as data: its fields (FieldSpec), how the position is
+// Runs a form described as data: its fields (FieldDescription), how the position is
 // written into them and read from them (the form's overrides), on one edit
 // session. Every event of a field goes through one filter, in one order: the
 // text that arrives as a whole position (paste, drop) and the copy keys;
@@ -142,7 +142,7 @@ protected:
     QWidget* container() const { return m_container; }
     // Adds a field of the form file (a line edit, or a box whose choice is
     // the field; an editable box's line edit goes with it).
-    void addField(QWidget* field, FieldSpec spec);
+    void addField(QWidget* field, FieldDescription desc);
     // Called once the fields are added: the reset button, whether the row
     // keeps its order in right-to-left layouts.
     void finishSetUp(QToolButton* reset, bool bRowLeftToRight);
@@ -170,7 +170,7 @@ protected:
     void choiceChanged(int i);
     // While set, changes of choice fields are the program's own.
     bool m_bWritingChoice = false;
-    // How long field i's text is when full (see FieldSpec::fullLength).
+    // How long field i's text is when full (see FieldDescription::fullLength).
     virtual int fullLength(int i) const;
 
     void requestReport() override;
@@ -178,7 +178,7 @@ protected:
 private:
     struct Field
     {
-        FieldSpec spec;
+        FieldDescription desc;
         QWidget* widget = nullptr;
         QLineEdit* edit = nullptr;
         QString description; // the form file's accessible description
@@ -198,7 +198,7 @@ private:
     bool isAcceptable(int i) const;
     bool othersComplete(int i) const;
     static bool changesChoice(QWidget* box, QEvent* event);
-    // Typing a position as it is written (FieldSpec::bSeparatorsAdvance):
+    // Typing a position as it is written (FieldDescription::bSeparatorsAdvance):
     // takes the key press when it moves on, goes back or sets a hemisphere.
     bool typeAsWritten(int i, const QKeyEvent* event);
     // After a key press that the field took: moves on from a full part.
