@@ -42,7 +42,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QClipboard>
 #include <QDoubleValidator>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QIntValidator>
@@ -362,15 +364,20 @@ void describeReset(QToolButton* reset, const char* context)
              "Shows the default position again, or empties the fields when there is none");
 }
 
-// The host's description: the shown position in both notations.
-void describePosition(QWidget* host, const std::string& mgrs, const QPointF& pos)
+// The host's description: the shown position (radians) in both notations,
+// mgrs its compact reference.
+QString positionDescription(const std::string& mgrs, const QPointF& pos)
 {
     const QString text = QString::fromStdString(mgrs);
-    host->setAccessibleDescription(
-        QStringLiteral("MGRS: \u2066%1 %2 %3 %4\u2069\nlat/lon: \u2066%5\u2069/\u2066%6\u2069")
-            .arg(text.left(3), text.mid(3, 2), text.mid(5, 5), text.mid(10, 5))
-            .arg(pos.y() * ZalCoordTrans::rad2deg(), 0, 'f', 10)
-            .arg(pos.x() * ZalCoordTrans::rad2deg(), 0, 'f', 10));
+    return QStringLiteral("MGRS: \u2066%1 %2 %3 %4\u2069\nlat/lon: \u2066%5\u2069/\u2066%6\u2069")
+        .arg(text.left(3), text.mid(3, 2), text.mid(5, 5), text.mid(10, 5))
+        .arg(pos.y() * ZalCoordTrans::rad2deg(), 0, 'f', 10)
+        .arg(pos.x() * ZalCoordTrans::rad2deg(), 0, 'f', 10);
+}
+
+void describePosition(QWidget* host, const std::string& mgrs, const QPointF& pos)
+{
+    host->setAccessibleDescription(positionDescription(mgrs, pos));
 }
 
 int g_sink = 0; // receiver of the bare forms' signals
@@ -499,6 +506,23 @@ struct BareDms
     QList<QWidget*> widgets;
 };
 
+// The texts of a position in degrees in the parts and hemisphere boxes of a
+// bare DMS row: one DMS::Encode per axis.
+void fillBareDms(const BareDms& f, double latDeg, double lonDeg)
+{
+    const std::string axes[] = {GeographicLib::DMS::Encode(latDeg, 6, GeographicLib::DMS::LATITUDE, ':'),
+                                GeographicLib::DMS::Encode(lonDeg, 6, GeographicLib::DMS::LONGITUDE, ':')};
+    for (int axis = 0; axis < 2; ++axis) {
+        const QString text = QString::fromStdString(axes[axis]);
+        const QStringList parts = text.left(text.size() - 1).split(QLatin1Char(':'));
+        // Per axis: three parts each followed by its sign, then the box.
+        for (int k = 0; k < 3; ++k)
+            static_cast<QLineEdit*>(f.widgets[axis * 7 + 2 * k])->setText(parts.value(k));
+        static_cast<QComboBox*>(f.widgets[axis * 7 + 6])
+            ->setCurrentIndex(text.endsWith(QLatin1Char('S')) || text.endsWith(QLatin1Char('W')) ? 1 : 0);
+    }
+}
+
 BareDms buildBareDms(QWidget* host, const QPointF& pos)
 {
     BareDms f;
@@ -506,8 +530,6 @@ BareDms buildBareDms(QWidget* host, const QPointF& pos)
     f.layout->setContentsMargins(0, 0, 0, 0);
     const double latDeg = pos.y() * ZalCoordTrans::rad2deg();
     const double lonDeg = pos.x() * ZalCoordTrans::rad2deg();
-    const std::string axes[] = {GeographicLib::DMS::Encode(latDeg, 6, GeographicLib::DMS::LATITUDE, ':'),
-                                GeographicLib::DMS::Encode(lonDeg, 6, GeographicLib::DMS::LONGITUDE, ':')};
     static const char* const names[2][4] = {
         {"Latitude degrees", "Latitude minutes", "Latitude seconds", "Latitude hemisphere"},
         {"Longitude degrees", "Longitude minutes", "Longitude seconds", "Longitude hemisphere"}};
@@ -518,15 +540,12 @@ BareDms buildBareDms(QWidget* host, const QPointF& pos)
          "Seconds of longitude below 60, up to 2 decimals", "East or west of Greenwich"}};
     static const char* const signs[] = {"\u00b0", "\u2032", "\u2033"};
     for (int axis = 0; axis < 2; ++axis) {
-        const QString text = QString::fromStdString(axes[axis]);
-        const QStringList parts = text.left(text.size() - 1).split(QLatin1Char(':'));
         for (int k = 0; k < 3; ++k) {
             auto* le = new QLineEdit(host);
             if (k == 2)
                 le->setValidator(new QDoubleValidator(0.0, 59.99, 2, le));
             else
                 le->setValidator(new QIntValidator(0, k == 0 ? (axis == 0 ? 90 : 180) : 59, le));
-            le->setText(parts.value(k));
             describe(le, "Dms", names[axis][k], descriptions[axis][k]);
             fitWidth(le, k == 2 ? QStringLiteral("88.88") : QString(axis == 1 && k == 0 ? 3 : 2, QLatin1Char('8')));
             QObject::connect(le, &QLineEdit::editingFinished, host, &touch);
@@ -538,7 +557,6 @@ BareDms buildBareDms(QWidget* host, const QPointF& pos)
         auto* box = new QComboBox(host);
         box->addItems(axis == 0 ? QStringList {QCoreApplication::translate("Dms", "N"), QCoreApplication::translate("Dms", "S")}
                                 : QStringList {QCoreApplication::translate("Dms", "E"), QCoreApplication::translate("Dms", "W")});
-        box->setCurrentIndex(text.endsWith(QLatin1Char('S')) || text.endsWith(QLatin1Char('W')) ? 1 : 0);
         describe(box, "Dms", names[axis][3], descriptions[axis][3]);
         QObject::connect(box, &QComboBox::currentIndexChanged, host, &touch);
         f.layout->addWidget(box);
@@ -551,6 +569,7 @@ BareDms buildBareDms(QWidget* host, const QPointF& pos)
     reset->setVisible(false);
     f.layout->addWidget(reset);
     f.widgets << reset;
+    fillBareDms(f, latDeg, lonDeg);
     describePosition(host, encode(latDeg, lonDeg, 5), pos);
     return f;
 }
@@ -946,12 +965,12 @@ public:
         m_box->setModel(m_model);
     }
     // The box is given a freshly named world list, as a host's list reaches
-    // it, so that the timed step frees 68 971 names as any implementation
-    // dropping that list must.
+    // it (named as the least work names it, floorSortedNames), so that the
+    // timed step frees 68 971 names as any implementation dropping that list
+    // must.
     void untimed() override
     {
-        m_shown = floorNames(worldSquares());
-        m_shown.sort();
+        m_shown = floorSortedNames(worldSquares());
         m_model->setStringList(m_shown);
     }
     void step() override
@@ -1238,6 +1257,339 @@ QPointF floorDmsText()
     return QPointF(lonDeg * ZalCoordTrans::deg2rad(), latDeg * ZalCoordTrans::deg2rad());
 }
 
+// --- 11, 12, 16: the host sets a position; 13, 14: a position pasted -------------
+
+// What the MGRS form shows for a compact reference, and the host's description
+// of it: the position of the shown reference (one decode).
+struct MgrsShown
+{
+    QString square, east, north, description;
+};
+
+MgrsShown mgrsShown(const std::string& ref)
+{
+    const QString text = QString::fromStdString(ref);
+    double lat = 0, lon = 0;
+    decode(ref, lat, lon);
+    return {text.left(3) + QLatin1Char(' ') + text.mid(3, 2), text.mid(5, 5), text.mid(10, 5),
+            positionDescription(ref, QPointF(lon * ZalCoordTrans::deg2rad(), lat * ZalCoordTrans::deg2rad()))};
+}
+
+std::string encodeRadians(const QPointF& p)
+{
+    return encode(p.y() * ZalCoordTrans::rad2deg(), p.x() * ZalCoordTrans::rad2deg(), 5);
+}
+
+std::string compareMgrsForm(const Widget& w, const MgrsShown& expected)
+{
+    if (child<QComboBox>(w, "cbxZone")->currentText() != expected.square
+        || child<QLineEdit>(w, "leEast")->text() != expected.east
+        || child<QLineEdit>(w, "leNorth")->text() != expected.north)
+        return "widget fields differ from the floor's";
+    return w.accessibleDescription() == expected.description ? std::string()
+                                                             : "widget description differs from the floor's";
+}
+
+// The host moves the position back and forth between two default squares,
+// which every list of these rows holds: kShownRef's and another one.
+std::array<QPointF, 2> hostPositions()
+{
+    QStringList names = floorDefaultNames(nullptr);
+    names.removeAll(squareName(kShownRef));
+    if (names.size() != 8)
+        qFatal("%s is no default square", kShownRef);
+    const QByteArray other = names.front().remove(QLatin1Char(' ')).toLatin1() + "5432109876";
+    return {position(kShownRef), position(other.constData())};
+}
+
+// Earlier positions of the host, before those that are counted: a walk
+// through squares in and beyond the defaults and across zones.
+QPointF walkPosition(int k)
+{
+    static const QPointF start = position(kShownRef);
+    return start + QPointF((k % 64) * 0.005, ((k / 64) % 16) * 0.002);
+}
+
+class SetCoordinateWidget : public Side
+{
+public:
+    SetCoordinateWidget(bool bWorldList, int callsBefore)
+        : m_positions(hostPositions())
+        , m_w(DisplayType::MGRS5, nullptr)
+    {
+        if (bWorldList)
+            m_w.setMgrsSquares(worldSquares());
+        for (int k = 0; k < callsBefore; ++k)
+            m_w.setCoordinate(walkPosition(k));
+    }
+    std::string check() override
+    {
+        for (int k = 0; k < 2; ++k) {
+            const QPointF p = m_positions[m_next];
+            step();
+            const std::string error = compareMgrsForm(m_w, mgrsShown(encodeRadians(p)));
+            if (!error.empty())
+                return error;
+        }
+        return {};
+    }
+    void step() override
+    {
+        m_w.setCoordinate(m_positions[m_next]);
+        m_next ^= 1;
+    }
+
+private:
+    std::array<QPointF, 2> m_positions;
+    Widget m_w;
+    int m_next = 0;
+};
+
+// The bare MGRS row; the box holds the default names or, handed to the
+// cheapest model that shows a list, the sorted world list. Each position:
+// one encode, a binary search of the sorted names (a square beyond them lists
+// the defaults with it), the digits, one decode for the description.
+class SetCoordinateFloor : public Side
+{
+public:
+    SetCoordinateFloor(bool bWorldList, int callsBefore)
+        : m_positions(hostPositions())
+        , m_defaults(floorDefaultNames(nullptr))
+        , m_form(buildBareMgrs(&m_host, m_positions[0]))
+        , m_names(m_defaults)
+    {
+        if (bWorldList) {
+            m_model = new QStringListModel(m_form.cbx);
+            m_form.cbx->setModel(m_model);
+            m_names = floorSortedNames(worldSquares());
+            m_model->setStringList(m_names);
+        }
+        for (int k = 0; k < callsBefore; ++k)
+            show(walkPosition(k));
+    }
+    ~SetCoordinateFloor() override { deleteBare(m_form); }
+    void step() override
+    {
+        show(m_positions[m_next]);
+        m_next ^= 1;
+    }
+
+private:
+    int indexOf(const QString& name) const
+    {
+        const auto it = std::lower_bound(m_names.cbegin(), m_names.cend(), name);
+        return it != m_names.cend() && *it == name ? int(it - m_names.cbegin()) : -1;
+    }
+    void show(const QPointF& p)
+    {
+        const std::string ref = encodeRadians(p);
+        const MgrsShown shown = mgrsShown(ref);
+        int index = indexOf(shown.square);
+        if (index < 0) {
+            m_names = m_defaults;
+            m_names << shown.square;
+            m_names.sort();
+            if (m_model) {
+                m_model->setStringList(m_names);
+            } else {
+                m_form.cbx->clear();
+                m_form.cbx->addItems(m_names);
+            }
+            index = indexOf(shown.square);
+        }
+        m_form.cbx->setCurrentIndex(index);
+        m_form.east->setText(shown.east);
+        m_form.north->setText(shown.north);
+        m_host.setAccessibleDescription(shown.description);
+        touch(); // coordinateChanged
+    }
+
+    std::array<QPointF, 2> m_positions;
+    QStringList m_defaults;
+    QWidget m_host;
+    BareMgrs m_form;
+    QStringList m_names;
+    QStringListModel* m_model = nullptr;
+    int m_next = 0;
+};
+
+void pressPasteKey(QWidget* field)
+{
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+}
+
+// The widget shows another position before each paste, so that the pasted
+// one changes the fields.
+class PasteWidget : public Side
+{
+public:
+    PasteWidget(DisplayType dt, const char* field, QString text, QPointF (*read)())
+        : m_text(std::move(text))
+        , m_expected(read())
+        , m_w(dt, nullptr)
+        , m_field(child<QLineEdit>(m_w, field))
+    {
+        QObject::connect(&m_w, &Widget::coordinateEdited, &m_w, [this](const QPointF& pos) { m_reported = pos; });
+    }
+    std::string check() override
+    {
+        untimed();
+        m_reported = QPointF();
+        step();
+        if (std::fabs(m_reported.x() - m_expected.x()) > 1e-12 || std::fabs(m_reported.y() - m_expected.y()) > 1e-12)
+            return "widget did not report the pasted position";
+        if (m_w.displayType() == DisplayType::MGRS5)
+            return compareMgrsForm(m_w, mgrsShown(encodeRadians(m_expected)));
+        return m_w.accessibleDescription() == positionDescription(encodeRadians(m_expected), m_expected)
+            ? std::string()
+            : "widget description differs from the floor's";
+    }
+    void untimed() override
+    {
+        QGuiApplication::clipboard()->setText(m_text);
+        m_w.setCoordinate(hostPositions()[1]);
+    }
+    void step() override { pressPasteKey(m_field); }
+
+private:
+    QString m_text;
+    QPointF m_expected;
+    Widget m_w;
+    QLineEdit* m_field;
+    QPointF m_reported;
+};
+
+// A bare form whose first field takes the paste key: the clipboard's text
+// read by GeographicLib, the fields written from the position, the host's
+// description, one report (coordinateChanged and coordinateEdited).
+class PasteFloor : public Side, public QObject
+{
+public:
+    explicit PasteFloor(QString text)
+        : m_text(std::move(text))
+    {
+    }
+    void untimed() override { QGuiApplication::clipboard()->setText(m_text); }
+    void step() override { pressPasteKey(m_field); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
+            return false;
+        double latDeg = 0, lonDeg = 0;
+        read(QGuiApplication::clipboard()->text(), latDeg, lonDeg);
+        show(latDeg, lonDeg);
+        touch(); // coordinateChanged
+        touch(); // coordinateEdited
+        return true;
+    }
+
+protected:
+    void watch(QLineEdit* field)
+    {
+        m_field = field;
+        field->installEventFilter(this);
+    }
+    virtual void read(const QString& text, double& latDeg, double& lonDeg) = 0;
+    virtual void show(double latDeg, double lonDeg) = 0;
+
+    QWidget m_host;
+
+private:
+    QString m_text;
+    QLineEdit* m_field = nullptr;
+};
+
+// MGRS text into the easting: one decode of the reference without its
+// blanks, one encode for the fields and the description.
+class PasteMgrsFloor : public PasteFloor
+{
+public:
+    PasteMgrsFloor()
+        : PasteFloor(kMgrsText)
+        , m_names(floorDefaultNames(nullptr))
+        , m_form(buildBareMgrs(&m_host, hostPositions()[1]))
+    {
+        watch(m_form.east);
+    }
+    ~PasteMgrsFloor() override { deleteBare(m_form); }
+    void untimed() override
+    {
+        PasteFloor::untimed();
+        const QPointF other = hostPositions()[1];
+        show(other.y() * ZalCoordTrans::rad2deg(), other.x() * ZalCoordTrans::rad2deg());
+    }
+
+protected:
+    void read(const QString& text, double& latDeg, double& lonDeg) override
+    {
+        std::string compact;
+        for (const QChar c : text) {
+            if (c != QLatin1Char(' '))
+                compact.push_back(char(c.unicode()));
+        }
+        decode(compact, latDeg, lonDeg);
+    }
+    void show(double latDeg, double lonDeg) override
+    {
+        const std::string ref = encode(latDeg, lonDeg, 5);
+        const QString text = QString::fromStdString(ref);
+        const QString square = text.left(3) + QLatin1Char(' ') + text.mid(3, 2);
+        const auto it = std::lower_bound(m_names.cbegin(), m_names.cend(), square);
+        m_form.cbx->setCurrentIndex(int(it - m_names.cbegin()));
+        m_form.east->setText(text.mid(5, 5));
+        m_form.north->setText(text.mid(10, 5));
+        describePosition(&m_host, ref, QPointF(lonDeg * ZalCoordTrans::deg2rad(), latDeg * ZalCoordTrans::deg2rad()));
+    }
+
+private:
+    QStringList m_names;
+    BareMgrs m_form;
+};
+
+// A DMS pair into the first part of the DMS row: one DMS::DecodeLatLon of the
+// two halves, one DMS::Encode per axis, one MGRS encode for the description.
+class PasteDmsFloor : public PasteFloor
+{
+public:
+    PasteDmsFloor()
+        : PasteFloor(kDmsText)
+        , m_form(buildBareDms(&m_host, hostPositions()[1]))
+    {
+        watch(static_cast<QLineEdit*>(m_form.widgets.front()));
+    }
+    ~PasteDmsFloor() override { deleteBare(m_form); }
+    void untimed() override
+    {
+        PasteFloor::untimed();
+        const QPointF other = hostPositions()[1];
+        fillBareDms(m_form, other.y() * ZalCoordTrans::rad2deg(), other.x() * ZalCoordTrans::rad2deg());
+    }
+
+protected:
+    void read(const QString& text, double& latDeg, double& lonDeg) override
+    {
+        const std::string pair = text.toStdString();
+        const size_t blank = pair.find(' ');
+        GeographicLib::DMS::DecodeLatLon(pair.substr(0, blank), pair.substr(blank + 1), latDeg, lonDeg, false);
+    }
+    void show(double latDeg, double lonDeg) override
+    {
+        fillBareDms(m_form, latDeg, lonDeg);
+        describePosition(&m_host, encode(latDeg, lonDeg, 5),
+                         QPointF(lonDeg * ZalCoordTrans::deg2rad(), latDeg * ZalCoordTrans::deg2rad()));
+    }
+
+private:
+    BareDms m_form;
+};
+
+// Calls before the counted ones of the setCoordinate growth series (16).
+std::vector<long> setCoordinateSeries()
+{
+    return {1, 10, 100, 1000};
+}
+
 // The sizes of the growth series of action 4; the last is the whole world list.
 std::vector<long> seriesSizes()
 {
@@ -1285,6 +1637,29 @@ std::vector<Action> actions(const std::string& filter)
     out.push_back({"SwitchMgrs5Dms", "10 switch MGRS5->DMS->MGRS5", 1.3, 50, 20,
                    [] { return std::make_unique<SwitchDmsWidget>(); },
                    [] { return std::make_unique<SwitchDmsFloor>(); }});
+    // The host's positions, pasted positions, short host lists.
+    out.push_back({"SetCoordinate", "11 setCoordinate, default list", 1.2, 100, 50,
+                   [] { return std::make_unique<SetCoordinateWidget>(false, 0); },
+                   [] { return std::make_unique<SetCoordinateFloor>(false, 0); }});
+    out.push_back({"SetCoordinateBigList", "12 setCoordinate, world list", 1.2, 100, 50,
+                   [] { return std::make_unique<SetCoordinateWidget>(true, 0); },
+                   [] { return std::make_unique<SetCoordinateFloor>(true, 0); }});
+    out.push_back({"PasteMgrs", "13 paste key, MGRS text", 1.2, 50, 20,
+                   [] { return std::make_unique<PasteWidget>(DisplayType::MGRS5, "leEast", kMgrsText, floorMgrsText); },
+                   [] { return std::make_unique<PasteMgrsFloor>(); }});
+    out.push_back({"PasteDms", "14 paste key, DMS text", 1.2, 50, 20,
+                   [] { return std::make_unique<PasteWidget>(DisplayType::DMS, "leLatDeg", kDmsText, floorDmsText); },
+                   [] { return std::make_unique<PasteDmsFloor>(); }});
+    for (const long n : {10L, 100L}) {
+        out.push_back({"SetMgrsSquares/" + std::to_string(n), "15 setMgrsSquares/" + std::to_string(n), 1.2,
+                       int(20000 / n), int(2000 / n), [n] { return std::make_unique<SquaresWidget>(n); },
+                       [n] { return std::make_unique<SquaresFloor>(n); }, n});
+    }
+    for (const long n : setCoordinateSeries()) {
+        out.push_back({"SetCoordinateAfter/" + std::to_string(n), "16 setCoordinate after " + std::to_string(n),
+                       1.2, 100, 50, [n] { return std::make_unique<SetCoordinateWidget>(false, int(n)); },
+                       [n] { return std::make_unique<SetCoordinateFloor>(false, int(n)); }, n});
+    }
     std::vector<Action> matching;
     for (Action& a : out)
         if (filter.empty() || a.name.find(filter) != std::string::npos)
@@ -1367,35 +1742,54 @@ bool runTimings(const std::vector<Action>& list, int pairs, bool smoke, const ch
     if (tsv)
         std::fclose(tsv);
     // Growth of action 4: time per record and the ratio of successive times
-    // next to the ratio that n log n would give.
+    // next to the ratio that n log n would give, the sizes in order.
+    std::vector<std::pair<long, Timing>> squares, calls;
+    for (const Action& a : list) {
+        const auto it = byName.find(a.name);
+        if (a.records == 0 || it == byName.end())
+            continue;
+        (a.name.compare(0, 15, "SetMgrsSquares/") == 0 ? squares : calls).emplace_back(a.records, it->second);
+    }
+    const auto byN = [](const auto& a, const auto& b) { return a.first < b.first; };
+    std::sort(squares.begin(), squares.end(), byN);
+    std::sort(calls.begin(), calls.end(), byN);
     for (const bool bWidget : {true, false}) {
+        if (squares.empty())
+            break;
         std::printf("\nsetMgrsSquares growth (%s): n, time, per record, time ratio to previous size\n",
                     bWidget ? "widget" : "floor");
-        double previousUs = 0, firstUs = 0;
-        long previousN = 0, firstN = 0;
-        for (const Action& a : list) {
-            const long n = a.records;
-            const auto it = byName.find(a.name);
-            if (n == 0 || it == byName.end())
-                continue;
-            const double us = bWidget ? it->second.widgetUs : it->second.floorUs;
+        double previousUs = 0;
+        long previousN = 0;
+        for (const auto& [n, t] : squares) {
+            const double us = bWidget ? t.widgetUs : t.floorUs;
             std::printf("  n=%6ld %11.1f us %8.3f us/record", n, us, us / double(n));
             if (previousN > 0)
                 std::printf("   x%.2f for x%.2f records (n log n: x%.2f)", us / previousUs,
                             double(n) / double(previousN),
                             double(n) * std::log(double(n)) / (double(previousN) * std::log(double(previousN))));
             std::printf("\n");
-            if (firstN == 0) {
-                firstUs = us;
-                firstN = n;
-            }
             previousUs = us;
             previousN = n;
         }
+        const double firstUs = bWidget ? squares.front().second.widgetUs : squares.front().second.floorUs;
+        const long firstN = squares.front().first;
         if (previousN > firstN)
             std::printf("  n=%ld to %ld: x%.1f for x%.1f records (linear: x%.1f, n log n: x%.1f)\n", firstN, previousN,
                         previousUs / firstUs, double(previousN) / double(firstN), double(previousN) / double(firstN),
                         double(previousN) * std::log(double(previousN)) / (double(firstN) * std::log(double(firstN))));
+    }
+    // Action 16: the cost of one setCoordinate after n earlier calls on the
+    // same widget, which stays flat when nothing piles up.
+    for (const bool bWidget : {true, false}) {
+        if (calls.empty())
+            break;
+        std::printf("\nsetCoordinate growth (%s): calls before, time per call, ratio to the first\n",
+                    bWidget ? "widget" : "floor");
+        const double firstUs = bWidget ? calls.front().second.widgetUs : calls.front().second.floorUs;
+        for (const auto& [n, t] : calls) {
+            const double us = bWidget ? t.widgetUs : t.floorUs;
+            std::printf("  after %5ld %11.1f us   x%.2f\n", n, us, us / firstUs);
+        }
     }
     return ok;
 }
