@@ -1259,8 +1259,10 @@ QPointF floorDmsText()
 
 // --- 11, 12, 16: the host sets a position; 13, 14: a position pasted -------------
 
-// What the MGRS form shows for a compact reference, and the host's description
-// of it: the position of the shown reference (one decode).
+// What the MGRS form shows for the compact reference of a position, and the
+// host's description of it: the shown position, which is the centre of the
+// reference's cell (one decode), in both notations (one encode of that
+// position, as the floors of the tooltip and of typing write it).
 struct MgrsShown
 {
     QString square, east, north, description;
@@ -1272,7 +1274,8 @@ MgrsShown mgrsShown(const std::string& ref)
     double lat = 0, lon = 0;
     decode(ref, lat, lon);
     return {text.left(3) + QLatin1Char(' ') + text.mid(3, 2), text.mid(5, 5), text.mid(10, 5),
-            positionDescription(ref, QPointF(lon * ZalCoordTrans::deg2rad(), lat * ZalCoordTrans::deg2rad()))};
+            positionDescription(encode(lat, lon, 5),
+                                QPointF(lon * ZalCoordTrans::deg2rad(), lat * ZalCoordTrans::deg2rad()))};
 }
 
 std::string encodeRadians(const QPointF& p)
@@ -1385,6 +1388,12 @@ private:
         const std::string ref = encodeRadians(p);
         const MgrsShown shown = mgrsShown(ref);
         int index = indexOf(shown.square);
+        // A new square: the digits go first (the fields never pair a square
+        // with another position's digits).
+        if (index != m_form.cbx->currentIndex()) {
+            m_form.east->setText(QString());
+            m_form.north->setText(QString());
+        }
         if (index < 0) {
             m_names = m_defaults;
             m_names << shown.square;
@@ -1501,7 +1510,9 @@ private:
 };
 
 // MGRS text into the easting: one decode of the reference without its
-// blanks, one encode for the fields and the description.
+// blanks, one encode for the fields and the description. The fields then show
+// the pasted reference's cell, whose centre the decode gave: that is the
+// shown position, with no second decode.
 class PasteMgrsFloor : public PasteFloor
 {
 public:
@@ -1535,8 +1546,12 @@ protected:
         const std::string ref = encode(latDeg, lonDeg, 5);
         const QString text = QString::fromStdString(ref);
         const QString square = text.left(3) + QLatin1Char(' ') + text.mid(3, 2);
-        const auto it = std::lower_bound(m_names.cbegin(), m_names.cend(), square);
-        m_form.cbx->setCurrentIndex(int(it - m_names.cbegin()));
+        const int index = int(std::lower_bound(m_names.cbegin(), m_names.cend(), square) - m_names.cbegin());
+        if (index != m_form.cbx->currentIndex()) {
+            m_form.east->setText(QString()); // a new square: the digits go first
+            m_form.north->setText(QString());
+        }
+        m_form.cbx->setCurrentIndex(index);
         m_form.east->setText(text.mid(5, 5));
         m_form.north->setText(text.mid(10, 5));
         describePosition(&m_host, ref, QPointF(lonDeg * ZalCoordTrans::deg2rad(), latDeg * ZalCoordTrans::deg2rad()));

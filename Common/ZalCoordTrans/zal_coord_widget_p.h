@@ -368,12 +368,19 @@ public:
     void updateToolTip();
     // Emits coordinateChanged(pos), or invalidCoordinate() for the null
     // point, at once (also inside a handler of another report); then, for a
-    // user action (bUser), coordinateEdited(pos).
-    void report(const QPointF& pos, bool bUser);
-    // The shown position in both notations, empty without one.
+    // user action (bUser), coordinateEdited(pos). shown: what the fields
+    // describe, read by the caller, for the description.
+    void report(const QPointF& pos, bool bUser, const QPointF& shown);
+    // The position the fields describe, read without completing them; the
+    // null point without one.
+    QPointF shownPosition() const;
+    // The shown position (or pos) in both notations, empty without one.
     QString positionText() const;
-    // Screen readers read the shown position as the widget's description.
+    static QString positionText(const QPointF& pos);
+    // Screen readers read the shown position as the widget's description;
+    // shown: that position when the caller has just read it.
     void updateAccessibleDescription();
+    void updateAccessibleDescription(const QPointF& shown);
 
     ZalCoordWidget* q;
     bool m_bWithResetButton = false;
