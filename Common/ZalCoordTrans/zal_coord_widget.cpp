@@ -348,11 +348,12 @@ QString ZalCoordWidgetPrivate::positionText() const
     return positionText(shownPosition());
 }
 
-QString ZalCoordWidgetPrivate::positionText(const QPointF& pos)
+QString ZalCoordWidgetPrivate::positionText(const QPointF& pos) const
 {
     if (pos.isNull())
         return {};
-    const QString mgrs = ZalCoordTrans::mgrsFromGeographic(pos.x(), pos.y(), 5, true);
+    const QString mgrs = m_inputWidgetHandler ? m_inputWidgetHandler->mgrs5(pos)
+                                              : ZalCoordTrans::mgrsFromGeographic(pos.x(), pos.y(), 5, true);
     const double latDeg = pos.y() * ZalCoordTrans::rad2deg();
     const double lonDeg = pos.x() * ZalCoordTrans::rad2deg();
     // Each value keeps its own order in right-to-left layouts and translations.

@@ -289,6 +289,11 @@ void ZalCoordInputWidgetHandler::emitReport(const QPointF& pos)
         Q_EMIT coordinateChanged(pos);
 }
 
+QString ZalCoordInputWidgetHandler::mgrs5(const QPointF& pos) const
+{
+    return ZalCoordTrans::mgrsFromGeographic(pos.x(), pos.y(), 5, true);
+}
+
 void ZalCoordInputWidgetHandler::showPastedCoordinate(const QPointF& geoCoord)
 {
     setCoordinate(geoCoord); // reports nothing itself
@@ -1091,6 +1096,10 @@ bool MgrsEdit::isValid()
 void MgrsEdit::writePosition(const QPointF& geoCoord)
 {
     const MgrsTexts texts = mgrsTexts(geoCoord, m_precision);
+    m_writtenPosition = geoCoord;
+    m_writtenMgrs5 = m_precision == 5 && !texts.square.isEmpty()
+        ? texts.square + QLatin1Char(' ') + texts.east + QLatin1Char(' ') + texts.north
+        : QString();
     const QComboBox* cbx = m_ui->cbxZone;
     const bool bSameSquare =
         !texts.square.isEmpty() && cbx->currentIndex() >= 0 && cbx->itemText(cbx->currentIndex()) == texts.square;
@@ -1142,6 +1151,14 @@ QPointF MgrsEdit::coordinate() const
 QPointF MgrsEdit::peekCoordinate() const
 {
     return mgrsFromTexts(squareText(), m_ui->leEast->text(), m_ui->leNorth->text(), QLocale(), m_precision);
+}
+
+QString MgrsEdit::mgrs5(const QPointF& pos) const
+{
+    // Exactly that position (QPointF's == is fuzzy): its reference is at hand.
+    if (pos.x() == m_writtenPosition.x() && pos.y() == m_writtenPosition.y() && !m_writtenMgrs5.isEmpty())
+        return m_writtenMgrs5;
+    return FormEditor::mgrs5(pos);
 }
 
 void MgrsEdit::clearFields()

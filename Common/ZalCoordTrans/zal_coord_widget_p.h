@@ -75,6 +75,10 @@ public:
     // The position the fields describe, read without rewriting any field
     // (the widget's tooltip and description while the user types).
     virtual QPointF peekCoordinate() const { return coordinate(); }
+    // The MGRS reference of pos at 5 digits with blanks, as
+    // ZalCoordTrans::mgrsFromGeographic writes it (the widget's tooltip and
+    // description).
+    virtual QString mgrs5(const QPointF& pos) const;
     // Reports the fields as a finished edit of the user's (the reset button).
     void reportUserEdit() { onCoordinateDataChanged(); }
     // Shows a position pasted or dropped as text and reports it as one
@@ -247,6 +251,7 @@ public:
     bool isValid() override;
     QPointF coordinate() const override;
     QPointF peekCoordinate() const override;
+    QString mgrs5(const QPointF& pos) const override;
     void setSquaresEditable(bool bEditable) override;
     void setWithSurroundingSquares(bool bEnabled) override;
     void setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>& geoCoords) override;
@@ -273,6 +278,11 @@ private:
     int m_precision;
     bool m_bWithSurroundingSquares;
     Ui::Mgrs* m_ui;
+    // The position last written into the fields and, at 5 digits, its
+    // reference as mgrs5 writes it: a paste reports and describes exactly
+    // that position.
+    QPointF m_writtenPosition;
+    QString m_writtenMgrs5;
 };
 
 // WGS84 editor: latitude and longitude in decimal degrees of the default locale.
@@ -376,7 +386,7 @@ public:
     QPointF shownPosition() const;
     // The shown position (or pos) in both notations, empty without one.
     QString positionText() const;
-    static QString positionText(const QPointF& pos);
+    QString positionText(const QPointF& pos) const;
     // Screen readers read the shown position as the widget's description;
     // shown: that position when the caller has just read it.
     void updateAccessibleDescription();
