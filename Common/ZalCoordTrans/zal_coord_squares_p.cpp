@@ -212,6 +212,21 @@ bool SortedSquareModel::isSorted() const
     return m_order == Order::Sorted;
 }
 
+int SortedSquareModel::insertSorted(const QString& name)
+{
+    Q_ASSERT(isSorted());
+    int row = 0;
+    {
+        // The copy goes before the insertion, which would otherwise copy the list.
+        const QStringList names = stringList();
+        row = int(std::lower_bound(names.cbegin(), names.cend(), name) - names.cbegin());
+    }
+    insertRows(row, 1);
+    setData(index(row, 0), name);
+    m_order = Order::Sorted;
+    return row;
+}
+
 QModelIndexList SortedSquareModel::match(const QModelIndex& start, int role, const QVariant& value, int hits,
                                          Qt::MatchFlags flags) const
 {

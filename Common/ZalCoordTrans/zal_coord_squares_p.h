@@ -51,6 +51,9 @@ public:
     // once after a change that did not say so), so that indexOfSquare finds
     // a name in stringList().
     bool isSorted() const;
+    // Inserts name at its place in the sorted names (isSorted() must hold),
+    // before equal names; returns its row. The names stay known sorted.
+    int insertSorted(const QString& name);
 
 private:
     enum class Order { Unknown, Sorted, Unsorted };

@@ -1215,7 +1215,10 @@ void MgrsEdit::userFinished(int i)
         return;
     m_bWritingChoice = true;
     int index = squareIndex(box, name);
-    if (index < 0) {
+    auto* model = dynamic_cast<SortedSquareModel*>(box->model());
+    if (index < 0 && model && model->isSorted()) {
+        index = model->insertSorted(name);
+    } else if (index < 0) {
         index = 0;
         while (index < box->count() && box->itemText(index) < name)
             ++index;
