@@ -163,12 +163,12 @@ void ZalCoordWidget::setCoordinate(const QPointF& geoCoord, bool bUseAsDefaultVa
     QPointF pos;
     if (!d->show(geoCoord, bUseAsDefaultValue, &pos))
         return;
+    // The fields are read once, for the report and for the description.
+    const QPointF shown = d->m_inputWidgetHandler ? d->m_inputWidgetHandler->peekCoordinate() : QPointF();
     // m_coordinate stays the null point: every real position the host sets is
     // announced, also one the fields already show (see the README). The
     // report keeps the accessible description current; without one it is
     // updated here.
-    // The fields are read once: for the report and for the description.
-    const QPointF shown = d->m_inputWidgetHandler ? d->m_inputWidgetHandler->peekCoordinate() : QPointF();
     if (pos == d->m_coordinate) {
         d->updateAccessibleDescription(shown);
         return;

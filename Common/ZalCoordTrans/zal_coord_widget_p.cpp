@@ -231,8 +231,8 @@ void setSquareList(QComboBox* cbx, const QStringList& names, SquareList kind)
 }
 
 // The row of the square name in the grid-square box, -1 when it is not
-// listed. A list of the names model is searched by bisection on its names;
-// the box's own model holds only a few names.
+// listed: a bisection of the names model's sorted names, with no QVariant per
+// row; the box's own model holds only a few names.
 int squareIndex(const QComboBox* cbx, const QString& name)
 {
     if (const auto* model = dynamic_cast<const SortedSquareModel*>(cbx->model()); model && model->isSorted())
