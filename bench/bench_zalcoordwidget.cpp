@@ -1220,40 +1220,59 @@ private:
     QPointF m_expected;
 };
 
-// GeographicLib's own decode of the text as the reader hands it over.
+// The least reading of the same text: one pass over its characters into the
+// form GeographicLib parses, then GeographicLib's own decode.
 class TextFloor : public Side
 {
 public:
-    explicit TextFloor(QPointF (*read)())
-        : m_read(read)
+    TextFloor(QString text, QPointF (*read)(const QString&))
+        : m_text(std::move(text))
+        , m_read(read)
     {
     }
     void step() override
     {
-        QPointF p = m_read();
+        QPointF p = m_read(m_text);
         benchmark::DoNotOptimize(p);
     }
 
 private:
-    QPointF (*m_read)();
+    QString m_text;
+    QPointF (*m_read)(const QString&);
 };
 
 const QString kMgrsText = QStringLiteral("32U MA 12345 67890");
 const QString kDmsText = QStringLiteral("50\u00b006'39.2\"N 8\u00b040'55.6\"E");
 
-QPointF floorMgrsText()
+// The reference without its blanks, as MGRS::Reverse takes it.
+QPointF floorMgrsText(const QString& text)
 {
-    static const std::string compact = "32UMA1234567890";
+    char compact[32];
+    size_t n = 0;
+    for (const QChar c : text)
+        if (c != QLatin1Char(' ') && n < sizeof compact)
+            compact[n++] = char(c.unicode());
     double lat = 0, lon = 0;
-    decode(compact, lat, lon);
+    decode(std::string(compact, n), lat, lon);
     return QPointF(lon * ZalCoordTrans::deg2rad(), lat * ZalCoordTrans::deg2rad());
 }
 
-QPointF floorDmsText()
+// The two coordinates split at the blank after the first hemisphere letter,
+// the degree sign as GeographicLib's d.
+QPointF floorDmsText(const QString& text)
 {
-    static const std::string lat = "50d06'39.2\"N", lon = "8d40'55.6\"E";
+    std::string axes[2];
+    int axis = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == ' ') {
+            axis = axes[0].empty() || (axes[0].back() != 'N' && axes[0].back() != 'S') ? axis : 1;
+            continue;
+        }
+        axes[axis] += u == 0x00b0 ? 'd' : char(u);
+    }
     double latDeg = 0, lonDeg = 0;
-    GeographicLib::DMS::DecodeLatLon(lat, lon, latDeg, lonDeg, false);
+    GeographicLib::DMS::DecodeLatLon(axes[0], axes[1], latDeg, lonDeg, false);
     return QPointF(lonDeg * ZalCoordTrans::deg2rad(), latDeg * ZalCoordTrans::deg2rad());
 }
 
@@ -1641,11 +1660,11 @@ std::vector<Action> actions(const std::string& filter)
     out.push_back({"TypeEasting", "6 five digits + Return", 1.3, 50, 20,
                    [] { return std::make_unique<TypingWidget>(); }, [] { return std::make_unique<TypingFloor>(); }});
     out.push_back({"TextMgrs", "7 text reading, MGRS", 1.3, 1000, 200,
-                   [] { return std::make_unique<TextWidget>(kMgrsText, floorMgrsText()); },
-                   [] { return std::make_unique<TextFloor>(floorMgrsText); }});
+                   [] { return std::make_unique<TextWidget>(kMgrsText, floorMgrsText(kMgrsText)); },
+                   [] { return std::make_unique<TextFloor>(kMgrsText, floorMgrsText); }});
     out.push_back({"TextDms", "8 text reading, DMS pair", 1.3, 1000, 200,
-                   [] { return std::make_unique<TextWidget>(kDmsText, floorDmsText()); },
-                   [] { return std::make_unique<TextFloor>(floorDmsText); }});
+                   [] { return std::make_unique<TextWidget>(kDmsText, floorDmsText(kDmsText)); },
+                   [] { return std::make_unique<TextFloor>(kDmsText, floorDmsText); }});
     out.push_back({"TypeDms", "9 DMS position typed + Return", 1.3, 20, 10,
                    [] { return std::make_unique<TypingDmsWidget>(); },
                    [] { return std::make_unique<TypingDmsFloor>(); }});
