@@ -1451,9 +1451,9 @@ void pressPasteKey(QWidget* field)
 class PasteWidget : public Side
 {
 public:
-    PasteWidget(DisplayType dt, const char* field, QString text, QPointF (*read)())
+    PasteWidget(DisplayType dt, const char* field, QString text, QPointF (*read)(const QString&))
         : m_text(std::move(text))
-        , m_expected(read())
+        , m_expected(read(m_text))
         , m_w(dt, nullptr)
         , m_field(child<QLineEdit>(m_w, field))
     {
@@ -1488,13 +1488,15 @@ private:
 };
 
 // A bare form whose first field takes the paste key: the clipboard's text
-// read by GeographicLib, the fields written from the position, the host's
-// description, one report (coordinateChanged and coordinateEdited).
+// read by GeographicLib as the text-reading floors read it, the fields
+// written from the position, the host's description, one report
+// (coordinateChanged and coordinateEdited).
 class PasteFloor : public Side, public QObject
 {
 public:
-    explicit PasteFloor(QString text)
+    PasteFloor(QString text, QPointF (*read)(const QString&))
         : m_text(std::move(text))
+        , m_read(read)
     {
     }
     void untimed() override { QGuiApplication::clipboard()->setText(m_text); }
@@ -1504,9 +1506,8 @@ public:
     {
         if (event->type() != QEvent::KeyPress || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
             return false;
-        double latDeg = 0, lonDeg = 0;
-        read(QGuiApplication::clipboard()->text(), latDeg, lonDeg);
-        show(latDeg, lonDeg);
+        const QPointF p = m_read(QGuiApplication::clipboard()->text());
+        show(p.y() * ZalCoordTrans::rad2deg(), p.x() * ZalCoordTrans::rad2deg());
         touch(); // coordinateChanged
         touch(); // coordinateEdited
         return true;
@@ -1518,25 +1519,25 @@ protected:
         m_field = field;
         field->installEventFilter(this);
     }
-    virtual void read(const QString& text, double& latDeg, double& lonDeg) = 0;
     virtual void show(double latDeg, double lonDeg) = 0;
 
     QWidget m_host;
 
 private:
     QString m_text;
+    QPointF (*m_read)(const QString&);
     QLineEdit* m_field = nullptr;
 };
 
 // MGRS text into the easting: one decode of the reference without its
-// blanks, one encode for the fields and the description. The fields then show
+// blanks (floorMgrsText), one encode for the fields and the description. The fields then show
 // the pasted reference's cell, whose centre the decode gave: that is the
 // shown position, with no second decode.
 class PasteMgrsFloor : public PasteFloor
 {
 public:
     PasteMgrsFloor()
-        : PasteFloor(kMgrsText)
+        : PasteFloor(kMgrsText, floorMgrsText)
         , m_names(floorDefaultNames(nullptr))
         , m_form(buildBareMgrs(&m_host, hostPositions()[1]))
     {
@@ -1551,15 +1552,6 @@ public:
     }
 
 protected:
-    void read(const QString& text, double& latDeg, double& lonDeg) override
-    {
-        std::string compact;
-        for (const QChar c : text) {
-            if (c != QLatin1Char(' '))
-                compact.push_back(char(c.unicode()));
-        }
-        decode(compact, latDeg, lonDeg);
-    }
     void show(double latDeg, double lonDeg) override
     {
         const std::string ref = encode(latDeg, lonDeg, 5);
@@ -1582,12 +1574,12 @@ private:
 };
 
 // A DMS pair into the first part of the DMS row: one DMS::DecodeLatLon of the
-// two halves, one DMS::Encode per axis, one MGRS encode for the description.
+// two halves (floorDmsText), one DMS::Encode per axis, one MGRS encode for the description.
 class PasteDmsFloor : public PasteFloor
 {
 public:
     PasteDmsFloor()
-        : PasteFloor(kDmsText)
+        : PasteFloor(kDmsText, floorDmsText)
         , m_form(buildBareDms(&m_host, hostPositions()[1]))
     {
         watch(static_cast<QLineEdit*>(m_form.widgets.front()));
@@ -1601,12 +1593,6 @@ public:
     }
 
 protected:
-    void read(const QString& text, double& latDeg, double& lonDeg) override
-    {
-        const std::string pair = text.toStdString();
-        const size_t blank = pair.find(' ');
-        GeographicLib::DMS::DecodeLatLon(pair.substr(0, blank), pair.substr(blank + 1), latDeg, lonDeg, false);
-    }
     void show(double latDeg, double lonDeg) override
     {
         fillBareDms(m_form, latDeg, lonDeg);
