@@ -145,15 +145,32 @@ void decode(const std::string& compact, double& latDeg, double& lonDeg)
 }
 
 // The tooltip text of a position in degrees: one encode and the formatting.
+// A value as a left-to-right run of its own, as the widget writes it, in one
+// allocation.
+QString isolated(QStringView text)
+{
+    QString out;
+    out.reserve(text.size() + 2);
+    out += QChar(0x2066);
+    out += text;
+    out += QChar(0x2069);
+    return out;
+}
+
+QString floorToolTip(const QString& mgrs, double latDeg, double lonDeg)
+{
+    return QCoreApplication::translate("ZalCoordWidget::ZalCoordWidget", "MGRS: %1\nlat/lon: %2/%3")
+        .arg(isolated(mgrs), isolated(QString::number(latDeg, 'f', 10)), isolated(QString::number(lonDeg, 'f', 10)));
+}
+
 QString floorToolTip(double latDeg, double lonDeg)
 {
-    const QString t = QString::fromStdString(encode(latDeg, lonDeg, 5));
-    const QString mgrs =
-        t.left(3) + QLatin1Char(' ') + t.mid(3, 2) + QLatin1Char(' ') + t.mid(5, 5) + QLatin1Char(' ') + t.mid(10, 5);
-    // Each value a left-to-right run of its own, as the widget writes it.
-    const auto ltr = [](const QString& text) { return QChar(0x2066) + text + QChar(0x2069); };
-    return QCoreApplication::translate("ZalCoordWidget::ZalCoordWidget", "MGRS: %1\nlat/lon: %2/%3")
-        .arg(ltr(mgrs), ltr(QString::number(latDeg, 'f', 10)), ltr(QString::number(lonDeg, 'f', 10)));
+    // The encoded reference with its blanks, written once.
+    const std::string t = encode(latDeg, lonDeg, 5);
+    char spaced[24];
+    const int n = std::snprintf(spaced, sizeof spaced, "%.3s %.2s %.5s %.5s", t.c_str(), t.c_str() + 3, t.c_str() + 5,
+                                t.c_str() + 10);
+    return floorToolTip(QString::fromLatin1(spaced, n), latDeg, lonDeg);
 }
 
 // The nine default square names: the 3 x 3 block around the home square, one
@@ -700,10 +717,24 @@ QString floorMgrsTip()
 {
     static const QString square = QStringLiteral("32U MA"), east = QStringLiteral("12345"),
                          north = QStringLiteral("67890");
-    const QString ref = QString(square).remove(QLatin1Char(' ')) + east + north;
+    // The fields' texts, Latin-1 digits and letters, into one reference for
+    // the decode and, with blanks, into the tooltip: no encode.
+    std::string ref;
+    ref.reserve(15);
+    for (const QString* part : {&square, &east, &north})
+        for (const QChar c : *part)
+            if (c != QLatin1Char(' '))
+                ref += char(c.unicode());
     double lat = 0, lon = 0;
-    decode(ref.toStdString(), lat, lon);
-    return floorToolTip(lat, lon);
+    decode(ref, lat, lon);
+    QString shown;
+    shown.reserve(square.size() + east.size() + north.size() + 2);
+    shown += square;
+    shown += QLatin1Char(' ');
+    shown += east;
+    shown += QLatin1Char(' ');
+    shown += north;
+    return floorToolTip(shown, lat, lon);
 }
 
 // The tooltip text of the WGS84 fields showing kShownRef: two locale parses,
