@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "zal_coord_edit_p.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -30,7 +34,111 @@ void followDefaultLocale(const Validator* v)
         const_cast<Validator*>(v)->setLocale(locale);
 }
 
+// One number in any locale's writing: digits, at most one decimal or group
+// mark, a sign only in front. Such a text belongs to a field even where the
+// field refuses it ("1234567" into a five-digit field).
+bool isOneNumber(const QString& piece)
+{
+    int marks = 0;
+    bool digits = false;
+    for (qsizetype i = 0; i < piece.size(); ++i) {
+        const QChar c = piece[i];
+        if (c.isDigit()) {
+            digits = true;
+        } else if (i == 0 && (c == QLatin1Char('+') || c == QLatin1Char('-') || c == QChar(0x2212))) {
+        } else if (c == QLatin1Char('.') || c == QLatin1Char(',') || c == QChar(0x066b) || c == QChar(0x066c)) {
+            if (++marks > 1)
+                return false;
+        } else {
+            return false;
+        }
+    }
+    return digits;
+}
+
+// Digits and blanks only: in the MGRS form the digits of the fields
+// ("77269 50953"), never a position of their own.
+bool isDigitGroups(const QString& piece)
+{
+    for (const QChar c : piece)
+        if (!c.isDigit() && c != QLatin1Char(' '))
+            return false;
+    return true;
+}
+
 } // namespace
+
+// --- text arriving in a field ----------------------------------------------
+
+bool fieldTakesText(const QString& current, int start, int length, int maxLength, const QValidator* validator,
+                    const QString& piece)
+{
+    QString result = current;
+    result.replace(start, length, piece);
+    if (result.size() > maxLength)
+        return false;
+    if (validator) {
+        int pos = start + int(piece.size());
+        return validator->validate(result, pos) != QValidator::Invalid;
+    }
+    if (piece.size() > kSquareNameMaxLength)
+        return false;
+    for (const QChar c : piece) {
+        if (!isAsciiDigit(c) && !isAsciiLetter(c) && c != QLatin1Char(' '))
+            return false;
+    }
+    return true;
+}
+
+ArrivingText readArrivingText(const QString& text, const std::function<bool(const QString&)>& fieldTakes,
+                              bool bDigitGroups)
+{
+    ArrivingText result;
+    result.position = ZalCoordTrans::geographicFromText(text, &result.reason);
+    if (!result.position.isNull()) {
+        result.kind = ArrivingText::Position;
+        result.reason.clear();
+        return result;
+    }
+    result.piece = text.trimmed();
+    if (result.piece.isEmpty())
+        result.kind = ArrivingText::Empty;
+    else if (fieldTakes(result.piece) || isOneNumber(result.piece) || (bDigitGroups && isDigitGroups(result.piece)))
+        result.kind = ArrivingText::Piece;
+    else
+        result.kind = ArrivingText::Refused;
+    return result;
+}
+
+// --- NextActionWatch -----------------------------------------------------------
+
+NextActionWatch::NextActionWatch(QObject* parent, std::function<void(QObject*, QEvent*)> onAction)
+    : QObject(parent)
+    , m_onAction(std::move(onAction))
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool NextActionWatch::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        break;
+    default:
+        return false;
+    }
+    const QPointer<QObject> target(watched);
+    // May delete this watch: the callback is copied to the stack first.
+    const auto onAction = m_onAction;
+    onAction(watched, event);
+    // A handler that deleted the event's target leaves nothing to deliver to.
+    return !target;
+}
 
 // --- EditSession -------------------------------------------------------------
 

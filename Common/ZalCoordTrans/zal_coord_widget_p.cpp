@@ -171,38 +171,6 @@ QIcon formPicture(const QString& path)
     return *it;
 }
 
-// One square name per record, in the records' order. Records that name no
-// square (invalid zone, non-finite or far out-of-zone easting or northing)
-// are left out: the list never shows a blank item.
-QStringList squareNames(const QList<ZalCoordTrans::UtmCoordinate>& coords)
-{
-    QStringList names;
-    names.reserve(coords.size());
-    for (const ZalCoordTrans::UtmCoordinate& rec : coords) {
-        QString name = rec.mgrs(0, true);
-        if (!name.isEmpty())
-            names.append(std::move(name));
-    }
-    return names;
-}
-
-// The default square names, sorted, each once. Computed once per home
-// position: every form set-up and every added square starts from them.
-const QStringList& defaultMgrsSquares()
-{
-    static bool bKnown = false;
-    static double homeLon = 0.0, homeLat = 0.0;
-    static QStringList names;
-    const QPointF home = ZalCoordTrans::homePosition();
-    if (!bKnown || home.x() != homeLon || home.y() != homeLat) {
-        names = sortedSquareNames(ZalCoordTrans::defaultMgrsSquares());
-        homeLon = home.x();
-        homeLat = home.y();
-        bKnown = true;
-    }
-    return names;
-}
-
 // Lists longer than this go to a string-list model; shorter ones (the
 // defaults and the squares added for a position) stay in the box's own model,
 // which is cheaper to have than to replace for every form.
@@ -248,12 +216,6 @@ QString widestNumber(const QFontMetrics& fm, int count, int decimals)
     return text;
 }
 
-// The name of the square selected once the defaults are listed.
-QString preferedMgrsSquare()
-{
-    return ZalCoordTrans::preferedMgrsSquare().mgrs(0, true);
-}
-
 } // namespace
 
 // --- ZalCoordInputWidgetHandler --------------------------------------------
@@ -291,39 +253,6 @@ void ZalCoordInputWidgetHandler::showPastedCoordinate(const QPointF& geoCoord)
 // mnemonic, a QAction's key) acts elsewhere without taking the focus from the
 // field, and the popup's pick is reported only once the popup's own event is
 // over. Either is reported before the next input reaches anyone.
-class ShortcutWatch : public QObject
-{
-public:
-    explicit ShortcutWatch(FormEditor* editor)
-        : QObject(editor)
-        , m_editor(editor)
-    {
-        qApp->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::Shortcut:
-        case QEvent::ShortcutOverride:
-        case QEvent::KeyPress:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-            break;
-        default:
-            return false;
-        }
-        const QPointer<QObject> target(watched);
-        m_editor->filterAppEvent(watched, event); // may delete the editor and this watch
-        // A handler that deleted the event's target leaves nothing to deliver to.
-        return !target;
-    }
-
-private:
-    FormEditor* m_editor;
-};
-
 FormEditor::FormEditor(QWidget* host, ZalCoordTrans::TextNotation notation, int precision)
     : ZalCoordInputWidgetHandler(host)
     , m_host(host)
@@ -575,7 +504,9 @@ void FormEditor::filterAppEvent(QObject* watched, QEvent* event)
 void FormEditor::watchShortcuts()
 {
     if (!m_shortcutWatch && qobject_cast<QApplication*>(QCoreApplication::instance()))
-        m_shortcutWatch = new ShortcutWatch(this);
+        m_shortcutWatch = new NextActionWatch(this, [this](QObject* watched, QEvent* event) {
+            filterAppEvent(watched, event); // may delete the editor and this watch
+        });
 }
 
 void FormEditor::onTextEdited(int i)
@@ -1232,36 +1163,19 @@ void MgrsEdit::setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>& geoCoor
         session().programWrote(Square);
 }
 
-QStringList MgrsEdit::utmCoordsToList(const QList<ZalCoordTrans::UtmCoordinate>& coords)
-{
-    return squareNames(coords);
-}
-
 void MgrsEdit::setDefaultMgrsSquares()
 {
     QComboBox* cbx = m_ui->cbxZone;
     if (cbx->count() == 0)
-        setSquareList(cbx, defaultMgrsSquares());
+        setSquareList(cbx, defaultSquareNames());
     else
-        cbx->addItems(defaultMgrsSquares());
-    cbx->setCurrentIndex(cbx->findText(preferedMgrsSquare(), Qt::MatchExactly | Qt::MatchCaseSensitive));
+        cbx->addItems(defaultSquareNames());
+    cbx->setCurrentIndex(cbx->findText(preferredSquareName(), Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 void MgrsEdit::addMgrsSquare(const QString& newMgrsSquare)
 {
-    QStringList names = defaultMgrsSquares();
-    // A square that is also a default (possible while host squares are shown)
-    // is listed once; so is each surrounding square.
-    if (!names.contains(newMgrsSquare))
-        names.append(newMgrsSquare);
-    if (m_bWithSurroundingSquares) {
-        for (const QString& name : utmCoordsToList(ZalCoordTrans::defaultMgrsSquareWithOffsets())) {
-            if (!names.contains(name))
-                names.append(name);
-        }
-    }
-    names.sort();
-    setSquareList(m_ui->cbxZone, names);
+    setSquareList(m_ui->cbxZone, squareListWith(newMgrsSquare, m_bWithSurroundingSquares));
 }
 
 // --- Wgs84Edit -------------------------------------------------------------
