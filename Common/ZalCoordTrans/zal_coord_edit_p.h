@@ -261,6 +261,26 @@ int zoneNumber(const QString& zoneText);
 // The position of the texts taken in the zone typed, or the null point.
 QPointF geographicFromUtmTexts(const UtmTexts& texts);
 
+// --- the forms' fields --------------------------------------------------------
+
+// The widest of the ASCII digits in fm, count times, with a decimal point
+// before the last decimals digits.
+QString widestNumber(const QFontMetrics& fm, int count, int decimals);
+
+// The fields of each form, in the order of its row; every front end builds
+// its form from them. MGRS: grid square, easting, northing (precision digits
+// per axis).
+QList<FieldDescription> mgrsFieldDescriptions(int precision);
+// WGS84: latitude, longitude in decimal degrees of the default locale.
+QList<FieldDescription> wgs84FieldDescriptions();
+// DMS (bSeconds) or DDM, typed as such positions are written: latitude
+// degrees, minutes, (seconds,) hemisphere, then the same of the longitude.
+QList<FieldDescription> angleFieldDescriptions(bool bSeconds);
+// The accessible description of a DDM minutes field (latitude or longitude).
+QString ddmMinutesDescription(bool bLat);
+// UTM: zone (or UPS), hemisphere, easting, northing in metres.
+QList<FieldDescription> utmFieldDescriptions();
+
 // --- text arriving in a field ----------------------------------------------
 
 // Whether a field holding current (selected: the part from start, length
