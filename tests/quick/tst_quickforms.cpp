@@ -8,6 +8,7 @@
 #include "zal_coord_widget.h"
 #include "zal_coord_widget_p.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -17,6 +18,9 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
+
+#include <memory>
 
 using ZalCoordWidget::FormEditor;
 using DisplayType = ZalCoordWidget::ZalCoordWidget::DisplayType;
@@ -51,6 +55,8 @@ private Q_SLOTS:
     void shownTexts();
     void typedTexts_data();
     void typedTexts();
+    void accessibleTexts_data();
+    void accessibleTexts();
 
 private:
     void makeBoth(DisplayType dt);
@@ -307,6 +313,57 @@ void TestQuickForms::typedTexts()
     }
     // Both show the same texts after the edit (digits completed, and so on).
     QCOMPARE(itemTexts(), widgetTexts());
+}
+
+void TestQuickForms::accessibleTexts_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<DisplayType>("dt");
+    for (const char* lang : {"en", "de", "fr"}) {
+        const std::pair<const char*, DisplayType> types[] = {
+            {"MGRS5", DisplayType::MGRS5}, {"MGRS7", DisplayType::MGRS7}, {"WGS84", DisplayType::WGS84},
+            {"UTM", DisplayType::UTM},     {"DMS", DisplayType::DMS},     {"DDM", DisplayType::DDM}};
+        for (const auto& [name, dt] : types)
+            QTest::addRow("%s %s", lang, name) << QString::fromLatin1(lang) << dt;
+    }
+}
+
+void TestQuickForms::accessibleTexts()
+{
+    // What a screen reader is told of each field, in the catalogues' languages:
+    // the same texts from both front ends.
+    QFETCH(QString, lang);
+    QFETCH(DisplayType, dt);
+    const auto itemNames = [this] {
+        QStringList names;
+        for (int i = 0; i < itemFieldCount(); ++i)
+            names << QAccessible::queryAccessibleInterface(itemField(i))->text(QAccessible::Name);
+        return names;
+    };
+    makeBoth(dt);
+    const QStringList english = itemNames();
+    delete m_item;
+    QTranslator translator;
+    if (lang != QLatin1String("en")) {
+        QVERIFY(translator.load(QStringLiteral("zalcoordwidget_") + lang, QStringLiteral(ZAL_QM_DIR)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    // The forms take their texts when they are set up.
+    delete m_widget;
+    m_widget = new ZalCoordWidget::ZalCoordWidget(dt, nullptr);
+    makeBoth(dt);
+    m_widget->setCoordinate(radians(52.5, 13.4), false);
+    m_item->setProperty("coordinate", QVariant::fromValue(QGeoCoordinate(52.5, 13.4)));
+    QCOMPARE(itemFieldCount(), editor()->fieldCount());
+    for (int i = 0; i < itemFieldCount(); ++i) {
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(itemField(i));
+        QVERIFY(item);
+        const QWidget* field = editor()->fieldWidget(i);
+        QCOMPARE(item->text(QAccessible::Name), field->accessibleName());
+        QCOMPARE(item->text(QAccessible::Description), field->accessibleDescription());
+    }
+    QCOMPARE(itemNames() != english, lang != QLatin1String("en"));
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(TestQuickForms)
