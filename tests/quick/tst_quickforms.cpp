@@ -57,6 +57,7 @@ private Q_SLOTS:
     void typedTexts();
     void accessibleTexts_data();
     void accessibleTexts();
+    void readmeExample();
 
 private:
     void makeBoth(DisplayType dt);
@@ -364,6 +365,21 @@ void TestQuickForms::accessibleTexts()
     }
     QCOMPARE(itemNames() != english, lang != QLatin1String("en"));
     QCoreApplication::removeTranslator(&translator);
+}
+
+void TestQuickForms::readmeExample()
+{
+    // The README's example loads and shows its position.
+    QQmlComponent component(m_engine, QUrl::fromLocalFile(QStringLiteral(ZAL_README_EXAMPLE)));
+    std::unique_ptr<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+    auto* column = qobject_cast<QQuickItem*>(object.get());
+    QVERIFY(column);
+    column->setParentItem(m_window->contentItem());
+    m_item = column->childItems().value(0);
+    QCOMPARE(itemFieldCount(), 3);
+    QCOMPARE(itemFieldText(1), QStringLiteral("91776"));
+    m_item = nullptr; // the column owns it
 }
 
 QTEST_MAIN(TestQuickForms)
