@@ -41,7 +41,8 @@ FocusScope {
         const part = fields.itemAt(i)
         return part ? part.control : null
     }
-    readonly property alias resetButton: reset
+    // The reset button, made when it is shown.
+    readonly property Item resetButton: reset.item
 
     // A finished edit of the user's that gives a position (coordinate).
     signal edited()
@@ -81,7 +82,9 @@ FocusScope {
             id: fields
             model: core.fields
 
-            delegate: RowLayout {
+            // A field is its control, with its label and unit sign beside
+            // it where the form has them.
+            delegate: Loader {
                 id: part
                 required property int index
                 required property int kind
@@ -98,23 +101,31 @@ FocusScope {
                 required property string unit
                 required property string longestText
                 required property bool stretch
-                readonly property Item control: loader.item
+                readonly property Item control: item && item.control ? item.control : item
 
-                spacing: 2
                 Layout.fillWidth: stretch
+                sourceComponent: kind !== CoordinateEditor.Text ? boxComponent
+                    : label !== "" || unit !== "" ? labelledComponent : textComponent
 
-                Label {
-                    visible: part.label !== ""
-                    text: part.label
-                }
-                Loader {
-                    id: loader
-                    Layout.fillWidth: part.stretch
-                    sourceComponent: part.kind === CoordinateEditor.Text ? textComponent : boxComponent
-                }
-                Label {
-                    visible: part.unit !== ""
-                    text: part.unit
+                Component {
+                    id: labelledComponent
+                    RowLayout {
+                        readonly property Item control: field.item
+                        spacing: 2
+                        Label {
+                            visible: part.label !== ""
+                            text: part.label
+                        }
+                        Loader {
+                            id: field
+                            Layout.fillWidth: part.stretch
+                            sourceComponent: textComponent
+                        }
+                        Label {
+                            visible: part.unit !== ""
+                            text: part.unit
+                        }
+                    }
                 }
 
                 Component {
@@ -216,19 +227,22 @@ FocusScope {
         Item {
             Layout.fillWidth: !core.stretches
         }
-        ToolButton {
+        Loader {
             id: reset
-            visible: root.withResetButton
-            enabled: !core.readOnly
-            icon.source: "arrow_back.svg"
-            display: AbstractButton.IconOnly
-            text: core.resetName
-            Accessible.name: core.resetName
-            Accessible.description: core.resetDescription
-            ToolTip.text: core.resetToolTip
-            ToolTip.visible: hovered
-            ToolTip.delay: 700
-            onClicked: core.resetToDefault()
+            active: root.withResetButton
+            visible: active
+            sourceComponent: ToolButton {
+                enabled: !core.readOnly
+                icon.source: "arrow_back.svg"
+                display: AbstractButton.IconOnly
+                text: core.resetName
+                Accessible.name: core.resetName
+                Accessible.description: core.resetDescription
+                ToolTip.text: core.resetToolTip
+                ToolTip.visible: hovered
+                ToolTip.delay: 700
+                onClicked: core.resetToDefault()
+            }
         }
     }
 

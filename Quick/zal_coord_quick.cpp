@@ -117,10 +117,10 @@ void FieldModel::reset(const std::function<void()>& change)
     endResetModel();
 }
 
-void FieldModel::changed(int row)
+void FieldModel::changed(int row, const QList<int>& roles)
 {
     const QModelIndex i = index(row);
-    Q_EMIT dataChanged(i, i);
+    Q_EMIT dataChanged(i, i, roles);
 }
 
 // --- CoordinateEditor ---------------------------------------------------------------
@@ -660,11 +660,18 @@ void CoordinateEditor::edit(int i, const QString& text)
         return;
     f.text = text;
     m_session.userChanged(i);
-    m_session.setRefusal(i, QString());
-    // A mark goes as soon as the entry is acceptable again.
-    if (m_session.isMarked(i) && isAcceptable(i))
+    // The key ends the reason of a refusal; a mark goes as soon as the entry
+    // is acceptable again. The field's description follows both.
+    QList<int> roles {FieldModel::TextRole};
+    if (!m_session.refusal(i).isEmpty()) {
+        m_session.setRefusal(i, QString());
+        roles << FieldModel::DescriptionRole;
+    }
+    if (m_session.isMarked(i) && isAcceptable(i)) {
         m_session.setMarked(i, false);
-    m_model->changed(i);
+        roles << FieldModel::DescriptionRole << FieldModel::MarkedRole;
+    }
+    m_model->changed(i, roles);
     watchNextAction();
     updateAcceptable();
 }
@@ -853,13 +860,9 @@ void CoordinateEditor::setMarked(int i, bool bMarked)
         m_model->changed(i);
 }
 
-void CoordinateEditor::updateAcceptable()
+bool CoordinateEditor::acceptableInput() const
 {
-    const bool bAcceptable = !m_form.read().isNull();
-    if (bAcceptable == m_bAcceptable)
-        return;
-    m_bAcceptable = bAcceptable;
-    Q_EMIT acceptableInputChanged();
+    return !m_form.read().isNull();
 }
 
 void CoordinateEditor::watchNextAction()

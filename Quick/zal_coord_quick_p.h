@@ -98,7 +98,8 @@ public:
 
     // The editor tells the views what changed.
     void reset(const std::function<void()>& change);
-    void changed(int row);
+    // All of a row's parts changed, or only roles.
+    void changed(int row, const QList<int>& roles = {});
 
 private:
     CoordinateEditor* m_editor;
@@ -114,6 +115,7 @@ class CoordinateEditor : public QObject
                    defaultCoordinateChanged)
     Q_PROPERTY(int displayType READ displayType WRITE setDisplayType NOTIFY displayTypeChanged)
     Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly NOTIFY readOnlyChanged)
+    // Read when asked: the fields are read only for a host that binds to it.
     Q_PROPERTY(bool acceptableInput READ acceptableInput NOTIFY acceptableInputChanged)
     Q_PROPERTY(bool squaresEditable READ squaresEditable WRITE setSquaresEditable NOTIFY squaresEditableChanged)
     Q_PROPERTY(bool withSurroundingSquares READ withSurroundingSquares WRITE setWithSurroundingSquares NOTIFY
@@ -147,7 +149,7 @@ public:
     void setDisplayType(int displayType);
     bool isReadOnly() const { return m_bReadOnly; }
     void setReadOnly(bool bReadOnly);
-    bool acceptableInput() const { return m_bAcceptable; }
+    bool acceptableInput() const;
     bool squaresEditable() const { return m_bSquaresEditable; }
     void setSquaresEditable(bool bEditable);
     bool withSurroundingSquares() const { return m_bWithSurroundingSquares; }
@@ -233,7 +235,8 @@ private:
     void deliverReport();
     void markAfterReport(const QPointF& pos);
     void setMarked(int i, bool bMarked);
-    void updateAcceptable();
+    // The fields changed: acceptableInput may have.
+    void updateAcceptable() { Q_EMIT acceptableInputChanged(); }
     void watchNextAction();
     void onNextAction(QObject* target, QEvent* event);
 
@@ -246,7 +249,6 @@ private:
     int m_displayType = MGRS5;
     int m_squareField = -1;
     bool m_bReadOnly = false;
-    bool m_bAcceptable = false;
     bool m_bSquaresEditable = false;
     bool m_bWithSurroundingSquares = false;
     QPointF m_coordinate;
