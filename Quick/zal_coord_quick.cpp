@@ -623,6 +623,11 @@ void CoordinateEditor::applyHostSquares()
     m_session.programWrote(m_squareField);
     m_model->changed(m_squareField);
     updateAcceptable();
+    if (index < 0 && !m_coordinate.isNull()) {
+        // The fields show no position any more: neither does the property.
+        m_coordinate = QPointF();
+        Q_EMIT coordinateChanged();
+    }
 }
 
 void CoordinateEditor::show(const QPointF& pos)

@@ -25,6 +25,9 @@ Item {
     property var seenByButton: null
     property var seenByShortcut: null
     property CoordinateField current: null
+    // Escape goes on to the host (a dialog closes on it).
+    property int escapes: 0
+    Keys.onEscapePressed: ++escapes
 
     Button {
         id: hostButton
@@ -150,6 +153,21 @@ Item {
             compare(editedSpy.count, 1)
         }
 
+        function test_escapeIsTheHosts() {
+            const f = make({displayType: CoordinateField.WGS84})
+            f.coordinate = QtPositioning.coordinate(10, 20)
+            scene.escapes = 0
+            typeInto(f, 1, "21")
+            keyClick(Qt.Key_Escape)
+            compare(scene.escapes, 1)
+            compare(editedSpy.count, 0)
+            // The entry stays, and is reported when the field is left.
+            compare(f.field(1).text, "21")
+            keyClick(Qt.Key_Tab)
+            compare(editedSpy.count, 1)
+            compareCoordinate(f.coordinate, 10, 21, 1e-9)
+        }
+
         function test_hostCallsAreSilent() {
             const f = make({displayType: CoordinateField.WGS84})
             f.coordinate = QtPositioning.coordinate(48.1, 11.5)
@@ -260,6 +278,14 @@ Item {
             compare(box.count, names.length)
             for (let i = 0; i < names.length; ++i)
                 compare(box.textAt(i), names[i])
+            // A list without the square shown leaves no position, silently.
+            f.coordinate = QtPositioning.coordinate(-33.9, 151.2)
+            f.mgrsSquares = [QtPositioning.coordinate(52.52, 13.40)]
+            verify(!f.coordinate.isValid)
+            compare(f.field(1).text, "")
+            compare(editedSpy.count + invalidSpy.count, 0)
+            f.mgrsSquares = [QtPositioning.coordinate(53.55, 9.99), "32UMV0000000000",
+                             QtPositioning.coordinate(52.52, 13.40)]
             // A pick in the list is a finished edit.
             f.coordinate = QtPositioning.coordinate(52.52, 13.40)
             compare(box.currentText, berlin)

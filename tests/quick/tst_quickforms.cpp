@@ -48,6 +48,7 @@ class TestQuickForms : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void displayTypeValues();
@@ -86,6 +87,11 @@ void TestQuickForms::initTestCase()
     m_elsewhere = new QQuickItem(m_window->contentItem());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void TestQuickForms::cleanupTestCase()
+{
+    delete m_window;
 }
 
 void TestQuickForms::init()
