@@ -10,10 +10,16 @@ if(TARGET zalcoordwidgetplugin)
 else()
   set(ZAL_WITH_DESIGNER_PLUGIN OFF)
 endif()
+if(TARGET zalCoordQuick)
+  set(ZAL_WITH_QUICK ON)
+else()
+  set(ZAL_WITH_QUICK OFF)
+  set(ZAL_INSTALL_QMLDIR "")
+endif()
 configure_package_config_file("${PROJECT_SOURCE_DIR}/cmake/ZalCoordWidgetConfig.cmake.in"
   "${PROJECT_BINARY_DIR}/cmake/ZalCoordWidgetConfig.cmake"
   INSTALL_DESTINATION ${ZAL_INSTALL_CMAKEDIR}
-  PATH_VARS ZAL_INSTALL_ICONDIR ZAL_INSTALL_TRANSLATIONSDIR ZAL_DESIGNER_PLUGIN_DIR)
+  PATH_VARS ZAL_INSTALL_ICONDIR ZAL_INSTALL_TRANSLATIONSDIR ZAL_DESIGNER_PLUGIN_DIR ZAL_INSTALL_QMLDIR)
 write_basic_package_version_file("${PROJECT_BINARY_DIR}/cmake/ZalCoordWidgetConfigVersion.cmake"
   COMPATIBILITY SameMajorVersion)
 install(FILES
@@ -55,8 +61,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
   "The coordinate widget ZalCoordWidget::ZalCoordWidget (libzalCoordWidget) and its
 transformation library libZalCoordTrans, with headers, CMake and pkg-config
-files, the reset picture for hosts, translations, the Qt Designer plugin and
-the demo program zalcoorddemo.")
+files, the reset picture for hosts, translations, the Qt Designer plugin, the
+QML module ZalCoord (CoordinateField) and the demo programs zalcoorddemo and
+zalcoordquickdemo.")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -64,6 +71,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "libs")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The reset picture is an SVG: Qt's SVG icon engine must be there to show it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
+# The QML modules that CoordinateField imports are loaded at run time only.
+if(ZAL_WITH_QUICK)
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", qml6-module-qtquick-controls, qml6-module-qtquick-layouts, "
+    "qml6-module-qtquick-templates, qml6-module-qtquick-window, qml6-module-qtqml-workerscript, "
+    "qml6-module-qtpositioning")
+endif()
 set(CPACK_GENERATOR "DEB")
 # The licence, where Debian packages keep it.
 install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/${CPACK_PACKAGE_NAME}"

@@ -10,6 +10,7 @@
 // - the library's translation for the user's language, installed before the
 //   widget is created (the forms translate their texts once, when set up).
 
+#include "demo_options.h"
 #include "demowindow.h"
 #include "waypointtab.h"
 
@@ -78,44 +79,35 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Demo host of the ZalCoordWidget coordinate widget"));
     parser.addHelpOption();
-    const QCommandLineOption displayTypeOption(QStringLiteral("display-type"),
-                                               QStringLiteral("Notation to start with: MGRS5, MGRS7, WGS84, UTM, DMS or DDM."),
-                                               QStringLiteral("type"), QStringLiteral("MGRS5"));
-    const QCommandLineOption langOption(QStringLiteral("lang"),
-                                        QStringLiteral("Language and locale, e.g. de or fr (default: the system's)."),
-                                        QStringLiteral("code"));
-    const QCommandLineOption screenshotOption(
-        QStringLiteral("screenshot"), QStringLiteral("Render the window into a PNG file and exit (no display needed)."),
-        QStringLiteral("file"));
-    const QCommandLineOption darkOption(QStringLiteral("dark"), QStringLiteral("Fusion style with a dark palette."));
-    const QCommandLineOption rtlOption(QStringLiteral("rtl"), QStringLiteral("Right-to-left layout."));
+    const DemoOptions options;
+    options.addTo(parser);
     const QCommandLineOption widthOption(
         QStringLiteral("width"),
         QStringLiteral("Show the widget alone in a dialog this many pixels wide (as narrow as its layout allows)."),
         QStringLiteral("pixels"));
-    parser.addOptions({displayTypeOption, langOption, screenshotOption, darkOption, rtlOption, widthOption});
+    parser.addOption(widthOption);
     parser.process(app);
-    if (parser.isSet(darkOption)) {
+    if (parser.isSet(options.dark)) {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         QApplication::setPalette(darkPalette());
     }
-    if (parser.isSet(rtlOption))
+    if (parser.isSet(options.rtl))
         QApplication::setLayoutDirection(Qt::RightToLeft);
 
     const QMetaEnum displayTypes = QMetaEnum::fromType<DemoWindow::DisplayType>();
     bool known = false;
-    const int dtValue = displayTypes.keyToValue(parser.value(displayTypeOption).toUpper().toLatin1(), &known);
+    const int dtValue = displayTypes.keyToValue(parser.value(options.displayType).toUpper().toLatin1(), &known);
     if (!known) {
         std::fprintf(stderr, "zalcoorddemo: unknown display type '%s' (MGRS5, MGRS7, WGS84, UTM, DMS or DDM)\n",
-                     qPrintable(parser.value(displayTypeOption)));
+                     qPrintable(parser.value(options.displayType)));
         return 2;
     }
 
     // The WGS84 fields read and write numbers in the default locale, so a
     // chosen language also sets it.
     QLocale locale = QLocale::system();
-    if (parser.isSet(langOption)) {
-        locale = QLocale(parser.value(langOption));
+    if (parser.isSet(options.lang)) {
+        locale = QLocale(parser.value(options.lang));
         QLocale::setDefault(locale);
     }
     QTranslator translator;
@@ -161,8 +153,8 @@ int main(int argc, char** argv)
         shown = &dialog;
     }
 
-    if (parser.isSet(screenshotOption)) {
-        const QString file = parser.value(screenshotOption);
+    if (parser.isSet(options.screenshot)) {
+        const QString file = parser.value(options.screenshot);
         shown->show();
         // Layouts that change with the width settle in more than one pass.
         for (int i = 0; i < 3; ++i)

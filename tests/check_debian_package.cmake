@@ -3,8 +3,10 @@
 # what it holds: the libraries, the public headers (and not the private one),
 # the CMake package, the pkg-config files (which must work from where the
 # package puts them), the reset picture, the translations, the licence and, when built
-# (WITH_DEMO, WITH_DESIGNER_PLUGIN, WITH_DOCS), the demo, the Designer plugin (in
-# PLUGINDIR) and the API reference; and that it depends on Qt's SVG icon engine.
+# (WITH_DEMO, WITH_DESIGNER_PLUGIN, WITH_DOCS, WITH_QUICK), the demo, the Designer
+# plugin (in PLUGINDIR), the API reference and the QML module ZalCoord (in
+# QMLDIR) with its demo; and that it depends on Qt's SVG icon engine (and on
+# the QML modules that CoordinateField imports).
 # VERSION: the project version, whose major number is the libraries' SONAME.
 set(LIB "usr/${LIBDIR}")  # LIBDIR: the libraries' directory below the prefix
 file(REMOVE_RECURSE "${WORK_DIR}")
@@ -58,6 +60,14 @@ endif()
 if(WITH_DESIGNER_PLUGIN)
   list(APPEND expected "usr/${PLUGINDIR}/libzalcoordwidgetplugin\\.so")
 endif()
+if(WITH_QUICK)
+  list(APPEND expected "${LIB}/libzalCoordQuick\\.so\\.${version}"
+    "usr/${QMLDIR}/ZalCoord/qmldir" "usr/${QMLDIR}/ZalCoord/libzalCoordQuickplugin\\.so"
+    "usr/${QMLDIR}/ZalCoord/zalCoordQuick\\.qmltypes")
+  if(WITH_DEMO)
+    list(APPEND expected "usr/bin/zalcoordquickdemo")
+  endif()
+endif()
 if(WITH_DOCS)
   list(APPEND expected "usr/share/doc/libzalcoordwidget/html/index\\.html"
     "usr/share/doc/libzalcoordwidget/zalcoordwidget\\.qch")
@@ -70,7 +80,11 @@ endforeach()
 if(listing MATCHES "zal_coord_widget_p\\.h")
   message(SEND_ERROR "the private header is in the package")
 endif()
-foreach(dep libqt6svg6 libqt6widgets6 libgeographiclib)
+set(deps libqt6svg6 libqt6widgets6 libgeographiclib)
+if(WITH_QUICK)
+  list(APPEND deps qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtpositioning)
+endif()
+foreach(dep IN LISTS deps)
   if(NOT control MATCHES "Depends:[^\n]*${dep}")
     message(SEND_ERROR "the package does not depend on ${dep}")
   endif()

@@ -3,13 +3,17 @@
 # WORK_DIR, each time with one optional package hidden, and checks that the
 # configuration fails and names the Debian package to install and the option
 # that turns the part off; and that turning the part off explicitly configures.
+# A case's fifth field, when given, is one more argument of its configuration
+# (another part that needs the hidden package turned off).
 cmake_minimum_required(VERSION 3.22)
 set(cases
   "Designer plugin|-DCMAKE_DISABLE_FIND_PACKAGE_Qt6Designer=TRUE|libqt6opengl6-dev|ZAL_BUILD_DESIGNER_PLUGIN"
   "demo|-DCMAKE_DISABLE_FIND_PACKAGE_Qt6QSvgIconPlugin=TRUE|qt6-svg-dev|ZAL_BUILD_DEMO"
   "translations|-DCMAKE_DISABLE_FIND_PACKAGE_Qt6LinguistTools=TRUE|qt6-l10n-tools|-"
   "benchmarks|-DCMAKE_DISABLE_FIND_PACKAGE_benchmark=TRUE|libbenchmark-dev|ZAL_BUILD_BENCHMARKS"
-  "Qt Positioning|-DCMAKE_DISABLE_FIND_PACKAGE_Qt6Positioning=TRUE|qt6-positioning-dev|ZAL_BUILD_POSITIONING_TEST"
+  "QML module|-DCMAKE_DISABLE_FIND_PACKAGE_Qt6Quick=TRUE|qt6-declarative-dev|ZAL_BUILD_QUICK"
+  "QML module (Qt Positioning)|-DCMAKE_DISABLE_FIND_PACKAGE_Qt6Positioning=TRUE|qt6-positioning-dev|ZAL_BUILD_QUICK"
+  "Qt Positioning|-DCMAKE_DISABLE_FIND_PACKAGE_Qt6Positioning=TRUE|qt6-positioning-dev|ZAL_BUILD_POSITIONING_TEST|-DZAL_BUILD_QUICK=OFF"
   "API reference (Doxygen)|-DCMAKE_DISABLE_FIND_PACKAGE_Doxygen=TRUE|doxygen|ZAL_BUILD_DOCS"
   "API reference (qhelpgenerator)|-DZAL_QHELPGENERATOR=${WORK_DIR}/no-such-qhelpgenerator|qt6-documentation-tools|ZAL_BUILD_DOCS"
   "GeoConvert|-DGEOCONVERT_EXECUTABLE=${WORK_DIR}/no-such-GeoConvert|geographiclib-tools|BUILD_TESTING"
@@ -30,8 +34,13 @@ foreach(case IN LISTS cases)
   list(GET fields 1 hide)
   list(GET fields 2 package)
   list(GET fields 3 option)
+  set(extra "")
+  list(LENGTH fields count)
+  if(count GREATER 4)
+    list(GET fields 4 extra)
+  endif()
   math(EXPR i "${i} + 1")
-  configure("${WORK_DIR}/${i}" rc text ${hide})
+  configure("${WORK_DIR}/${i}" rc text ${hide} ${extra})
   string(REGEX REPLACE "[ \n]+" " " flat "${text}")
   if(rc EQUAL 0)
     message(SEND_ERROR "${part}: preset ${PRESET} with ${hide} configured, expected a failure")

@@ -21,6 +21,11 @@ packages=(
   at-spi2-core python3-pyatspi dbus-x11   # the screen reader test: the accessibility bus, read with pyatspi
   fonts-dejavu-core           # text in offscreen screenshots of the demo
   file dpkg-dev               # cpack -G DEB computes the package's dependencies with them
+  qt6-declarative-dev qt6-declarative-dev-tools   # the QML module ZalCoord: qt_add_qml_module, qmltyperegistrar, Qt Quick Test
+  qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-templates
+  qml6-module-qtquick-window qml6-module-qtqml-workerscript   # what CoordinateField.qml and the QML demo import
+  qml6-module-qttest          # TestCase of the Qt Quick tests
+  qml6-module-qtpositioning   # the QML coordinate type of CoordinateField.coordinate
 )
 
 missing=()

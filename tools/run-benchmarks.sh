@@ -18,12 +18,15 @@ cd "$(dirname "$0")/.."
 tools/install-deps.sh
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DZAL_BUILD_BENCHMARKS=ON -DBUILD_TESTING=OFF \
   -DZAL_BUILD_DEMO=OFF -DZAL_BUILD_DESIGNER_PLUGIN=OFF >/dev/null
-cmake --build build/bench -j "$(nproc)" --target zal_bench
+cmake --build build/bench -j "$(nproc)" --target zal_bench zal_quick_bench
 bench=build/bench/bench/zal_bench
 export QT_QPA_PLATFORM=offscreen
 
 if [ "${1:-}" != "--instructions" ]; then
-  exec "$bench" "$@"
+  "$bench" "$@"
+  echo
+  echo "== CoordinateField (QML) next to bare Qt Quick Controls"
+  exec build/bench/bench/zal_quick_bench "$@"
 fi
 shift
 

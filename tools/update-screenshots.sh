@@ -29,3 +29,14 @@ for type in UTM DMS DDM; do
   shot "screenshot-$name-dark.png" --lang en --display-type "$type" --dark
   shot "screenshot-$name-narrow.png" --lang en --display-type "$type" --width 300
 done
+# The QML demo: CoordinateField in Fusion, light, dark and right to left.
+cmake --build --preset dev -j 6 --target zalcoordquickdemo
+quickshot() {
+  local file=$1
+  shift
+  QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 build/dev/bin/zalcoordquickdemo "$@" --screenshot "docs/$file" 2>/dev/null
+}
+quickshot screenshot-quick-mgrs5.png --lang en --display-type MGRS5
+quickshot screenshot-quick-dms.png --lang de --display-type DMS
+quickshot screenshot-quick-utm-dark.png --lang en --display-type UTM --dark
+quickshot screenshot-quick-wgs84-rtl.png --lang ar --display-type WGS84 --rtl

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "zal_coord_edit_p.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPointer>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -30,7 +35,274 @@ void followDefaultLocale(const Validator* v)
         const_cast<Validator*>(v)->setLocale(locale);
 }
 
+// One number in any locale's writing: digits, at most one decimal or group
+// mark, a sign only in front. Such a text belongs to a field even where the
+// field refuses it ("1234567" into a five-digit field).
+bool isOneNumber(const QString& piece)
+{
+    int marks = 0;
+    bool digits = false;
+    for (qsizetype i = 0; i < piece.size(); ++i) {
+        const QChar c = piece[i];
+        if (c.isDigit()) {
+            digits = true;
+        } else if (i == 0 && (c == QLatin1Char('+') || c == QLatin1Char('-') || c == QChar(0x2212))) {
+        } else if (c == QLatin1Char('.') || c == QLatin1Char(',') || c == QChar(0x066b) || c == QChar(0x066c)) {
+            if (++marks > 1)
+                return false;
+        } else {
+            return false;
+        }
+    }
+    return digits;
+}
+
+// Digits and blanks only: in the MGRS form the digits of the fields
+// ("77269 50953"), never a position of their own.
+bool isDigitGroups(const QString& piece)
+{
+    for (const QChar c : piece)
+        if (!c.isDigit() && c != QLatin1Char(' '))
+            return false;
+    return true;
+}
+
 } // namespace
+
+// --- the forms' fields --------------------------------------------------------
+
+QString widestNumber(const QFontMetrics& fm, int count, int decimals)
+{
+    QChar widest = QLatin1Char('0');
+    int widestAdvance = fm.horizontalAdvance(widest);
+    for (char c = '1'; c <= '9'; ++c) {
+        const int advance = fm.horizontalAdvance(QLatin1Char(c));
+        if (advance > widestAdvance) {
+            widest = QLatin1Char(c);
+            widestAdvance = advance;
+        }
+    }
+    QString text(count, widest);
+    if (decimals > 0)
+        text.insert(count - decimals, QLatin1Char('.'));
+    return text;
+}
+
+QList<FieldDescription> mgrsFieldDescriptions(int digits)
+{
+    // Grid references use ASCII digits, which the fields show.
+    const auto widestDigits = [digits](const QFontMetrics& fm) { return widestNumber(fm, digits, 0); };
+    const auto digitValidator = [digits](QObject* parent) { return new DigitValidator(digits, parent); };
+    const QString refused =
+        QCoreApplication::translate("Mgrs", "Input refused: the field takes up to %1 digits").arg(digits);
+    // A digit field also takes the locale's group separators and a sign, as
+    // its validator does; beyond those, no more than the digits can be typed.
+    const int digitChars = 2 * digits + 1;
+    return {
+        {FieldRole::GridSquare, {}, {}, {}, kSquareNameMaxLength, {}, {}, false},
+        {FieldRole::Easting, QCoreApplication::translate("Mgrs", "Easting, %1 digits").arg(digits),
+         QCoreApplication::translate("Mgrs", "Not a valid easting: \"%1\""), refused, digitChars, digitValidator,
+         widestDigits, false},
+        {FieldRole::Northing, QCoreApplication::translate("Mgrs", "Northing, %1 digits").arg(digits),
+         QCoreApplication::translate("Mgrs", "Not a valid northing: \"%1\""), refused, digitChars, digitValidator,
+         widestDigits, false},
+    };
+}
+
+QList<FieldDescription> wgs84FieldDescriptions()
+{
+    const auto degreesValidator = [](double range) {
+        return [range](QObject* parent) {
+            auto* v = new DoubleValidator(-range, range, 9, parent);
+            v->setNotation(QDoubleValidator::StandardNotation);
+            return v;
+        };
+    };
+    // The longest number the fields hold, written as the locale writes it.
+    const auto longest = [](const QFontMetrics&) { return QLocale().toString(-180.0, 'f', 9); };
+    // Sign, three integer digits, the decimal point and nine decimals, with
+    // room for a locale's two-character sign and the typed decimal mark.
+    constexpr int kDegreeChars = 16;
+    return {
+        {FieldRole::Latitude, {}, QCoreApplication::translate("Wgs84", "Not a valid latitude: \"%1\""),
+         QCoreApplication::translate("Wgs84", "Input refused: the field takes degrees from -90 to 90"), kDegreeChars,
+         degreesValidator(kMaxLatDeg), longest, true},
+        {FieldRole::Longitude, {}, QCoreApplication::translate("Wgs84", "Not a valid longitude: \"%1\""),
+         QCoreApplication::translate("Wgs84", "Input refused: the field takes degrees from -180 to 180"),
+         kDegreeChars, degreesValidator(kMaxLonDeg), longest, true},
+    };
+}
+
+QString ddmMinutesDescription(bool bLat)
+{
+    return (bLat ? QCoreApplication::translate("Dms", "Minutes of latitude below 60, up to %1 decimals")
+                 : QCoreApplication::translate("Dms", "Minutes of longitude below 60, up to %1 decimals"))
+        .arg(kDdmMinuteDecimals);
+}
+
+QList<FieldDescription> angleFieldDescriptions(bool bSeconds)
+{
+    const int minuteDecimals = bSeconds ? 0 : kDdmMinuteDecimals;
+    const QString degreesInvalid = QCoreApplication::translate("Dms", "Not a valid number of degrees: \"%1\"");
+    const QString minutesInvalid = QCoreApplication::translate("Dms", "Not a valid number of minutes: \"%1\"");
+    const QString secondsInvalid = QCoreApplication::translate("Dms", "Not a valid number of seconds: \"%1\"");
+    const QString minutesRefused = bSeconds
+        ? QCoreApplication::translate("Dms", "Input refused: the field takes whole minutes from 0 to 59")
+        : QCoreApplication::translate("Dms", "Input refused: the field takes minutes below 60, up to %1 decimals")
+              .arg(kDdmMinuteDecimals);
+    const QString secondsRefused =
+        QCoreApplication::translate("Dms", "Input refused: the field takes seconds below 60, up to %1 decimals")
+            .arg(kDmsSecondDecimals);
+    const auto part = [](int intDigits, int decimals, double limit, bool bBelow) {
+        return [=](QObject* p) { return new PartValidator(intDigits, decimals, limit, bBelow, p); };
+    };
+    const auto width = [](int count, int decimals) {
+        return [=](const QFontMetrics& fm) { return widestNumber(fm, count, decimals); };
+    };
+    const int minuteLength = minuteDecimals > 0 ? 3 + minuteDecimals : 2;
+    const int secondLength = 3 + kDmsSecondDecimals;
+    QList<FieldDescription> fields;
+    // Both axes alike: degrees, minutes, seconds, then the hemisphere box.
+    for (const bool bLat : {true, false}) {
+        const int degreeDigits = bLat ? 2 : 3;
+        const int hemiIndex = int(fields.size()) + (bSeconds ? 3 : 2);
+        const QString degreesRefused =
+            QCoreApplication::translate("Dms", "Input refused: the field takes whole degrees from 0 to %1")
+                .arg(bLat ? 90 : 180);
+        FieldDescription d {bLat ? FieldRole::Latitude : FieldRole::Longitude, {}, degreesInvalid, degreesRefused,
+                            degreeDigits, part(degreeDigits, 0, bLat ? 90 : 180, false), width(degreeDigits, 0), false};
+        d.bSignSetsHemisphere = true;
+        FieldDescription m {FieldRole::Minutes, {}, minutesInvalid, minutesRefused, minuteLength,
+                            part(2, minuteDecimals, 60, true), width(minuteLength, minuteDecimals), false};
+        FieldDescription h {FieldRole::Hemisphere, {}, {}, {}, 1, {}, {}, false};
+        h.hemisphereLetters = bLat ? QStringLiteral("NS") : QStringLiteral("EW");
+        d.fullLength = degreeDigits;
+        m.fullLength = minuteLength;
+        QList<FieldDescription> parts {d, m};
+        if (bSeconds) {
+            FieldDescription sec {FieldRole::Seconds, {}, secondsInvalid, secondsRefused, secondLength,
+                                  part(2, kDmsSecondDecimals, 60, true), width(secondLength, kDmsSecondDecimals),
+                                  false};
+            sec.fullLength = secondLength;
+            parts.append(sec);
+        }
+        parts.append(h);
+        for (FieldDescription& desc : parts) {
+            desc.bSeparatorsAdvance = true;
+            desc.hemisphereField = hemiIndex;
+            desc.bFixedWidth = true;
+            fields.append(desc);
+        }
+    }
+    return fields;
+}
+
+QList<FieldDescription> utmFieldDescriptions()
+{
+    const auto width = [](int count) { return [=](const QFontMetrics& fm) { return widestNumber(fm, count, 0); }; };
+    FieldDescription zone {FieldRole::Zone, {}, QCoreApplication::translate("Utm", "Not a valid zone: \"%1\""),
+                           QCoreApplication::translate("Utm", "Input refused: the field takes zones from 1 to 60, or UPS"),
+                           3,
+                           [](QObject* p) { return new PartValidator(2, 0, 60, false, p, QStringLiteral("UPS")); },
+                           [](const QFontMetrics& fm) {
+                               const QString ups = QStringLiteral("UPS");
+                               const QString digits = widestNumber(fm, 2, 0);
+                               return fm.horizontalAdvance(ups) > fm.horizontalAdvance(digits) ? ups : digits;
+                           },
+                           false};
+    zone.fullLength = 2;
+    zone.bFixedWidth = true;
+    FieldDescription hemi {FieldRole::Hemisphere, {}, {}, {}, 1, {}, {}, false};
+    hemi.hemisphereLetters = QStringLiteral("NS");
+    const QString metresRefused =
+        QCoreApplication::translate("Utm", "Input refused: the field takes whole metres, up to %1 digits");
+    FieldDescription east {FieldRole::UtmEasting, {}, QCoreApplication::translate("Utm", "Not a valid easting: \"%1\""),
+                           metresRefused.arg(7), 7,
+                           [](QObject* p) { return new PartValidator(7, 0, 9999999, false, p); }, width(7), true};
+    FieldDescription north {FieldRole::UtmNorthing, {},
+                            QCoreApplication::translate("Utm", "Not a valid northing: \"%1\""), metresRefused.arg(7), 7,
+                            [](QObject* p) { return new PartValidator(7, 0, 9999999, false, p); }, width(7), true};
+    north.fullLength = 7;
+    QList<FieldDescription> fields {zone, hemi, east, north};
+    // The hemisphere choice is the second field.
+    for (FieldDescription& desc : fields) {
+        desc.bSeparatorsAdvance = true;
+        desc.hemisphereField = 1;
+    }
+    return fields;
+}
+
+// --- text arriving in a field ----------------------------------------------
+
+bool fieldTakesText(const QString& current, int start, int length, int maxLength, const QValidator* validator,
+                    const QString& piece)
+{
+    QString result = current;
+    result.replace(start, length, piece);
+    if (result.size() > maxLength)
+        return false;
+    if (validator) {
+        int pos = start + int(piece.size());
+        return validator->validate(result, pos) != QValidator::Invalid;
+    }
+    if (piece.size() > kSquareNameMaxLength)
+        return false;
+    for (const QChar c : piece) {
+        if (!isAsciiDigit(c) && !isAsciiLetter(c) && c != QLatin1Char(' '))
+            return false;
+    }
+    return true;
+}
+
+ArrivingText readArrivingText(const QString& text, const std::function<bool(const QString&)>& fieldTakes,
+                              bool bDigitGroups)
+{
+    ArrivingText result;
+    result.position = ZalCoordTrans::geographicFromText(text, &result.reason);
+    if (!result.position.isNull()) {
+        result.kind = ArrivingText::Position;
+        result.reason.clear();
+        return result;
+    }
+    result.piece = text.trimmed();
+    if (result.piece.isEmpty())
+        result.kind = ArrivingText::Empty;
+    else if (fieldTakes(result.piece) || isOneNumber(result.piece) || (bDigitGroups && isDigitGroups(result.piece)))
+        result.kind = ArrivingText::Piece;
+    else
+        result.kind = ArrivingText::Refused;
+    return result;
+}
+
+// --- NextActionWatch -----------------------------------------------------------
+
+NextActionWatch::NextActionWatch(QObject* parent, std::function<void(QObject*, QEvent*)> onAction)
+    : QObject(parent)
+    , m_onAction(std::move(onAction))
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool NextActionWatch::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        break;
+    default:
+        return false;
+    }
+    const QPointer<QObject> target(watched);
+    // May delete this watch: the callback is copied to the stack first.
+    const auto onAction = m_onAction;
+    onAction(watched, event);
+    // A handler that deleted the event's target leaves nothing to deliver to.
+    return !target;
+}
 
 // --- EditSession -------------------------------------------------------------
 

@@ -16,6 +16,7 @@
 #include <QIntValidator>
 #include <QList>
 #include <QLocale>
+#include <QObject>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,7 @@
 
 #include <functional>
 
+class QEvent;
 class QFontMetrics;
 
 namespace ZalCoordWidget {
@@ -258,6 +260,75 @@ UtmTexts utmTexts(const QPointF& geoCoord);
 int zoneNumber(const QString& zoneText);
 // The position of the texts taken in the zone typed, or the null point.
 QPointF geographicFromUtmTexts(const UtmTexts& texts);
+
+// --- the forms' fields --------------------------------------------------------
+
+// The widest of the ASCII digits in fm, count times, with a decimal point
+// before the last decimals digits.
+QString widestNumber(const QFontMetrics& fm, int count, int decimals);
+
+// The fields of each form, in the order of its row; every front end builds
+// its form from them. MGRS: grid square, easting, northing (precision digits
+// per axis).
+QList<FieldDescription> mgrsFieldDescriptions(int precision);
+// WGS84: latitude, longitude in decimal degrees of the default locale.
+QList<FieldDescription> wgs84FieldDescriptions();
+// DMS (bSeconds) or DDM, typed as such positions are written: latitude
+// degrees, minutes, (seconds,) hemisphere, then the same of the longitude.
+QList<FieldDescription> angleFieldDescriptions(bool bSeconds);
+// The accessible description of a DDM minutes field (latitude or longitude).
+QString ddmMinutesDescription(bool bLat);
+// UTM: zone (or UPS), hemisphere, easting, northing in metres.
+QList<FieldDescription> utmFieldDescriptions();
+
+// --- text arriving in a field ----------------------------------------------
+
+// Whether a field holding current (selected: the part from start, length
+// characters long, or the cursor at start with length 0) takes piece there as
+// typed text: no longer than maxLength, and its validator does not refuse
+// the result; a field without one (the typed grid square) takes letters,
+// digits and blanks up to a square name.
+bool fieldTakesText(const QString& current, int start, int length, int maxLength, const QValidator* validator,
+                    const QString& piece);
+
+// What a text pasted or dropped into a field is.
+struct ArrivingText
+{
+    enum Kind {
+        Position, // a whole position (geographicFromText reads it): shown and reported, the field takes nothing
+        Piece,    // a part of the field: the field takes piece (trimmed text) at its cursor
+        Refused,  // looks like a position that cannot be read: reason says why; nothing changes
+        Empty,    // blanks only: nothing changes
+    };
+    Kind kind = Empty;
+    QPointF position;
+    QString piece;
+    QString reason;
+};
+// Reads text arriving in a field. fieldTakes: whether the field takes a
+// piece at its cursor (fieldTakesText); bDigitGroups: digits and blanks are
+// the field's own (the MGRS form: "77269 50953" is never a position).
+// One lone number belongs to the field even where the field refuses it.
+ArrivingText readArrivingText(const QString& text, const std::function<bool(const QString&)>& fieldTakes,
+                              bool bDigitGroups);
+
+// --- the user's next action --------------------------------------------------
+
+// While it exists, watches the application for the user's next action
+// elsewhere (a shortcut, a key press, a click, a wheel turn) and calls
+// onAction(target, event) before that action is delivered, so that an edit
+// the user has not finished is reported first. onAction may delete the
+// watch; an event whose target went meanwhile is not delivered.
+class NextActionWatch : public QObject
+{
+public:
+    NextActionWatch(QObject* parent, std::function<void(QObject* target, QEvent* event)> onAction);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void(QObject*, QEvent*)> m_onAction;
+};
 
 // --- validators --------------------------------------------------------------
 

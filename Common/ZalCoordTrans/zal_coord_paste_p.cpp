@@ -58,68 +58,15 @@ QLineEdit* lineEditOf(QObject* watched)
     return qobject_cast<QLineEdit*>(watched);
 }
 
-// Whether le takes piece at its cursor (in place of its selection) as typed
-// text: its validator does not refuse the result; a line edit without one (the
-// typed grid square) takes letters, digits and blanks up to a square name.
+// Whether le takes piece at its cursor (in place of its selection) as typed text.
 bool fieldTakes(const QLineEdit* le, const QString& piece)
 {
     if (!le || le->isReadOnly())
         return false;
-    QString result = le->text();
-    int start = le->cursorPosition();
-    int length = 0;
-    if (le->hasSelectedText()) {
-        start = le->selectionStart();
-        length = le->selectionLength();
-    }
-    result.replace(start, length, piece);
-    if (result.size() > le->maxLength())
-        return false;
-    if (const QValidator* validator = le->validator()) {
-        int pos = start + int(piece.size());
-        return validator->validate(result, pos) != QValidator::Invalid;
-    }
-    if (piece.size() > kSquareNameMaxLength)
-        return false;
-    for (const QChar c : piece) {
-        const bool ascii = (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
-        if (!ascii && c != QLatin1Char(' '))
-            return false;
-    }
-    return true;
-}
-
-// One number in any locale's writing: digits, at most one decimal or group
-// mark, a sign only in front. Such a text belongs to a field even where the
-// field refuses it ("1234567" into a five-digit field), as before.
-bool isOneNumber(const QString& piece)
-{
-    int marks = 0;
-    bool digits = false;
-    for (qsizetype i = 0; i < piece.size(); ++i) {
-        const QChar c = piece[i];
-        if (c.isDigit()) {
-            digits = true;
-        } else if (i == 0 && (c == QLatin1Char('+') || c == QLatin1Char('-') || c == QChar(0x2212))) {
-        } else if (c == QLatin1Char('.') || c == QLatin1Char(',') || c == QChar(0x066b) || c == QChar(0x066c)) {
-            if (++marks > 1)
-                return false;
-        } else {
-            return false;
-        }
-    }
-    return digits;
-}
-
-// Digits and blanks only: in the MGRS form the digits of the fields
-// ("77269 50953"), never a position of their own.
-bool isDigitGroups(const QString& piece)
-{
-    for (const QChar c : piece)
-        if (!c.isDigit() && c != QLatin1Char(' '))
-            return false;
-    return true;
+    if (le->hasSelectedText())
+        return fieldTakesText(le->text(), le->selectionStart(), le->selectionLength(), le->maxLength(),
+                              le->validator(), piece);
+    return fieldTakesText(le->text(), le->cursorPosition(), 0, le->maxLength(), le->validator(), piece);
 }
 
 } // namespace
@@ -201,27 +148,29 @@ bool PositionText::takeText(int i, QWidget* field, const QString& text)
         showReason(i, field, tr("The position is read-only: it cannot be changed here."));
         return true;
     }
-    QString reason;
-    const QPointF pos = ZalCoordTrans::geographicFromText(text, &reason);
-    if (!pos.isNull()) {
-        m_editor->setRefusal(i, QString());
-        m_editor->showPastedCoordinate(pos);
-        return true;
-    }
-    const QString piece = text.trimmed();
-    if (piece.isEmpty())
-        return true;
     auto* le = qobject_cast<QLineEdit*>(field);
-    if (le
-        && (fieldTakes(le, piece) || isOneNumber(piece)
-            || (m_notation == TextNotation::MGRS && isDigitGroups(piece)))) {
+    const ArrivingText arriving = readArrivingText(
+        text, [le](const QString& piece) { return fieldTakes(le, piece); },
+        m_notation == TextNotation::MGRS);
+    switch (arriving.kind) {
+    case ArrivingText::Position:
         m_editor->setRefusal(i, QString());
-        if (piece == text)
-            return false;
-        le->insert(piece);
+        m_editor->showPastedCoordinate(arriving.position);
         return true;
+    case ArrivingText::Empty:
+        return true;
+    case ArrivingText::Piece:
+        if (!le)
+            break;
+        m_editor->setRefusal(i, QString());
+        if (arriving.piece == text)
+            return false;
+        le->insert(arriving.piece);
+        return true;
+    case ArrivingText::Refused:
+        break;
     }
-    showReason(i, field, reason);
+    showReason(i, field, arriving.reason);
     return true;
 }
 

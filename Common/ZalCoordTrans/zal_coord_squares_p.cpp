@@ -263,4 +263,60 @@ QModelIndexList SortedSquareModel::match(const QModelIndex& start, int role, con
     return result;
 }
 
+namespace {
+
+// One square name per record, in the records' order. Records that name no
+// square (invalid zone, non-finite or far out-of-zone easting or northing)
+// are left out: the list never shows a blank item.
+QStringList squareNames(const QList<ZalCoordTrans::UtmCoordinate>& coords)
+{
+    QStringList names;
+    names.reserve(coords.size());
+    for (const ZalCoordTrans::UtmCoordinate& rec : coords) {
+        QString name = rec.mgrs(0, true);
+        if (!name.isEmpty())
+            names.append(std::move(name));
+    }
+    return names;
+}
+
+} // namespace
+
+const QStringList& defaultSquareNames()
+{
+    static bool bKnown = false;
+    static double homeLon = 0.0, homeLat = 0.0;
+    static QStringList names;
+    const QPointF home = ZalCoordTrans::homePosition();
+    if (!bKnown || home.x() != homeLon || home.y() != homeLat) {
+        names = sortedSquareNames(ZalCoordTrans::defaultMgrsSquares());
+        homeLon = home.x();
+        homeLat = home.y();
+        bKnown = true;
+    }
+    return names;
+}
+
+QString preferredSquareName()
+{
+    return ZalCoordTrans::preferedMgrsSquare().mgrs(0, true);
+}
+
+QStringList squareListWith(const QString& name, bool bSurrounding)
+{
+    QStringList names = defaultSquareNames();
+    // A square that is also a default (possible while host squares are shown)
+    // is listed once; so is each surrounding square.
+    if (!names.contains(name))
+        names.append(name);
+    if (bSurrounding) {
+        for (const QString& around : squareNames(ZalCoordTrans::defaultMgrsSquareWithOffsets())) {
+            if (!names.contains(around))
+                names.append(around);
+        }
+    }
+    names.sort();
+    return names;
+}
+
 } // namespace ZalCoordWidget

@@ -24,6 +24,17 @@ namespace ZalCoordWidget {
 // integer key; only the distinct names become texts, once each.
 QStringList sortedSquareNames(const QList<ZalCoordTrans::UtmCoordinate>& records);
 
+// The default square names (around the home position), sorted, each once.
+// Computed once per home position: every form set-up and every added square
+// starts from them.
+const QStringList& defaultSquareNames();
+// The name of the square selected once the defaults are listed.
+QString preferredSquareName();
+// The list of a form that shows a position in square name: the defaults, the
+// square (once), and with bSurrounding the squares around the home position;
+// sorted.
+QStringList squareListWith(const QString& name, bool bSurrounding);
+
 // The row of name in sortedNames, which must be sorted as QStringList::sort()
 // sorts (case-sensitive, by UTF-16 code unit); the first of equal names. -1
 // when the list does not hold name. A binary search.

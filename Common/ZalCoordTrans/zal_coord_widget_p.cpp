@@ -171,38 +171,6 @@ QIcon formPicture(const QString& path)
     return *it;
 }
 
-// One square name per record, in the records' order. Records that name no
-// square (invalid zone, non-finite or far out-of-zone easting or northing)
-// are left out: the list never shows a blank item.
-QStringList squareNames(const QList<ZalCoordTrans::UtmCoordinate>& coords)
-{
-    QStringList names;
-    names.reserve(coords.size());
-    for (const ZalCoordTrans::UtmCoordinate& rec : coords) {
-        QString name = rec.mgrs(0, true);
-        if (!name.isEmpty())
-            names.append(std::move(name));
-    }
-    return names;
-}
-
-// The default square names, sorted, each once. Computed once per home
-// position: every form set-up and every added square starts from them.
-const QStringList& defaultMgrsSquares()
-{
-    static bool bKnown = false;
-    static double homeLon = 0.0, homeLat = 0.0;
-    static QStringList names;
-    const QPointF home = ZalCoordTrans::homePosition();
-    if (!bKnown || home.x() != homeLon || home.y() != homeLat) {
-        names = sortedSquareNames(ZalCoordTrans::defaultMgrsSquares());
-        homeLon = home.x();
-        homeLat = home.y();
-        bKnown = true;
-    }
-    return names;
-}
-
 // Which lists a box takes into a model of names of its own.
 enum class SquareList {
     Form, // the defaults and the squares added for a position: they stay in
@@ -238,31 +206,6 @@ int squareIndex(const QComboBox* cbx, const QString& name)
     if (const auto* model = dynamic_cast<const SortedSquareModel*>(cbx->model()); model && model->isSorted())
         return indexOfSquare(model->stringList(), name);
     return cbx->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-}
-
-// The widest of the ASCII digits in fm, count times, with a decimal point
-// before the last decimals digits.
-QString widestNumber(const QFontMetrics& fm, int count, int decimals)
-{
-    QChar widest = QLatin1Char('0');
-    int widestAdvance = fm.horizontalAdvance(widest);
-    for (char c = '1'; c <= '9'; ++c) {
-        const int advance = fm.horizontalAdvance(QLatin1Char(c));
-        if (advance > widestAdvance) {
-            widest = QLatin1Char(c);
-            widestAdvance = advance;
-        }
-    }
-    QString text(count, widest);
-    if (decimals > 0)
-        text.insert(count - decimals, QLatin1Char('.'));
-    return text;
-}
-
-// The name of the square selected once the defaults are listed.
-QString preferedMgrsSquare()
-{
-    return ZalCoordTrans::preferedMgrsSquare().mgrs(0, true);
 }
 
 } // namespace
@@ -307,39 +250,6 @@ void ZalCoordInputWidgetHandler::showPastedCoordinate(const QPointF& geoCoord)
 // mnemonic, a QAction's key) acts elsewhere without taking the focus from the
 // field, and the popup's pick is reported only once the popup's own event is
 // over. Either is reported before the next input reaches anyone.
-class ShortcutWatch : public QObject
-{
-public:
-    explicit ShortcutWatch(FormEditor* editor)
-        : QObject(editor)
-        , m_editor(editor)
-    {
-        qApp->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::Shortcut:
-        case QEvent::ShortcutOverride:
-        case QEvent::KeyPress:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-            break;
-        default:
-            return false;
-        }
-        const QPointer<QObject> target(watched);
-        m_editor->filterAppEvent(watched, event); // may delete the editor and this watch
-        // A handler that deleted the event's target leaves nothing to deliver to.
-        return !target;
-    }
-
-private:
-    FormEditor* m_editor;
-};
-
 FormEditor::FormEditor(QWidget* host, ZalCoordTrans::TextNotation notation, int precision)
     : ZalCoordInputWidgetHandler(host)
     , m_host(host)
@@ -591,7 +501,9 @@ void FormEditor::filterAppEvent(QObject* watched, QEvent* event)
 void FormEditor::watchShortcuts()
 {
     if (!m_shortcutWatch && qobject_cast<QApplication*>(QCoreApplication::instance()))
-        m_shortcutWatch = new ShortcutWatch(this);
+        m_shortcutWatch = new NextActionWatch(this, [this](QObject* watched, QEvent* event) {
+            filterAppEvent(watched, event); // may delete the editor and this watch
+        });
 }
 
 void FormEditor::onTextEdited(int i)
@@ -1053,24 +965,10 @@ MgrsEdit::MgrsEdit(int precision, QWidget* widget)
     m_ui->setupUi(container());
     container()->setProperty("zalFormName", QStringLiteral("Mgrs"));
     m_ui->tbReset->setIcon(formPicture(QStringLiteral(":/style/arrow_back.svg")));
-    const int digits = m_precision;
-    // Grid references use ASCII digits, which the fields show.
-    const auto widestDigits = [digits](const QFontMetrics& fm) { return widestNumber(fm, digits, 0); };
-    const auto digitValidator = [digits](QObject* parent) { return new DigitValidator(digits, parent); };
-    const QString refused =
-        QCoreApplication::translate("Mgrs", "Input refused: the field takes up to %1 digits").arg(digits);
-    // A digit field also takes the locale's group separators and a sign, as
-    // its validator does; beyond those, no more than the digits can be typed.
-    const int digitChars = 2 * digits + 1;
-    addField(m_ui->cbxZone, {FieldRole::GridSquare, {}, {}, {}, kSquareNameMaxLength, {}, {}, false});
-    addField(m_ui->leEast,
-             {FieldRole::Easting, QCoreApplication::translate("Mgrs", "Easting, %1 digits").arg(digits),
-              QCoreApplication::translate("Mgrs", "Not a valid easting: \"%1\""), refused, digitChars, digitValidator,
-              widestDigits, false});
-    addField(m_ui->leNorth,
-             {FieldRole::Northing, QCoreApplication::translate("Mgrs", "Northing, %1 digits").arg(digits),
-              QCoreApplication::translate("Mgrs", "Not a valid northing: \"%1\""), refused, digitChars,
-              digitValidator, widestDigits, false});
+    const QList<FieldDescription> descs = mgrsFieldDescriptions(m_precision);
+    addField(m_ui->cbxZone, descs[Square]);
+    addField(m_ui->leEast, descs[East]);
+    addField(m_ui->leNorth, descs[North]);
     m_bWritingChoice = true;
     setDefaultMgrsSquares();
     m_bWritingChoice = false;
@@ -1271,36 +1169,19 @@ void MgrsEdit::setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>& geoCoor
         session().programWrote(Square);
 }
 
-QStringList MgrsEdit::utmCoordsToList(const QList<ZalCoordTrans::UtmCoordinate>& coords)
-{
-    return squareNames(coords);
-}
-
 void MgrsEdit::setDefaultMgrsSquares()
 {
     QComboBox* cbx = m_ui->cbxZone;
     if (cbx->count() == 0)
-        setSquareList(cbx, defaultMgrsSquares(), SquareList::Form);
+        setSquareList(cbx, defaultSquareNames(), SquareList::Form);
     else
-        cbx->addItems(defaultMgrsSquares());
-    cbx->setCurrentIndex(squareIndex(cbx, preferedMgrsSquare()));
+        cbx->addItems(defaultSquareNames());
+    cbx->setCurrentIndex(squareIndex(cbx, preferredSquareName()));
 }
 
 void MgrsEdit::addMgrsSquare(const QString& newMgrsSquare)
 {
-    QStringList names = defaultMgrsSquares();
-    // A square that is also a default (possible while host squares are shown)
-    // is listed once; so is each surrounding square.
-    if (!names.contains(newMgrsSquare))
-        names.append(newMgrsSquare);
-    if (m_bWithSurroundingSquares) {
-        for (const QString& name : utmCoordsToList(ZalCoordTrans::defaultMgrsSquareWithOffsets())) {
-            if (!names.contains(name))
-                names.append(name);
-        }
-    }
-    names.sort();
-    setSquareList(m_ui->cbxZone, names, SquareList::Form);
+    setSquareList(m_ui->cbxZone, squareListWith(newMgrsSquare, m_bWithSurroundingSquares), SquareList::Form);
 }
 
 // --- Wgs84Edit -------------------------------------------------------------
@@ -1323,26 +1204,9 @@ Wgs84Edit::Wgs84Edit(QWidget* parent)
     lonPart->addWidget(m_ui->tbReset);
     new WrappingRow(container(), latPart, lonPart);
     m_ui->tbReset->setIcon(formPicture(QStringLiteral("icon:arrow_back.svg")));
-    const auto degreesValidator = [](double range) {
-        return [range](QObject* parent) {
-            auto* v = new DoubleValidator(-range, range, 9, parent);
-            v->setNotation(QDoubleValidator::StandardNotation);
-            return v;
-        };
-    };
-    // The longest number the fields hold, written as the locale writes it.
-    const auto longest = [](const QFontMetrics&) { return QLocale().toString(-180.0, 'f', 9); };
-    // Sign, three integer digits, the decimal point and nine decimals, with
-    // room for a locale's two-character sign and the typed decimal mark.
-    constexpr int kDegreeChars = 16;
-    addField(m_ui->leLat,
-             {FieldRole::Latitude, {}, QCoreApplication::translate("Wgs84", "Not a valid latitude: \"%1\""),
-              QCoreApplication::translate("Wgs84", "Input refused: the field takes degrees from -90 to 90"),
-              kDegreeChars, degreesValidator(kMaxLatDeg), longest, true});
-    addField(m_ui->leLon,
-             {FieldRole::Longitude, {}, QCoreApplication::translate("Wgs84", "Not a valid longitude: \"%1\""),
-              QCoreApplication::translate("Wgs84", "Input refused: the field takes degrees from -180 to 180"),
-              kDegreeChars, degreesValidator(kMaxLonDeg), longest, true});
+    const QList<FieldDescription> descs = wgs84FieldDescriptions();
+    addField(m_ui->leLat, descs[Lat]);
+    addField(m_ui->leLon, descs[Lon]);
     finishSetUp(m_ui->tbReset, false);
 }
 
@@ -1443,65 +1307,19 @@ DmsEdit::DmsEdit(bool bSeconds, QWidget* parent)
         lonPart->addStretch(1);
         (new WrappingRow(container(), latPart, lonPart))->setKeepLeftToRight(true);
     }
-    const int minuteDecimals = bSeconds ? 0 : kDdmMinuteDecimals;
     if (!bSeconds) {
-        m_ui->leLatMin->setAccessibleDescription(
-            QCoreApplication::translate("Dms", "Minutes of latitude below 60, up to %1 decimals").arg(kDdmMinuteDecimals));
-        m_ui->leLonMin->setAccessibleDescription(
-            QCoreApplication::translate("Dms", "Minutes of longitude below 60, up to %1 decimals")
-                .arg(kDdmMinuteDecimals));
+        m_ui->leLatMin->setAccessibleDescription(ddmMinutesDescription(true));
+        m_ui->leLonMin->setAccessibleDescription(ddmMinutesDescription(false));
     }
-    const QString degreesInvalid = QCoreApplication::translate("Dms", "Not a valid number of degrees: \"%1\"");
-    const QString minutesInvalid = QCoreApplication::translate("Dms", "Not a valid number of minutes: \"%1\"");
-    const QString secondsInvalid = QCoreApplication::translate("Dms", "Not a valid number of seconds: \"%1\"");
-    const QString minutesRefused = bSeconds
-        ? QCoreApplication::translate("Dms", "Input refused: the field takes whole minutes from 0 to 59")
-        : QCoreApplication::translate("Dms", "Input refused: the field takes minutes below 60, up to %1 decimals")
-              .arg(kDdmMinuteDecimals);
-    const QString secondsRefused =
-        QCoreApplication::translate("Dms", "Input refused: the field takes seconds below 60, up to %1 decimals")
-            .arg(kDmsSecondDecimals);
-    const auto part = [](int intDigits, int decimals, double limit, bool bBelow) {
-        return [=](QObject* p) { return new PartValidator(intDigits, decimals, limit, bBelow, p); };
-    };
-    const auto width = [](int count, int decimals) {
-        return [=](const QFontMetrics& fm) { return widestNumber(fm, count, decimals); };
-    };
-    const int minuteLength = minuteDecimals > 0 ? 3 + minuteDecimals : 2;
-    const int secondLength = 3 + kDmsSecondDecimals;
-    // Both axes alike: degrees, minutes, seconds, then the hemisphere box.
-    const auto addAxis = [&](bool bLat, QLineEdit* deg, QLineEdit* min, QLineEdit* sec, QComboBox* hemi) {
-        const int degreeDigits = bLat ? 2 : 3;
-        const int hemiIndex = fieldCount() + (sec ? 3 : 2);
-        const QString degreesRefused =
-            QCoreApplication::translate("Dms", "Input refused: the field takes whole degrees from 0 to %1")
-                .arg(bLat ? 90 : 180);
-        FieldDescription d {bLat ? FieldRole::Latitude : FieldRole::Longitude, {}, degreesInvalid, degreesRefused,
-                     degreeDigits, part(degreeDigits, 0, bLat ? 90 : 180, false), width(degreeDigits, 0), false};
-        d.bSignSetsHemisphere = true;
-        FieldDescription m {FieldRole::Minutes, {}, minutesInvalid, minutesRefused, minuteLength,
-                     part(2, minuteDecimals, 60, true), width(minuteLength, minuteDecimals), false};
-        FieldDescription h {FieldRole::Hemisphere, {}, {}, {}, 1, {}, {}, false};
-        h.hemisphereLetters = bLat ? QStringLiteral("NS") : QStringLiteral("EW");
-        d.fullLength = degreeDigits;
-        m.fullLength = minuteLength;
-        QList<std::pair<QWidget*, FieldDescription>> parts {{deg, d}, {min, m}};
-        if (sec) {
-            FieldDescription s {FieldRole::Seconds, {}, secondsInvalid, secondsRefused, secondLength,
-                         part(2, kDmsSecondDecimals, 60, true), width(secondLength, kDmsSecondDecimals), false};
-            s.fullLength = secondLength;
-            parts.append({sec, s});
-        }
-        parts.append({hemi, h});
-        for (auto& [widget, desc] : parts) {
-            desc.bSeparatorsAdvance = true;
-            desc.hemisphereField = hemiIndex;
-            desc.bFixedWidth = true;
-            addField(widget, desc);
-        }
-    };
-    addAxis(true, m_ui->leLatDeg, m_ui->leLatMin, m_ui->leLatSec, m_ui->cbxLatHemi);
-    addAxis(false, m_ui->leLonDeg, m_ui->leLonMin, m_ui->leLonSec, m_ui->cbxLonHemi);
+    const QList<FieldDescription> descs = angleFieldDescriptions(bSeconds);
+    int next = 0;
+    for (QWidget* part : {static_cast<QWidget*>(m_ui->leLatDeg), static_cast<QWidget*>(m_ui->leLatMin),
+                          static_cast<QWidget*>(m_ui->leLatSec), static_cast<QWidget*>(m_ui->cbxLatHemi),
+                          static_cast<QWidget*>(m_ui->leLonDeg), static_cast<QWidget*>(m_ui->leLonMin),
+                          static_cast<QWidget*>(m_ui->leLonSec), static_cast<QWidget*>(m_ui->cbxLonHemi)}) {
+        if (part)
+            addField(part, descs[next++]);
+    }
     // Written positions keep their order: latitude, then longitude, each
     // from degrees to the hemisphere.
     finishSetUp(m_ui->tbReset, true);
@@ -1565,36 +1383,11 @@ UtmEdit::UtmEdit(QWidget* parent)
     m_ui->setupUi(container());
     container()->setProperty("zalFormName", QStringLiteral("Utm"));
     m_ui->tbReset->setIcon(formPicture(QStringLiteral("icon:arrow_back.svg")));
-    const auto width = [](int count) { return [=](const QFontMetrics& fm) { return widestNumber(fm, count, 0); }; };
-    FieldDescription zone {FieldRole::Zone, {}, QCoreApplication::translate("Utm", "Not a valid zone: \"%1\""),
-                    QCoreApplication::translate("Utm", "Input refused: the field takes zones from 1 to 60, or UPS"),
-                    3,
-                    [](QObject* p) { return new PartValidator(2, 0, 60, false, p, QStringLiteral("UPS")); },
-                    [](const QFontMetrics& fm) {
-                        const QString ups = QStringLiteral("UPS");
-                        const QString digits = widestNumber(fm, 2, 0);
-                        return fm.horizontalAdvance(ups) > fm.horizontalAdvance(digits) ? ups : digits;
-                    },
-                    false};
-    zone.fullLength = 2;
-    zone.bFixedWidth = true;
-    FieldDescription hemi {FieldRole::Hemisphere, {}, {}, {}, 1, {}, {}, false};
-    hemi.hemisphereLetters = QStringLiteral("NS");
-    const QString metresRefused =
-        QCoreApplication::translate("Utm", "Input refused: the field takes whole metres, up to %1 digits");
-    FieldDescription east {FieldRole::UtmEasting, {}, QCoreApplication::translate("Utm", "Not a valid easting: \"%1\""),
-                    metresRefused.arg(7), 7,
-                    [](QObject* p) { return new PartValidator(7, 0, 9999999, false, p); }, width(7), true};
-    FieldDescription north {FieldRole::UtmNorthing, {}, QCoreApplication::translate("Utm", "Not a valid northing: \"%1\""),
-                     metresRefused.arg(7), 7,
-                     [](QObject* p) { return new PartValidator(7, 0, 9999999, false, p); }, width(7), true};
-    north.fullLength = 7;
-    for (auto& [widget, desc] : std::initializer_list<std::pair<QWidget*, FieldDescription*>> {
-             {m_ui->leZone, &zone}, {m_ui->cbxHemi, &hemi}, {m_ui->leEast, &east}, {m_ui->leNorth, &north}}) {
-        desc->bSeparatorsAdvance = true;
-        desc->hemisphereField = Hemi;
-        addField(widget, *desc);
-    }
+    const QList<FieldDescription> descs = utmFieldDescriptions();
+    int next = 0;
+    for (QWidget* part : {static_cast<QWidget*>(m_ui->leZone), static_cast<QWidget*>(m_ui->cbxHemi),
+                          static_cast<QWidget*>(m_ui->leEast), static_cast<QWidget*>(m_ui->leNorth)})
+        addField(part, descs[next++]);
     // A UTM reference keeps its written order: zone, hemisphere, easting, northing.
     finishSetUp(m_ui->tbReset, true);
 }

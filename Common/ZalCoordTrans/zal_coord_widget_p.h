@@ -232,8 +232,6 @@ private:
     bool m_bReadOnly = false;
     bool m_bPopupReport = false; // a pick in the popup waits for its report
     bool m_bMoving = false; // the focus moves on within a typed position
-
-    friend class ShortcutWatch;
 };
 
 // MGRS editor: grid square from the box cbxZone, easting and northing digits
@@ -264,8 +262,6 @@ protected:
 
 private:
     enum Field { Square, East, North };
-    // One square name per record, in the records' order.
-    QStringList utmCoordsToList(const QList<ZalCoordTrans::UtmCoordinate>& coords);
     // Appends the default names and selects the preferred square.
     void setDefaultMgrsSquares();
     // Rebuilds the list from the defaults plus newMgrsSquare (and the

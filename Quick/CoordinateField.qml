@@ -1,0 +1,278 @@
+// SPDX-License-Identifier: MIT
+// A geographic position entered as MGRS, UTM, WGS84 decimal degrees, DMS or
+// DDM: the fields of the display type in a row, and the reset button. The
+// state is the backend's (CoordinateEditor); this file lays the fields out
+// from its model and tells it what the user did.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtPositioning
+import ZalCoord
+
+FocusScope {
+    id: root
+
+    // The values of ZalCoordWidget::ZalCoordWidget::DisplayType.
+    enum DisplayType {
+        MGRS5 = 0,
+        MGRS7 = 1,
+        UTM = 2,
+        WGS84 = 3,
+        DMS = 4,
+        DDM = 5
+    }
+
+    // The position shown (degrees); an invalid coordinate: none.
+    property alias coordinate: core.coordinate
+    // What the reset button shows.
+    property alias defaultCoordinate: core.defaultCoordinate
+    property alias displayType: core.displayType
+    property alias readOnly: core.readOnly
+    // Whether the fields describe a position.
+    readonly property alias acceptableInput: core.acceptableInput
+    // The host's grid squares: coordinates or MGRS references, one per square.
+    property alias mgrsSquares: core.mgrsSquares
+    property alias squaresEditable: core.squaresEditable
+    property alias withSurroundingSquares: core.withSurroundingSquares
+    property bool withResetButton: false
+    // The fields, in the order of the row (for hosts and tests).
+    readonly property alias fieldCount: fields.count
+    function field(i) {
+        const part = fields.itemAt(i)
+        return part ? part.control : null
+    }
+    // The reset button, made when it is shown.
+    readonly property Item resetButton: reset.item
+
+    // A finished edit of the user's that gives a position (coordinate).
+    signal edited()
+    // Return or Enter in a field that holds an acceptable entry.
+    signal accepted()
+    // A finished edit of the user's that gives no position.
+    signal invalidCoordinate()
+
+    // Copies the shown position as text in the notation of the display type.
+    function copyPosition() {
+        core.copyPosition()
+    }
+
+    implicitWidth: row.implicitWidth
+    implicitHeight: row.implicitHeight
+
+    CoordinateEditor {
+        id: core
+        item: root
+        onEdited: root.edited()
+        onInvalidCoordinate: root.invalidCoordinate()
+    }
+
+    // The red frame of a field whose finished entry makes no position.
+    readonly property color markColor: "#e0303a"
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        spacing: 4
+        // References and written positions keep their order in right-to-left
+        // layouts; the WGS84 fields follow the layout.
+        LayoutMirroring.enabled: core.rowLeftToRight ? false : root.LayoutMirroring.enabled
+        LayoutMirroring.childrenInherit: true
+
+        Repeater {
+            id: fields
+            model: core.fields
+
+            // A field is its control, with its label and unit sign beside
+            // it where the form has them.
+            delegate: Loader {
+                id: part
+                required property int index
+                required property int kind
+                required property string fieldText
+                required property var items
+                required property int current
+                required property bool editable
+                required property string accessibleName
+                required property string accessibleDescription
+                required property bool marked
+                required property var validator
+                required property int maxLength
+                required property string label
+                required property string unit
+                required property string longestText
+                required property bool stretch
+                readonly property Item control: item && item.control ? item.control : item
+
+                Layout.fillWidth: stretch
+                sourceComponent: kind !== CoordinateEditor.Text ? boxComponent
+                    : label !== "" || unit !== "" ? labelledComponent : textComponent
+
+                Component {
+                    id: labelledComponent
+                    RowLayout {
+                        readonly property Item control: field.item
+                        spacing: 2
+                        Label {
+                            visible: part.label !== ""
+                            text: part.label
+                        }
+                        Loader {
+                            id: field
+                            Layout.fillWidth: part.stretch
+                            sourceComponent: textComponent
+                        }
+                        Label {
+                            visible: part.unit !== ""
+                            text: part.unit
+                        }
+                    }
+                }
+
+                Component {
+                    id: textComponent
+                    TextField {
+                        id: text
+                        text: part.fieldText
+                        validator: part.validator
+                        maximumLength: part.maxLength
+                        readOnly: core.readOnly
+                        selectByMouse: true
+                        implicitWidth: Math.ceil(metrics.advanceWidth) + leftPadding + rightPadding + 4
+                        Accessible.name: part.accessibleName
+                        Accessible.description: part.accessibleDescription
+
+                        TextMetrics {
+                            id: metrics
+                            font: text.font
+                            text: part.longestText
+                        }
+                        Rectangle {
+                            anchors.fill: parent
+                            visible: part.marked
+                            color: "transparent"
+                            border.color: root.markColor
+                            border.width: 2
+                            radius: 2
+                        }
+
+                        onTextEdited: core.edit(part.index, text.text)
+                        onActiveFocusChanged: if (!activeFocus) core.finish(part.index)
+                        Keys.onReturnPressed: (event) => root.finishWithReturn(part.index, event)
+                        Keys.onEnterPressed: (event) => root.finishWithReturn(part.index, event)
+                        Keys.onPressed: (event) => {
+                            if (event.matches(StandardKey.Paste)) {
+                                root.pasteInto(text, part.index)
+                                event.accepted = true
+                            } else if (root.isCopyKey(event)) {
+                                core.copyPosition()
+                                event.accepted = true
+                            }
+                        }
+                    }
+                }
+
+                Component {
+                    id: boxComponent
+                    ComboBox {
+                        id: box
+                        model: part.items
+                        currentIndex: part.current
+                        editable: part.editable
+                        enabled: !core.readOnly
+                        implicitContentWidthPolicy: ComboBox.WidestText
+                        // As wide as its widest item, not the style's default width.
+                        implicitWidth: implicitContentWidth + leftPadding + rightPadding
+                        Accessible.name: part.accessibleName
+                        Accessible.description: part.accessibleDescription
+
+                        // The typed text of an editable box is the field's text.
+                        Binding {
+                            target: box
+                            property: "editText"
+                            value: part.fieldText
+                            when: box.editable
+                        }
+                        Connections {
+                            target: box.editable ? box.contentItem : null
+                            ignoreUnknownSignals: true
+                            function onTextEdited() { core.edit(part.index, box.contentItem.text) }
+                        }
+                        // A new list resets the box's current item: the field's follows it.
+                        onModelChanged: currentIndex = Qt.binding(() => part.current)
+                        onActivated: (index) => core.pick(part.index, index)
+                        onActiveFocusChanged: if (!activeFocus) core.finish(part.index)
+                        onAccepted: if (core.finishWithReturn(part.index)) root.accepted()
+                        Keys.onReturnPressed: (event) => {
+                            if (box.editable || box.popup.visible) {
+                                event.accepted = false
+                                return
+                            }
+                            root.finishWithReturn(part.index, event)
+                        }
+                        Keys.onPressed: (event) => {
+                            if (event.matches(StandardKey.Paste)) {
+                                root.pasteInto(box.editable ? box.contentItem : null, part.index)
+                                event.accepted = true
+                            } else if (root.isCopyKey(event)) {
+                                core.copyPosition()
+                                event.accepted = true
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        // Extra width goes after the fields of a form whose fields keep their width.
+        Item {
+            Layout.fillWidth: !core.stretches
+        }
+        Loader {
+            id: reset
+            active: root.withResetButton
+            visible: active
+            sourceComponent: ToolButton {
+                enabled: !core.readOnly
+                icon.source: "arrow_back.svg"
+                display: AbstractButton.IconOnly
+                text: core.resetName
+                Accessible.name: core.resetName
+                Accessible.description: core.resetDescription
+                ToolTip.text: core.resetToolTip
+                ToolTip.visible: hovered
+                ToolTip.delay: 700
+                onClicked: core.resetToDefault()
+            }
+        }
+    }
+
+    function isCopyKey(event) {
+        return event.key === Qt.Key_C && event.modifiers === (Qt.ControlModifier | Qt.ShiftModifier)
+    }
+
+    function finishWithReturn(i, event) {
+        // Return in a field that refuses its entry stays there.
+        const bAccepted = core.finishWithReturn(i)
+        event.accepted = !bAccepted
+        if (bAccepted)
+            root.accepted()
+    }
+
+    // The clipboard's text into field i (input: its text input, or null for
+    // a choice): a whole position is shown and reported by the backend, a
+    // piece of the field goes in at the cursor.
+    function pasteInto(input, i) {
+        let start = input ? input.cursorPosition : 0
+        let length = 0
+        if (input && input.selectionEnd > input.selectionStart) {
+            start = input.selectionStart
+            length = input.selectionEnd - input.selectionStart
+        }
+        const piece = core.paste(i, start, length)
+        if (piece === "" || !input)
+            return
+        input.remove(start, start + length)
+        input.insert(start, piece)
+        core.edit(i, input.text)
+    }
+}

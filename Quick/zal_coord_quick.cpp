@@ -1,0 +1,905 @@
+// SPDX-License-Identifier: MIT
+#include "zal_coord_quick_p.h"
+
+#include "zal_coord_geo.h"
+#include "zal_coord_squares_p.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QInputEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QValidator>
+
+#include <cmath>
+
+namespace ZalCoordQuick {
+
+using namespace ZalCoordWidget;
+
+namespace {
+
+// The precision of each display type's copy when it is no MGRS one.
+constexpr int kWgs84Decimals = 9;
+
+// The texts of the form files (.ui) of the widget, in their contexts: both
+// front ends read the same catalogue entries.
+QString formText(const char* context, const char* text)
+{
+    return QCoreApplication::translate(context, text);
+}
+
+// The unit signs after the DMS and DDM parts; no translation.
+const QString kDegreeSign = QStringLiteral("°");
+const QString kMinuteSign = QStringLiteral("′");
+const QString kSecondSign = QStringLiteral("″");
+
+} // namespace
+
+// --- FieldModel ------------------------------------------------------------------
+
+FieldModel::FieldModel(CoordinateEditor* editor)
+    : m_editor(editor)
+{
+}
+
+int FieldModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_editor->formFields().size());
+}
+
+QVariant FieldModel::data(const QModelIndex& index, int role) const
+{
+    const int row = index.row();
+    if (!index.isValid() || row < 0 || row >= m_editor->formFields().size())
+        return {};
+    const QuickField& f = m_editor->formFields().at(row);
+    switch (role) {
+    case KindRole:
+        return int(f.kind);
+    case TextRole:
+        return f.text;
+    case ItemsRole:
+        return f.items;
+    case CurrentRole:
+        return f.current;
+    case EditableRole:
+        return f.kind == QuickField::Square && m_editor->squaresEditable();
+    case NameRole:
+        return f.name;
+    case DescriptionRole:
+        return m_editor->accessibleDescription(row);
+    case MarkedRole:
+        return m_editor->isMarked(row);
+    case ValidatorRole:
+        return QVariant::fromValue(static_cast<QObject*>(f.validator));
+    case MaxLengthRole:
+        return f.desc.maxLength;
+    case LabelRole:
+        return f.label;
+    case UnitRole:
+        return f.unit;
+    case LongestTextRole:
+        return f.longestText;
+    case StretchRole:
+        return f.desc.bStretch;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> FieldModel::roleNames() const
+{
+    return {
+        {KindRole, "kind"},
+        {TextRole, "fieldText"},
+        {ItemsRole, "items"},
+        {CurrentRole, "current"},
+        {EditableRole, "editable"},
+        {NameRole, "accessibleName"},
+        {DescriptionRole, "accessibleDescription"},
+        {MarkedRole, "marked"},
+        {ValidatorRole, "validator"},
+        {MaxLengthRole, "maxLength"},
+        {LabelRole, "label"},
+        {UnitRole, "unit"},
+        {LongestTextRole, "longestText"},
+        {StretchRole, "stretch"},
+    };
+}
+
+void FieldModel::reset(const std::function<void()>& change)
+{
+    beginResetModel();
+    change();
+    endResetModel();
+}
+
+void FieldModel::changed(int row, const QList<int>& roles)
+{
+    const QModelIndex i = index(row);
+    Q_EMIT dataChanged(i, i, roles);
+}
+
+// --- CoordinateEditor ---------------------------------------------------------------
+
+CoordinateEditor::CoordinateEditor(QObject* parent)
+    : QObject(parent)
+    , m_model(new FieldModel(this))
+{
+    buildForm();
+}
+
+CoordinateEditor::~CoordinateEditor() = default;
+
+QAbstractItemModel* CoordinateEditor::fields() const
+{
+    return m_model.get();
+}
+
+QGeoCoordinate CoordinateEditor::coordinate() const
+{
+    return ZalCoordTrans::geoCoordinateFromGeographic(m_coordinate);
+}
+
+void CoordinateEditor::setCoordinate(const QGeoCoordinate& coordinate)
+{
+    // A host's position: shown, never reported as an edit.
+    const QPointF pos = ZalCoordTrans::geographicFromGeoCoordinate(coordinate);
+    const bool bChanged = pos != m_coordinate;
+    m_coordinate = pos;
+    show(pos);
+    if (bChanged)
+        Q_EMIT coordinateChanged();
+}
+
+QGeoCoordinate CoordinateEditor::defaultCoordinate() const
+{
+    return ZalCoordTrans::geoCoordinateFromGeographic(m_defaultCoordinate);
+}
+
+void CoordinateEditor::setDefaultCoordinate(const QGeoCoordinate& coordinate)
+{
+    const QPointF pos = ZalCoordTrans::geographicFromGeoCoordinate(coordinate);
+    if (pos == m_defaultCoordinate)
+        return;
+    m_defaultCoordinate = pos;
+    Q_EMIT defaultCoordinateChanged();
+}
+
+void CoordinateEditor::setDisplayType(int displayType)
+{
+    if (displayType == m_displayType || displayType < MGRS5 || displayType > DDM)
+        return;
+    m_displayType = displayType;
+    buildForm();
+    show(m_coordinate);
+    Q_EMIT displayTypeChanged();
+}
+
+void CoordinateEditor::setReadOnly(bool bReadOnly)
+{
+    if (bReadOnly == m_bReadOnly)
+        return;
+    m_bReadOnly = bReadOnly;
+    Q_EMIT readOnlyChanged();
+}
+
+void CoordinateEditor::setSquaresEditable(bool bEditable)
+{
+    if (bEditable == m_bSquaresEditable)
+        return;
+    m_bSquaresEditable = bEditable;
+    if (m_squareField >= 0) {
+        // The typed text starts as the current square's name; a name typed
+        // that is no listed square is dropped when the box stops taking text.
+        QuickField& f = m_form.fields[m_squareField];
+        f.text = squareText();
+        m_session.programWrote(m_squareField);
+        m_model->changed(m_squareField);
+    }
+    Q_EMIT squaresEditableChanged();
+}
+
+void CoordinateEditor::setWithSurroundingSquares(bool bEnabled)
+{
+    if (bEnabled == m_bWithSurroundingSquares)
+        return;
+    m_bWithSurroundingSquares = bEnabled;
+    Q_EMIT withSurroundingSquaresChanged();
+}
+
+void CoordinateEditor::setMgrsSquares(const QVariantList& squares)
+{
+    m_mgrsSquares = squares;
+    m_hostSquares.clear();
+    for (const QVariant& entry : squares) {
+        if (entry.metaType() == QMetaType::fromType<QGeoCoordinate>()) {
+            const QPointF pos = ZalCoordTrans::geographicFromGeoCoordinate(entry.value<QGeoCoordinate>());
+            if (!pos.isNull())
+                m_hostSquares.append(ZalCoordTrans::UtmCoordinate::fromGeographic(pos));
+        } else if (entry.canConvert<QString>()) {
+            const ZalCoordTrans::UtmCoordinate rec = ZalCoordTrans::UtmCoordinate::fromMgrs(entry.toString());
+            if (rec.isValid())
+                m_hostSquares.append(rec);
+        }
+    }
+    applyHostSquares();
+    Q_EMIT mgrsSquaresChanged();
+}
+
+void CoordinateEditor::setItem(QQuickItem* item)
+{
+    if (item == m_item)
+        return;
+    m_item = item;
+    Q_EMIT itemChanged();
+}
+
+bool CoordinateEditor::stretches() const
+{
+    for (const QuickField& f : m_form.fields) {
+        if (f.desc.bStretch)
+            return true;
+    }
+    return false;
+}
+
+QString CoordinateEditor::resetName() const
+{
+    return formText("Mgrs", "Reset to the default position");
+}
+
+QString CoordinateEditor::resetDescription() const
+{
+    return formText("Mgrs", "Shows the default position again, or empties the fields when there is none");
+}
+
+QString CoordinateEditor::resetToolTip() const
+{
+    return formText("Mgrs", "Back to the default position");
+}
+
+QString CoordinateEditor::accessibleDescription(int i) const
+{
+    // A refusal first, then the mark, else the form's description, as the
+    // widget's fields describe themselves.
+    const QuickField& f = m_form.fields.at(i);
+    QString text = m_session.refusal(i);
+    if (text.isEmpty() && m_session.isMarked(i) && f.kind == QuickField::Text)
+        text = f.desc.invalidDescription.arg(leftToRightIsolated(f.text));
+    return text.isEmpty() ? f.description : text;
+}
+
+// --- the forms ---------------------------------------------------------------------
+
+QuickField CoordinateEditor::textField(const FieldDescription& desc, const QString& name, const QString& description)
+{
+    QuickField f;
+    f.kind = QuickField::Text;
+    f.desc = desc;
+    f.name = desc.accessibleName.isEmpty() ? name : desc.accessibleName;
+    f.description = description;
+    if (desc.makeValidator) {
+        f.validator = desc.makeValidator(this);
+        m_validators.append(f.validator);
+    }
+    if (desc.longestText)
+        f.longestText = desc.longestText(QFontMetrics(QGuiApplication::font()));
+    return f;
+}
+
+QuickField CoordinateEditor::choiceField(const QStringList& items, const QString& name, const QString& description)
+{
+    QuickField f;
+    f.kind = QuickField::Choice;
+    f.name = name;
+    f.description = description;
+    f.items = items;
+    f.current = 0;
+    return f;
+}
+
+void CoordinateEditor::buildForm()
+{
+    m_model->reset([this] {
+        qDeleteAll(m_validators);
+        m_validators.clear();
+        m_form = QuickForm();
+        m_squareField = -1;
+        switch (m_displayType) {
+        case MGRS5:
+            buildMgrs(5);
+            break;
+        case MGRS7:
+            buildMgrs(7);
+            break;
+        case WGS84:
+            buildWgs84();
+            break;
+        case DMS:
+            buildAngles(true);
+            break;
+        case DDM:
+            buildAngles(false);
+            break;
+        case UTM:
+            buildUtm();
+            break;
+        }
+        m_session.reset(int(m_form.fields.size()));
+    });
+    delete m_watch;
+    Q_EMIT formChanged();
+}
+
+void CoordinateEditor::buildMgrs(int precision)
+{
+    enum { Square, East, North };
+    const QList<FieldDescription> descs = mgrsFieldDescriptions(precision);
+    QuickField square;
+    square.kind = QuickField::Square;
+    square.desc = descs[Square];
+    square.name = formText("Mgrs", "Grid square");
+    square.description =
+        formText("Mgrs", "The 100 km square of the reference: zone, latitude band and two square letters");
+    m_form.fields = {
+        square,
+        textField(descs[East], {},
+                  formText("Mgrs", "Digits of the easting within the grid square; a shorter entry is completed with zeros")),
+        textField(descs[North], {},
+                  formText("Mgrs",
+                           "Digits of the northing within the grid square; a shorter entry is completed with zeros")),
+    };
+    m_squareField = Square;
+    m_form.notation = ZalCoordTrans::TextNotation::MGRS;
+    m_form.precision = precision;
+    m_form.bRowLeftToRight = true;
+    m_form.write = [this, precision](const QPointF& pos) {
+        const MgrsTexts texts = mgrsTexts(pos, precision);
+        // The digits go first, so that no square is ever paired with the old ones.
+        writeText(East, QString());
+        writeText(North, QString());
+        if (texts.square.isEmpty()) {
+            showDefaultSquares();
+            return;
+        }
+        selectSquare(texts.square);
+        writeText(East, texts.east);
+        writeText(North, texts.north);
+    };
+    m_form.read = [this, precision] {
+        const QList<QuickField>& f = m_form.fields;
+        return mgrsFromTexts(squareText(), f[East].text, f[North].text, QLocale(), precision);
+    };
+    m_form.normalise = [this, precision](int i) {
+        if (i == East || i == North) {
+            // A shorter entry is the leading part of the reference.
+            const QString digits = completedDigits(m_form.fields[i].text, QLocale(), precision);
+            if (!digits.isEmpty() && digits != m_form.fields[i].text) {
+                m_form.fields[i].text = digits;
+                m_model->changed(i);
+            }
+            return;
+        }
+        if (!m_bSquaresEditable)
+            return;
+        // A typed square name enters the list in the list's spelling and
+        // becomes current; anything else stays as typed and makes no position.
+        QuickField& f = m_form.fields[Square];
+        const QString name = listedSquareName(f.text);
+        if (name.isEmpty() || ZalCoordTrans::geographicFromMgrs(QString(name).remove(QLatin1Char(' '))).isNull())
+            return;
+        int index = int(f.items.indexOf(name));
+        if (index < 0) {
+            index = 0;
+            while (index < f.items.size() && f.items.at(index) < name)
+                ++index;
+            f.items.insert(index, name);
+        }
+        f.current = index;
+        f.text = name;
+        m_model->changed(Square);
+    };
+    showDefaultSquares();
+    applyHostSquares();
+}
+
+void CoordinateEditor::buildWgs84()
+{
+    enum { Lat, Lon };
+    const QList<FieldDescription> descs = wgs84FieldDescriptions();
+    QuickField lat = textField(descs[Lat], formText("Wgs84", "Latitude in degrees"),
+                               formText("Wgs84", "Decimal degrees from -90 to 90, north positive"));
+    lat.label = formText("Wgs84", "Lat:");
+    QuickField lon = textField(descs[Lon], formText("Wgs84", "Longitude in degrees"),
+                               formText("Wgs84", "Decimal degrees from -180 to 180, east positive"));
+    lon.label = formText("Wgs84", "Lon:");
+    m_form.fields = {lat, lon};
+    m_form.notation = ZalCoordTrans::TextNotation::DecimalDegrees;
+    m_form.precision = kWgs84Decimals;
+    m_form.bRowLeftToRight = false;
+    m_form.write = [this](const QPointF& pos) {
+        const QLocale locale;
+        writeText(Lat, pos.isNull() ? QString() : degreesText(locale, pos.y() * ZalCoordTrans::rad2deg()));
+        writeText(Lon, pos.isNull() ? QString() : degreesText(locale, pos.x() * ZalCoordTrans::rad2deg()));
+    };
+    m_form.read = [this] { return wgs84FromTexts(m_form.fields[Lat].text, m_form.fields[Lon].text, QLocale()); };
+}
+
+void CoordinateEditor::buildAngles(bool bSeconds)
+{
+    const QList<FieldDescription> descs = angleFieldDescriptions(bSeconds);
+    // Names and descriptions of each axis's parts, as the DMS form file gives them.
+    struct AxisTexts
+    {
+        const char* degrees;
+        const char* degreesDescription;
+        const char* minutes;
+        const char* minutesDescription;
+        const char* seconds;
+        const char* secondsDescription;
+        const char* hemisphere;
+        const char* hemisphereDescription;
+        const char* first;
+        const char* second;
+    };
+    const AxisTexts axes[] = {
+        {QT_TRANSLATE_NOOP("Dms", "Latitude degrees"), QT_TRANSLATE_NOOP("Dms", "Whole degrees of latitude, 0 to 90"),
+         QT_TRANSLATE_NOOP("Dms", "Latitude minutes"), QT_TRANSLATE_NOOP("Dms", "Whole minutes of latitude, 0 to 59"),
+         QT_TRANSLATE_NOOP("Dms", "Latitude seconds"),
+         QT_TRANSLATE_NOOP("Dms", "Seconds of latitude below 60, up to 2 decimals"),
+         QT_TRANSLATE_NOOP("Dms", "Latitude hemisphere"), QT_TRANSLATE_NOOP("Dms", "North or south of the equator"),
+         QT_TRANSLATE_NOOP("Dms", "N"), QT_TRANSLATE_NOOP("Dms", "S")},
+        {QT_TRANSLATE_NOOP("Dms", "Longitude degrees"), QT_TRANSLATE_NOOP("Dms", "Whole degrees of longitude, 0 to 180"),
+         QT_TRANSLATE_NOOP("Dms", "Longitude minutes"), QT_TRANSLATE_NOOP("Dms", "Whole minutes of longitude, 0 to 59"),
+         QT_TRANSLATE_NOOP("Dms", "Longitude seconds"),
+         QT_TRANSLATE_NOOP("Dms", "Seconds of longitude below 60, up to 2 decimals"),
+         QT_TRANSLATE_NOOP("Dms", "Longitude hemisphere"), QT_TRANSLATE_NOOP("Dms", "East or west of Greenwich"),
+         QT_TRANSLATE_NOOP("Dms", "E"), QT_TRANSLATE_NOOP("Dms", "W")},
+    };
+    int next = 0;
+    for (int axis = 0; axis < 2; ++axis) {
+        const AxisTexts& t = axes[axis];
+        QuickField deg = textField(descs[next++], formText("Dms", t.degrees), formText("Dms", t.degreesDescription));
+        deg.unit = kDegreeSign;
+        QuickField min = textField(descs[next++], formText("Dms", t.minutes),
+                                   bSeconds ? formText("Dms", t.minutesDescription) : ddmMinutesDescription(axis == 0));
+        min.unit = kMinuteSign;
+        m_form.fields << deg << min;
+        if (bSeconds) {
+            QuickField sec =
+                textField(descs[next++], formText("Dms", t.seconds), formText("Dms", t.secondsDescription));
+            sec.unit = kSecondSign;
+            m_form.fields << sec;
+        }
+        QuickField hemi = choiceField({formText("Dms", t.first), formText("Dms", t.second)},
+                                      formText("Dms", t.hemisphere), formText("Dms", t.hemisphereDescription));
+        hemi.desc = descs[next++];
+        m_form.fields << hemi;
+    }
+    m_form.notation = bSeconds ? ZalCoordTrans::TextNotation::DegreesMinutesSeconds
+                               : ZalCoordTrans::TextNotation::DegreesDecimalMinutes;
+    m_form.precision = bSeconds ? kDmsSecondDecimals : kDdmMinuteDecimals;
+    m_form.bRowLeftToRight = true;
+    const int perAxis = bSeconds ? 4 : 3;
+    m_form.write = [this, bSeconds, perAxis](const QPointF& pos) {
+        const LatLonTexts texts = angleTexts(pos, bSeconds);
+        int i = 0;
+        for (const AngleTexts* t : {&texts.lat, &texts.lon}) {
+            writeText(i, t->degrees);
+            writeText(i + 1, t->minutes);
+            if (bSeconds)
+                writeText(i + 2, t->seconds);
+            writeChoice(i + perAxis - 1, t->bSecondHemisphere ? 1 : 0);
+            i += perAxis;
+        }
+    };
+    m_form.read = [this, bSeconds, perAxis] {
+        const QList<QuickField>& f = m_form.fields;
+        const auto axis = [&](int i) {
+            return AngleTexts {f[i].text, f[i + 1].text, bSeconds ? f[i + 2].text : QString(),
+                               f[i + perAxis - 1].current == 1};
+        };
+        return geographicFromAngleTexts({axis(0), axis(perAxis)}, bSeconds);
+    };
+}
+
+void CoordinateEditor::buildUtm()
+{
+    enum { Zone, Hemi, East, North };
+    const QList<FieldDescription> descs = utmFieldDescriptions();
+    QuickField zone = textField(descs[Zone], formText("Utm", "UTM zone"),
+                                formText("Utm", "UTM zone from 1 to 60, or UPS in the polar regions"));
+    zone.label = QStringLiteral("UTM");
+    QuickField hemi = choiceField({formText("Utm", "N"), formText("Utm", "S")}, formText("Utm", "Hemisphere"),
+                                  formText("Utm", "Northern or southern hemisphere"));
+    hemi.desc = descs[Hemi];
+    m_form.fields = {
+        zone,
+        hemi,
+        textField(descs[East], formText("Utm", "Easting in metres"),
+                  formText("Utm", "Metres east: six digits in a UTM zone, seven in UPS")),
+        textField(descs[North], formText("Utm", "Northing in metres"),
+                  formText("Utm", "Metres north, up to seven digits")),
+    };
+    m_form.notation = ZalCoordTrans::TextNotation::UTM;
+    m_form.precision = 0;
+    m_form.bRowLeftToRight = true;
+    m_form.write = [this](const QPointF& pos) {
+        const UtmTexts t = utmTexts(pos);
+        writeText(Zone, t.zone);
+        writeChoice(Hemi, t.bNorth ? 0 : 1);
+        writeText(East, t.easting);
+        writeText(North, t.northing);
+    };
+    m_form.read = [this] {
+        const QList<QuickField>& f = m_form.fields;
+        return geographicFromUtmTexts({f[Zone].text, f[Hemi].current != 1, f[East].text, f[North].text});
+    };
+}
+
+// --- writing the fields -----------------------------------------------------------
+
+void CoordinateEditor::writeText(int i, const QString& text)
+{
+    QuickField& f = m_form.fields[i];
+    m_session.programWrote(i);
+    if (f.text == text)
+        return;
+    f.text = text;
+    m_model->changed(i);
+}
+
+void CoordinateEditor::writeChoice(int i, int current)
+{
+    QuickField& f = m_form.fields[i];
+    m_session.programWrote(i);
+    if (f.current == current)
+        return;
+    f.current = current;
+    m_model->changed(i);
+}
+
+QString CoordinateEditor::squareText() const
+{
+    if (m_squareField < 0)
+        return {};
+    const QuickField& f = m_form.fields.at(m_squareField);
+    if (m_bSquaresEditable)
+        return f.text;
+    return f.current >= 0 && f.current < f.items.size() ? f.items.at(f.current) : QString();
+}
+
+void CoordinateEditor::selectSquare(const QString& name)
+{
+    QuickField& f = m_form.fields[m_squareField];
+    int index = int(f.items.indexOf(name));
+    if (index < 0) {
+        f.items = squareListWith(name, m_bWithSurroundingSquares);
+        index = int(f.items.indexOf(name));
+    }
+    f.current = index;
+    f.text = name;
+    m_session.programWrote(m_squareField);
+    m_model->changed(m_squareField);
+}
+
+void CoordinateEditor::showDefaultSquares()
+{
+    if (m_squareField < 0)
+        return;
+    QuickField& f = m_form.fields[m_squareField];
+    if (!m_hostSquares.isEmpty())
+        return; // the host's list stays
+    f.items = defaultSquareNames();
+    f.current = int(f.items.indexOf(preferredSquareName()));
+    f.text = f.current >= 0 ? f.items.at(f.current) : QString();
+    m_session.programWrote(m_squareField);
+    m_model->changed(m_squareField);
+}
+
+void CoordinateEditor::applyHostSquares()
+{
+    if (m_squareField < 0)
+        return;
+    const QStringList names = sortedSquareNames(m_hostSquares);
+    if (names.isEmpty())
+        return;
+    // The square shown stays current when the new list has it, and with it
+    // the position; otherwise the fields show no position.
+    QuickField& f = m_form.fields[m_squareField];
+    const QString square = squareText();
+    const int index = square.isEmpty() ? -1 : indexOfSquare(names, square);
+    f.items = names;
+    f.current = index;
+    if (index < 0) {
+        writeText(m_squareField + 1, QString());
+        writeText(m_squareField + 2, QString());
+        f.text.clear();
+    }
+    m_session.programWrote(m_squareField);
+    m_model->changed(m_squareField);
+    updateAcceptable();
+    if (index < 0 && !m_coordinate.isNull()) {
+        // The fields show no position any more: neither does the property.
+        m_coordinate = QPointF();
+        Q_EMIT coordinateChanged();
+    }
+}
+
+void CoordinateEditor::show(const QPointF& pos)
+{
+    m_form.write(pos);
+    m_session.programWroteAll();
+    for (int i = 0; i < m_form.fields.size(); ++i) {
+        m_session.setRefusal(i, QString());
+        setMarked(i, false);
+    }
+    delete m_watch;
+    updateAcceptable();
+}
+
+// --- what the user did ----------------------------------------------------------------
+
+bool CoordinateEditor::isAcceptable(int i) const
+{
+    const QuickField& f = m_form.fields.at(i);
+    if (f.kind == QuickField::Square)
+        return !m_bSquaresEditable || isSquareName(f.text);
+    if (f.kind == QuickField::Choice || !f.validator)
+        return true;
+    QString text = f.text;
+    int pos = int(text.size());
+    return f.validator->validate(text, pos) == QValidator::Acceptable;
+}
+
+void CoordinateEditor::edit(int i, const QString& text)
+{
+    if (m_bReadOnly || i < 0 || i >= m_form.fields.size())
+        return;
+    QuickField& f = m_form.fields[i];
+    if (f.text == text)
+        return;
+    f.text = text;
+    m_session.userChanged(i);
+    // The key ends the reason of a refusal; a mark goes as soon as the entry
+    // is acceptable again. The field's description follows both.
+    QList<int> roles {FieldModel::TextRole};
+    if (!m_session.refusal(i).isEmpty()) {
+        m_session.setRefusal(i, QString());
+        roles << FieldModel::DescriptionRole;
+    }
+    if (m_session.isMarked(i) && isAcceptable(i)) {
+        m_session.setMarked(i, false);
+        roles << FieldModel::DescriptionRole << FieldModel::MarkedRole;
+    }
+    m_model->changed(i, roles);
+    watchNextAction();
+    updateAcceptable();
+}
+
+void CoordinateEditor::finish(int i)
+{
+    if (i < 0 || i >= m_form.fields.size() || !m_session.isChanged(i))
+        return;
+    if (isAcceptable(i))
+        m_form.normalise ? m_form.normalise(i) : void();
+    else if (m_session.isUserText(i))
+        setMarked(i, true);
+    m_session.finish(i);
+    deliverReport();
+}
+
+bool CoordinateEditor::finishWithReturn(int i)
+{
+    // Unfinished text ends no edit that a dialog could accept: it is marked
+    // and reported as no position, and the key stays in the field.
+    const bool bAccepted = i < 0 || i >= m_form.fields.size() || !m_session.isChanged(i) || isAcceptable(i);
+    if (i >= 0 && i < m_form.fields.size() && !m_session.refusal(i).isEmpty()) {
+        // A key in the field: the reason of the last refusal is told no more.
+        m_session.setRefusal(i, QString());
+        m_model->changed(i);
+    }
+    finish(i);
+    return bAccepted;
+}
+
+void CoordinateEditor::pick(int i, int index)
+{
+    if (m_bReadOnly || i < 0 || i >= m_form.fields.size())
+        return;
+    QuickField& f = m_form.fields[i];
+    if (index < 0 || index >= f.items.size())
+        return;
+    const bool bTyped = f.kind == QuickField::Square && m_bSquaresEditable && f.text != f.items.at(index);
+    if (index == f.current && !bTyped)
+        return;
+    // A pick replaces whatever was typed into an editable box.
+    f.current = index;
+    f.text = f.items.at(index);
+    m_session.userChanged(i);
+    m_session.finish(i);
+    m_model->changed(i);
+    deliverReport();
+}
+
+QString CoordinateEditor::pasteText(int i, const QString& text, int start, int length)
+{
+    if (i < 0 || i >= m_form.fields.size())
+        return {};
+    if (m_bReadOnly) {
+        m_session.setRefusal(i, QCoreApplication::translate("ZalCoordWidget::PositionText",
+                                                            "The position is read-only: it cannot be changed here."));
+        m_model->changed(i);
+        return {};
+    }
+    const QuickField& f = m_form.fields.at(i);
+    const bool bTakesText = f.kind == QuickField::Text || (f.kind == QuickField::Square && m_bSquaresEditable);
+    const ArrivingText arriving = readArrivingText(
+        text,
+        [&](const QString& piece) {
+            return bTakesText && fieldTakesText(f.text, start, length, f.desc.maxLength, f.validator, piece);
+        },
+        m_form.notation == ZalCoordTrans::TextNotation::MGRS);
+    switch (arriving.kind) {
+    case ArrivingText::Position:
+        // Shown and reported as one finished edit.
+        m_coordinate = arriving.position;
+        show(arriving.position);
+        m_session.requestReport();
+        deliverReport();
+        return {};
+    case ArrivingText::Empty:
+        return {};
+    case ArrivingText::Piece:
+        if (!bTakesText)
+            break;
+        m_session.setRefusal(i, QString());
+        m_model->changed(i);
+        return arriving.piece;
+    case ArrivingText::Refused:
+        break;
+    }
+    // The reason stays the field's accessible description until the next key
+    // or paste in it.
+    m_session.setRefusal(i, arriving.reason);
+    m_model->changed(i);
+    return {};
+}
+
+QString CoordinateEditor::paste(int i, int start, int length)
+{
+    return pasteText(i, QGuiApplication::clipboard()->text(), start, length);
+}
+
+void CoordinateEditor::copyPosition() const
+{
+    const QPointF pos = m_form.read();
+    if (pos.isNull())
+        return;
+    const QString text = ZalCoordTrans::textFromGeographic(pos.x(), pos.y(), m_form.notation, m_form.precision);
+    if (!text.isEmpty())
+        QGuiApplication::clipboard()->setText(text);
+}
+
+void CoordinateEditor::resetToDefault()
+{
+    if (m_bReadOnly)
+        return;
+    show(m_defaultCoordinate);
+    m_session.requestReport();
+    deliverReport();
+}
+
+void CoordinateEditor::finishAll()
+{
+    for (int i = 0; i < m_form.fields.size(); ++i) {
+        if (!m_session.isChanged(i))
+            continue;
+        if (isAcceptable(i))
+            m_form.normalise ? m_form.normalise(i) : void();
+        else if (m_session.isUserText(i))
+            setMarked(i, true);
+    }
+    if (m_session.finishAll())
+        deliverReport();
+}
+
+// --- reports --------------------------------------------------------------------------
+
+void CoordinateEditor::deliverReport()
+{
+    if (!m_session.takeReport())
+        return;
+    const QPointF pos = m_form.read();
+    markAfterReport(pos);
+    m_session.answered();
+    if (!m_session.hasUnfinishedChanges())
+        delete m_watch;
+    updateAcceptable();
+    const bool bChanged = pos != m_coordinate;
+    m_coordinate = pos;
+    // The host's handlers run last: one may delete this editor.
+    const QPointer<CoordinateEditor> alive(this);
+    if (bChanged)
+        Q_EMIT coordinateChanged();
+    if (!alive)
+        return;
+    if (pos.isNull())
+        Q_EMIT invalidCoordinate();
+    else
+        Q_EMIT edited();
+}
+
+void CoordinateEditor::markAfterReport(const QPointF& pos)
+{
+    const QList<QuickField>& fields = m_form.fields;
+    for (int i = 0; i < fields.size(); ++i) {
+        if (fields[i].kind != QuickField::Text)
+            continue;
+        if (!pos.isNull()) {
+            if (isAcceptable(i))
+                setMarked(i, false);
+            continue;
+        }
+        // The finished entry is acceptable on its own, yet with the other,
+        // complete fields it makes no position.
+        bool bOthersComplete = true;
+        for (int j = 0; j < fields.size(); ++j)
+            bOthersComplete = bOthersComplete && (j == i || fields[j].kind != QuickField::Text || !fields[j].text.isEmpty());
+        if (m_session.wasFinished(i) && isAcceptable(i) && bOthersComplete)
+            setMarked(i, true);
+    }
+}
+
+void CoordinateEditor::setMarked(int i, bool bMarked)
+{
+    if (m_form.fields.at(i).kind != QuickField::Text)
+        return;
+    const bool bWas = m_session.isMarked(i);
+    m_session.setMarked(i, bMarked);
+    if (bWas != bMarked)
+        m_model->changed(i);
+}
+
+bool CoordinateEditor::acceptableInput() const
+{
+    return !m_form.read().isNull();
+}
+
+void CoordinateEditor::watchNextAction()
+{
+    if (!m_watch)
+        m_watch = new NextActionWatch(this, [this](QObject* target, QEvent* event) { onNextAction(target, event); });
+}
+
+void CoordinateEditor::onNextAction(QObject* target, QEvent* event)
+{
+    // A shortcut of the host (a Shortcut, an action's key) and a click or
+    // wheel turn outside the fields are the user's next action: the edit is
+    // finished and reported before it.
+    switch (event->type()) {
+    case QEvent::Shortcut:
+        finishAll();
+        return;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel: {
+        auto* window = qobject_cast<QQuickWindow*>(target);
+        if (!window)
+            return; // the window's own delivery to its items follows
+        const QQuickItem* item = m_item;
+        const QPointF scenePos = static_cast<QSinglePointEvent*>(event)->scenePosition();
+        if (!item || item->window() != window || !item->contains(item->mapFromScene(scenePos)))
+            finishAll();
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+} // namespace ZalCoordQuick

@@ -1,0 +1,260 @@
+// SPDX-License-Identifier: MIT
+// Internal to the QML module ZalCoord: not part of the C++ API, not installed.
+//
+// The state of one CoordinateField, in one place: the form of the display
+// type (its fields as data, and how it reads and writes the position), the
+// fields' texts and choices, the edit session of the edit core, and the
+// reports. CoordinateField.qml lays the fields out from the model `fields`
+// and tells this object what the user did.
+
+#pragma once
+
+#include "zal_coord_edit_p.h"
+#include "zal_coord_trans.h"
+
+#include <QAbstractListModel>
+#include <QGeoCoordinate>
+#include <QPointer>
+#include <QPointF>
+#include <QQuickItem>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+
+class QValidator;
+
+namespace ZalCoordQuick {
+
+class CoordinateEditor;
+
+// One field of a form as the QML side shows it.
+struct QuickField
+{
+    enum Kind { Text, Choice, Square };
+    Kind kind = Text;
+    ZalCoordWidget::FieldDescription desc;
+    QString name;        // accessible name
+    QString description; // accessible description of an unmarked field
+    QString label;       // shown before the field ("Lat:")
+    QString unit;        // shown after the field ("°")
+    QString longestText; // the longest text the field shows, for its width
+    QString text;        // a text field's text; an editable square box's typed text
+    QStringList items;   // the items of a choice
+    int current = -1;    // the current item of a choice
+    QValidator* validator = nullptr;
+};
+
+// A form as data: its fields, what it copies, how it writes a position into
+// the fields and reads one from them.
+struct QuickForm
+{
+    ZalCoordTrans::TextNotation notation = ZalCoordTrans::TextNotation::MGRS;
+    int precision = 0;
+    // Whether the row keeps its order in right-to-left layouts (references
+    // and written positions do).
+    bool bRowLeftToRight = true;
+    QList<QuickField> fields;
+    // Writes how the fields show a position (the null point: none).
+    std::function<void(const QPointF&)> write;
+    // The position the fields describe, or the null point.
+    std::function<QPointF()> read;
+    // The user finished field i with acceptable text: the form may rewrite it
+    // (digits completed with zeros, a typed square in the list's spelling).
+    std::function<void(int)> normalise;
+};
+
+// The fields of the current form, one row each; the roles are the field's
+// parts (QuickField).
+class FieldModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    enum Role {
+        KindRole = Qt::UserRole + 1,
+        TextRole,
+        ItemsRole,
+        CurrentRole,
+        EditableRole,
+        NameRole,
+        DescriptionRole,
+        MarkedRole,
+        ValidatorRole,
+        MaxLengthRole,
+        LabelRole,
+        UnitRole,
+        LongestTextRole,
+        StretchRole,
+    };
+
+    explicit FieldModel(CoordinateEditor* editor);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // The editor tells the views what changed.
+    void reset(const std::function<void()>& change);
+    // All of a row's parts changed, or only roles.
+    void changed(int row, const QList<int>& roles = {});
+
+private:
+    CoordinateEditor* m_editor;
+};
+
+// The backend of CoordinateField (CoordinateField.qml holds one).
+class CoordinateEditor : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QGeoCoordinate coordinate READ coordinate WRITE setCoordinate NOTIFY coordinateChanged)
+    Q_PROPERTY(QGeoCoordinate defaultCoordinate READ defaultCoordinate WRITE setDefaultCoordinate NOTIFY
+                   defaultCoordinateChanged)
+    Q_PROPERTY(int displayType READ displayType WRITE setDisplayType NOTIFY displayTypeChanged)
+    Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly NOTIFY readOnlyChanged)
+    // Read when asked: the fields are read only for a host that binds to it.
+    Q_PROPERTY(bool acceptableInput READ acceptableInput NOTIFY acceptableInputChanged)
+    Q_PROPERTY(bool squaresEditable READ squaresEditable WRITE setSquaresEditable NOTIFY squaresEditableChanged)
+    Q_PROPERTY(bool withSurroundingSquares READ withSurroundingSquares WRITE setWithSurroundingSquares NOTIFY
+                   withSurroundingSquaresChanged)
+    Q_PROPERTY(QVariantList mgrsSquares READ mgrsSquares WRITE setMgrsSquares NOTIFY mgrsSquaresChanged)
+    Q_PROPERTY(QAbstractItemModel* fields READ fields CONSTANT)
+    Q_PROPERTY(bool rowLeftToRight READ rowLeftToRight NOTIFY formChanged)
+    // Whether extra width of the row goes to fields of the form.
+    Q_PROPERTY(bool stretches READ stretches NOTIFY formChanged)
+    Q_PROPERTY(QString resetName READ resetName NOTIFY formChanged)
+    Q_PROPERTY(QString resetDescription READ resetDescription NOTIFY formChanged)
+    Q_PROPERTY(QString resetToolTip READ resetToolTip NOTIFY formChanged)
+    // The item whose fields these are: a click outside it finishes the edit.
+    Q_PROPERTY(QQuickItem* item READ item WRITE setItem NOTIFY itemChanged)
+
+public:
+    // The values of ZalCoordWidget::ZalCoordWidget::DisplayType.
+    enum DisplayType { MGRS5 = 0, MGRS7 = 1, UTM = 2, WGS84 = 3, DMS = 4, DDM = 5 };
+    Q_ENUM(DisplayType)
+    enum Kind { Text = QuickField::Text, Choice = QuickField::Choice, Square = QuickField::Square };
+    Q_ENUM(Kind)
+
+    explicit CoordinateEditor(QObject* parent = nullptr);
+    ~CoordinateEditor() override;
+
+    QGeoCoordinate coordinate() const;
+    void setCoordinate(const QGeoCoordinate& coordinate);
+    QGeoCoordinate defaultCoordinate() const;
+    void setDefaultCoordinate(const QGeoCoordinate& coordinate);
+    int displayType() const { return m_displayType; }
+    void setDisplayType(int displayType);
+    bool isReadOnly() const { return m_bReadOnly; }
+    void setReadOnly(bool bReadOnly);
+    bool acceptableInput() const;
+    bool squaresEditable() const { return m_bSquaresEditable; }
+    void setSquaresEditable(bool bEditable);
+    bool withSurroundingSquares() const { return m_bWithSurroundingSquares; }
+    void setWithSurroundingSquares(bool bEnabled);
+    QVariantList mgrsSquares() const { return m_mgrsSquares; }
+    // Each entry a coordinate or an MGRS reference naming its square.
+    void setMgrsSquares(const QVariantList& squares);
+    QAbstractItemModel* fields() const;
+    bool rowLeftToRight() const { return m_form.bRowLeftToRight; }
+    bool stretches() const;
+    QString resetName() const;
+    QString resetDescription() const;
+    QString resetToolTip() const;
+    QQuickItem* item() const { return m_item; }
+    void setItem(QQuickItem* item);
+
+    // What the user did, told by CoordinateField.qml.
+    // Typed or deleted in field i (a text field, an editable square box).
+    Q_INVOKABLE void edit(int i, const QString& text);
+    // Field i lost the focus.
+    Q_INVOKABLE void finish(int i);
+    // Return or Enter in field i; false when the field's text ends no edit
+    // (the key is not the host's then).
+    Q_INVOKABLE bool finishWithReturn(int i);
+    // Picked item index of choice i.
+    Q_INVOKABLE void pick(int i, int index);
+    // Pasted text into field i, whose text has the selection (or the cursor,
+    // length 0) at start: a whole position is shown and reported (returns
+    // an empty string); a piece of the field is returned for the field to
+    // insert; anything else changes nothing and says why in the field's
+    // accessible description.
+    Q_INVOKABLE QString pasteText(int i, const QString& text, int start, int length);
+    // The same with the clipboard's text.
+    Q_INVOKABLE QString paste(int i, int start, int length);
+    // Copies the shown position as text in the form's notation.
+    Q_INVOKABLE void copyPosition() const;
+    // The reset button: shows the default position (none: empty fields) as a user's edit.
+    Q_INVOKABLE void resetToDefault();
+    // Finishes every field the user changed (the user's next action is elsewhere).
+    Q_INVOKABLE void finishAll();
+
+    // For the model.
+    const QList<QuickField>& formFields() const { return m_form.fields; }
+    bool isMarked(int i) const { return m_session.isMarked(i); }
+    QString accessibleDescription(int i) const;
+
+Q_SIGNALS:
+    void coordinateChanged();
+    void defaultCoordinateChanged();
+    void displayTypeChanged();
+    void readOnlyChanged();
+    void acceptableInputChanged();
+    void squaresEditableChanged();
+    void withSurroundingSquaresChanged();
+    void mgrsSquaresChanged();
+    void formChanged();
+    void itemChanged();
+    // A finished edit of the user's: the position (coordinate) or none.
+    void edited();
+    void invalidCoordinate();
+
+private:
+    void buildForm();
+    void buildMgrs(int precision);
+    void buildWgs84();
+    void buildAngles(bool bSeconds);
+    void buildUtm();
+    QuickField textField(const ZalCoordWidget::FieldDescription& desc, const QString& name,
+                         const QString& description);
+    QuickField choiceField(const QStringList& items, const QString& name, const QString& description);
+
+    // The program writes field i.
+    void writeText(int i, const QString& text);
+    void writeChoice(int i, int current);
+    // The MGRS square list.
+    QString squareText() const;
+    void selectSquare(const QString& name);
+    void showDefaultSquares();
+    void applyHostSquares();
+
+    void show(const QPointF& pos);
+    bool isAcceptable(int i) const;
+    void deliverReport();
+    void markAfterReport(const QPointF& pos);
+    void setMarked(int i, bool bMarked);
+    // The fields changed: acceptableInput may have.
+    void updateAcceptable() { Q_EMIT acceptableInputChanged(); }
+    void watchNextAction();
+    void onNextAction(QObject* target, QEvent* event);
+
+    std::unique_ptr<FieldModel> m_model;
+    QuickForm m_form;
+    ZalCoordWidget::EditSession m_session;
+    QList<QObject*> m_validators;
+    QPointer<QObject> m_watch;
+    QPointer<QQuickItem> m_item;
+    int m_displayType = MGRS5;
+    int m_squareField = -1;
+    bool m_bReadOnly = false;
+    bool m_bSquaresEditable = false;
+    bool m_bWithSurroundingSquares = false;
+    QPointF m_coordinate;
+    QPointF m_defaultCoordinate;
+    QVariantList m_mgrsSquares;
+    QList<ZalCoordTrans::UtmCoordinate> m_hostSquares;
+};
+
+} // namespace ZalCoordQuick

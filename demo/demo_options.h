@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+// The command-line options that both demos take.
+#pragma once
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+struct DemoOptions
+{
+    QCommandLineOption displayType {QStringLiteral("display-type"),
+                                    QStringLiteral("Notation to start with: MGRS5, MGRS7, WGS84, UTM, DMS or DDM."),
+                                    QStringLiteral("type"), QStringLiteral("MGRS5")};
+    QCommandLineOption lang {QStringLiteral("lang"),
+                             QStringLiteral("Language and locale, e.g. de or fr (default: the system's)."),
+                             QStringLiteral("code")};
+    QCommandLineOption screenshot {QStringLiteral("screenshot"),
+                                   QStringLiteral("Render the window into a PNG file and exit (no display needed)."),
+                                   QStringLiteral("file")};
+    QCommandLineOption dark {QStringLiteral("dark"), QStringLiteral("Fusion style with a dark palette.")};
+    QCommandLineOption rtl {QStringLiteral("rtl"), QStringLiteral("Right-to-left layout.")};
+
+    void addTo(QCommandLineParser& parser) const { parser.addOptions({displayType, lang, screenshot, dark, rtl}); }
+};

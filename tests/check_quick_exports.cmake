@@ -1,0 +1,25 @@
+# SPDX-License-Identifier: MIT
+# Fails unless the QML module's backing library LIBRARY exports its type
+# registration, which the plugin calls, and nothing else: the backend and the
+# edit core linked into it stay local.
+find_program(NM nm REQUIRED)
+execute_process(COMMAND ${NM} -D --defined-only -C ${LIBRARY} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "nm failed on ${LIBRARY}")
+endif()
+string(REPLACE "\n" ";" lines "${out}")
+set(found OFF)
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE "^[0-9a-fA-F]* *[A-Za-z] " "" sym "${line}")
+  if(sym STREQUAL "" OR sym MATCHES "^(_init|_fini|_edata|_end|__bss_start)$")
+    continue()
+  endif()
+  if(sym STREQUAL "qml_register_types_ZalCoord()")
+    set(found ON)
+  else()
+    message(SEND_ERROR "unexpected exported symbol: ${sym}")
+  endif()
+endforeach()
+if(NOT found)
+  message(FATAL_ERROR "${LIBRARY} does not export qml_register_types_ZalCoord()")
+endif()

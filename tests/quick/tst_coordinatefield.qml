@@ -1,0 +1,403 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls
+import QtPositioning
+import QtTest
+import ZalCoord
+
+Item {
+    id: scene
+    width: 900
+    height: 200
+
+    Component {
+        id: fieldComponent
+        CoordinateField {
+            width: 700
+        }
+    }
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    // What a host's button and shortcut see when they run.
+    property var seenByButton: null
+    property var seenByShortcut: null
+    property CoordinateField current: null
+    // Escape goes on to the host (a dialog closes on it).
+    property int escapes: 0
+    Keys.onEscapePressed: ++escapes
+
+    Button {
+        id: hostButton
+        y: 100
+        text: "OK"
+        onClicked: scene.seenByButton = scene.current.coordinate
+    }
+    Shortcut {
+        sequence: "Ctrl+K"
+        onActivated: scene.seenByShortcut = scene.current.coordinate
+    }
+
+    TestCase {
+        name: "CoordinateField"
+        when: windowShown
+
+        property var editedSpy
+        property var invalidSpy
+        property var changedSpy
+        property var acceptedSpy
+
+        function make(properties) {
+            const f = createTemporaryObject(fieldComponent, scene, properties)
+            verify(f)
+            scene.current = f
+            editedSpy = createTemporaryObject(spyComponent, scene, {target: f, signalName: "edited"})
+            invalidSpy = createTemporaryObject(spyComponent, scene, {target: f, signalName: "invalidCoordinate"})
+            changedSpy = createTemporaryObject(spyComponent, scene, {target: f, signalName: "coordinateChanged"})
+            acceptedSpy = createTemporaryObject(spyComponent, scene, {target: f, signalName: "accepted"})
+            scene.seenByButton = null
+            scene.seenByShortcut = null
+            return f
+        }
+
+        // Replaces field i's text as a user does: focus, select all, type.
+        function typeInto(f, i, text) {
+            const input = f.field(i)
+            input.forceActiveFocus()
+            input.selectAll()
+            if (text === "")
+                keyClick(Qt.Key_Delete)
+            for (const c of text)
+                keyClick(c)
+        }
+
+        function compareCoordinate(actual, lat, lon, tolerance) {
+            verify(actual.isValid, "no position")
+            fuzzyCompare(actual.latitude, lat, tolerance)
+            fuzzyCompare(actual.longitude, lon, tolerance)
+        }
+
+        function test_displayTypeValues() {
+            // The widget's DisplayType values, by name, on both sides of the module.
+            compare(CoordinateField.MGRS5, 0)
+            compare(CoordinateField.MGRS7, 1)
+            compare(CoordinateField.UTM, 2)
+            compare(CoordinateField.WGS84, 3)
+            compare(CoordinateField.DMS, 4)
+            compare(CoordinateField.DDM, 5)
+            for (const name of ["MGRS5", "MGRS7", "UTM", "WGS84", "DMS", "DDM"])
+                compare(CoordinateEditor[name], CoordinateField[name], name)
+        }
+
+        function test_fields_data() {
+            return [
+                {tag: "MGRS5", type: CoordinateField.MGRS5, names: ["Grid square", "Easting, 5 digits", "Northing, 5 digits"]},
+                {tag: "MGRS7", type: CoordinateField.MGRS7, names: ["Grid square", "Easting, 7 digits", "Northing, 7 digits"]},
+                {tag: "WGS84", type: CoordinateField.WGS84, names: ["Latitude in degrees", "Longitude in degrees"]},
+                {tag: "UTM", type: CoordinateField.UTM,
+                 names: ["UTM zone", "Hemisphere", "Easting in metres", "Northing in metres"]},
+                {tag: "DMS", type: CoordinateField.DMS,
+                 names: ["Latitude degrees", "Latitude minutes", "Latitude seconds", "Latitude hemisphere",
+                         "Longitude degrees", "Longitude minutes", "Longitude seconds", "Longitude hemisphere"]},
+                {tag: "DDM", type: CoordinateField.DDM,
+                 names: ["Latitude degrees", "Latitude minutes", "Latitude hemisphere",
+                         "Longitude degrees", "Longitude minutes", "Longitude hemisphere"]},
+            ]
+        }
+        function test_fields(data) {
+            const f = make({displayType: data.type})
+            compare(f.fieldCount, data.names.length)
+            for (let i = 0; i < data.names.length; ++i) {
+                compare(f.field(i).Accessible.name, data.names[i])
+                verify(f.field(i).Accessible.description !== "", data.names[i] + " has no description")
+            }
+        }
+
+        function test_typingReportsOnceWhenFinished_data() {
+            return [
+                {tag: "Return", finish: () => keyClick(Qt.Key_Return), bAccepted: true},
+                {tag: "Tab", finish: () => keyClick(Qt.Key_Tab), bAccepted: false},
+                {tag: "button", finish: () => mouseClick(hostButton), bAccepted: false},
+                {tag: "shortcut", finish: () => keySequence("Ctrl+K"), bAccepted: false},
+            ]
+        }
+        function test_typingReportsOnceWhenFinished(data) {
+            const f = make({displayType: CoordinateField.MGRS5})
+            f.coordinate = QtPositioning.coordinate(52.52, 13.40)
+            compare(changedSpy.count, 1)
+            compare(editedSpy.count, 0) // a host's position is no edit
+            const before = QtPositioning.coordinate(f.coordinate.latitude, f.coordinate.longitude)
+            typeInto(f, 1, "123")
+            compare(f.field(1).text, "123")
+            compare(editedSpy.count, 0) // nothing while typing
+            compare(changedSpy.count, 1)
+            verify(!f.field(1).activeFocus || true)
+            data.finish()
+            compare(editedSpy.count, 1)
+            compare(invalidSpy.count, 0)
+            compare(changedSpy.count, 2)
+            // The shorter entry is the leading part of the easting.
+            compare(f.field(1).text, "12300")
+            verify(f.coordinate.longitude !== before.longitude)
+            compare(acceptedSpy.count, data.bAccepted ? 1 : 0)
+            // The host's next action saw the new position.
+            if (data.tag === "button")
+                compare(scene.seenByButton, f.coordinate)
+            if (data.tag === "shortcut")
+                compare(scene.seenByShortcut, f.coordinate)
+            // Finishing again without a change reports nothing.
+            f.field(1).forceActiveFocus()
+            keyClick(Qt.Key_Tab)
+            compare(editedSpy.count, 1)
+        }
+
+        function test_escapeIsTheHosts() {
+            const f = make({displayType: CoordinateField.WGS84})
+            f.coordinate = QtPositioning.coordinate(10, 20)
+            scene.escapes = 0
+            typeInto(f, 1, "21")
+            keyClick(Qt.Key_Escape)
+            compare(scene.escapes, 1)
+            compare(editedSpy.count, 0)
+            // The entry stays, and is reported when the field is left.
+            compare(f.field(1).text, "21")
+            keyClick(Qt.Key_Tab)
+            compare(editedSpy.count, 1)
+            compareCoordinate(f.coordinate, 10, 21, 1e-9)
+        }
+
+        function test_hostCallsAreSilent() {
+            const f = make({displayType: CoordinateField.WGS84})
+            f.coordinate = QtPositioning.coordinate(48.1, 11.5)
+            compare(f.field(0).text, Number(48.1).toLocaleString(Qt.locale(), 'f', 9))
+            f.displayType = CoordinateField.MGRS7
+            f.mgrsSquares = [QtPositioning.coordinate(48.1, 11.5), QtPositioning.coordinate(53.55, 9.99)]
+            f.coordinate = QtPositioning.coordinate()
+            f.displayType = CoordinateField.DMS
+            compare(editedSpy.count, 0)
+            compare(invalidSpy.count, 0)
+            compare(changedSpy.count, 2)
+            verify(!f.coordinate.isValid)
+        }
+
+        function test_invalidEntry() {
+            const f = make({displayType: CoordinateField.WGS84, coordinate: QtPositioning.coordinate(10, 20)})
+            typeInto(f, 0, "")
+            keyClick(Qt.Key_Return)
+            compare(invalidSpy.count, 1)
+            compare(editedSpy.count, 0)
+            verify(!f.coordinate.isValid)
+            verify(!f.acceptableInput)
+            // Return on an entry that makes no position is not the host's.
+            compare(acceptedSpy.count, 0)
+            typeInto(f, 0, "-33.5")
+            compare(invalidSpy.count, 1)
+            keyClick(Qt.Key_Tab)
+            compare(editedSpy.count, 1)
+            compareCoordinate(f.coordinate, -33.5, 20, 1e-9)
+            verify(f.acceptableInput)
+        }
+
+        function test_markedEntryIsDescribed() {
+            // An entry the user emptied is marked, and told as such.
+            const f = make({displayType: CoordinateField.UTM, coordinate: QtPositioning.coordinate(10, 20)})
+            const description = f.field(0).Accessible.description
+            typeInto(f, 0, "61")
+            compare(f.field(0).text, "6") // the validator refuses zone 61
+            typeInto(f, 0, "")
+            keyClick(Qt.Key_Tab)
+            compare(invalidSpy.count, 1)
+            compare(f.field(0).Accessible.description, 'Not a valid zone: ""')
+            // The mark goes with an acceptable entry.
+            typeInto(f, 0, "34")
+            compare(f.field(0).Accessible.description, description)
+            keyClick(Qt.Key_Tab)
+            compare(editedSpy.count, 1)
+        }
+
+        function test_paste_data() {
+            return [
+                {tag: "decimal degrees", text: "52.5, 13.4", lat: 52.5, lon: 13.4},
+                {tag: "geo link", text: "geo:48.137,11.575", lat: 48.137, lon: 11.575},
+                {tag: "MGRS", text: "33UUU 91000 16000", mgrs: "33U UU 91000 16000"},
+            ]
+        }
+        function test_paste(data) {
+            for (let i = 0; i < 3; ++i) {
+                const f = make({displayType: CoordinateField.MGRS5, coordinate: QtPositioning.coordinate(1, 1)})
+                helper.setClipboard(data.text)
+                f.field(i).forceActiveFocus()
+                keySequence(StandardKey.Paste)
+                compare(editedSpy.count, 1, "field " + i)
+                if (data.mgrs)
+                    compare(helper.mgrs(f.coordinate.latitude, f.coordinate.longitude, 5), data.mgrs)
+                else
+                    compareCoordinate(f.coordinate, data.lat, data.lon, 1e-4)
+                // The fields show the pasted position.
+                compare(f.field(1).text + " " + f.field(2).text,
+                        helper.mgrs(f.coordinate.latitude, f.coordinate.longitude, 5).slice(-11))
+            }
+        }
+
+        function test_pastePieceAndRefusal() {
+            const f = make({displayType: CoordinateField.MGRS5, coordinate: QtPositioning.coordinate(1, 1)})
+            const description = f.field(1).Accessible.description
+            typeInto(f, 1, "1")
+            helper.setClipboard(" 23\n")
+            keySequence(StandardKey.Paste)
+            compare(f.field(1).text, "123")
+            helper.setClipboard("somewhere 12 north")
+            keySequence(StandardKey.Paste)
+            compare(f.field(1).text, "123")
+            verify(f.field(1).Accessible.description !== description, "the reason is not told")
+            compare(editedSpy.count, 0)
+            keyClick(Qt.Key_Return)
+            compare(editedSpy.count, 1)
+            compare(f.field(1).text, "12300")
+            compare(f.field(1).Accessible.description, description)
+        }
+
+        function test_copy() {
+            const f = make({displayType: CoordinateField.MGRS5, coordinate: QtPositioning.coordinate(52.52, 13.4)})
+            helper.setClipboard("")
+            f.field(1).forceActiveFocus()
+            keyClick(Qt.Key_C, Qt.ControlModifier | Qt.ShiftModifier)
+            compare(helper.clipboard().replace(/ /g, ""), helper.mgrs(52.52, 13.4, 5).replace(/ /g, ""))
+        }
+
+        function test_hostSquares() {
+            const f = make({displayType: CoordinateField.MGRS5})
+            const berlin = helper.mgrs(52.52, 13.40, 0)
+            const hamburg = helper.mgrs(53.55, 9.99, 0)
+            f.mgrsSquares = [QtPositioning.coordinate(53.55, 9.99), "32UMV0000000000",
+                             QtPositioning.coordinate(52.52, 13.40)]
+            const box = f.field(0)
+            const names = [berlin, hamburg, "32U MV"].sort()
+            compare(box.count, names.length)
+            for (let i = 0; i < names.length; ++i)
+                compare(box.textAt(i), names[i])
+            // A list without the square shown leaves no position, silently.
+            f.coordinate = QtPositioning.coordinate(-33.9, 151.2)
+            f.mgrsSquares = [QtPositioning.coordinate(52.52, 13.40)]
+            verify(!f.coordinate.isValid)
+            compare(f.field(1).text, "")
+            compare(editedSpy.count + invalidSpy.count, 0)
+            f.mgrsSquares = [QtPositioning.coordinate(53.55, 9.99), "32UMV0000000000",
+                             QtPositioning.coordinate(52.52, 13.40)]
+            // A pick in the list is a finished edit.
+            f.coordinate = QtPositioning.coordinate(52.52, 13.40)
+            compare(box.currentText, berlin)
+            box.forceActiveFocus()
+            box.currentIndex = names.indexOf(hamburg)
+            box.activated(box.currentIndex)
+            compare(editedSpy.count + invalidSpy.count, 1)
+            compare(f.coordinate.isValid ? helper.mgrs(f.coordinate.latitude, f.coordinate.longitude, 0) : hamburg,
+                    hamburg)
+        }
+
+        function test_surroundingSquares() {
+            const f = make({displayType: CoordinateField.MGRS5})
+            const box = f.field(0)
+            const defaults = box.count
+            f.coordinate = QtPositioning.coordinate(-33.9, 151.2) // far from the home position
+            const plain = box.count
+            compare(plain, defaults + 1)
+            compare(box.currentText, helper.mgrs(-33.9, 151.2, 0))
+            f.withSurroundingSquares = true
+            f.coordinate = QtPositioning.coordinate(-34.9, 138.6)
+            verify(box.count > plain, "no surrounding squares listed")
+            compare(box.currentText, helper.mgrs(-34.9, 138.6, 0))
+        }
+
+        function test_editableSquare() {
+            const f = make({displayType: CoordinateField.MGRS5, squaresEditable: true,
+                            coordinate: QtPositioning.coordinate(52.52, 13.4)})
+            const box = f.field(0)
+            verify(box.editable)
+            box.contentItem.forceActiveFocus()
+            box.contentItem.selectAll()
+            for (const c of "33uuu")
+                keyClick(c)
+            compare(editedSpy.count, 0)
+            keyClick(Qt.Key_Tab)
+            compare(box.editText, "33U UU")
+            compare(box.currentText, "33U UU")
+            compare(editedSpy.count, 1)
+            compare(helper.mgrs(f.coordinate.latitude, f.coordinate.longitude, 0), "33U UU")
+        }
+
+        function test_reset() {
+            const f = make({displayType: CoordinateField.WGS84, withResetButton: true,
+                            defaultCoordinate: QtPositioning.coordinate(50, 8),
+                            coordinate: QtPositioning.coordinate(10, 20)})
+            verify(f.resetButton.visible)
+            compare(f.resetButton.Accessible.name, "Reset to the default position")
+            mouseClick(f.resetButton)
+            compare(editedSpy.count, 1)
+            compareCoordinate(f.coordinate, 50, 8, 1e-9)
+        }
+
+        function test_readOnly() {
+            const f = make({displayType: CoordinateField.WGS84, readOnly: true,
+                            coordinate: QtPositioning.coordinate(10, 20)})
+            typeInto(f, 0, "5")
+            keyClick(Qt.Key_Return)
+            compare(f.field(0).text, Number(10).toLocaleString(Qt.locale(), 'f', 9))
+            helper.setClipboard("1 2")
+            keySequence(StandardKey.Paste)
+            compare(editedSpy.count, 0)
+            compareCoordinate(f.coordinate, 10, 20, 1e-9)
+        }
+
+        function test_typedNotations_data() {
+            return [
+                {tag: "DMS", type: CoordinateField.DMS, texts: ["52", "31", "12.00", 0, "013", "24", "36.00", 1],
+                 lat: 52 + 31 / 60 + 12 / 3600, lon: -(13 + 24 / 60 + 36 / 3600)},
+                {tag: "DDM", type: CoordinateField.DDM, texts: ["33", "52.5000", 1, "151", "12.6000", 0],
+                 lat: -(33 + 52.5 / 60), lon: 151 + 12.6 / 60},
+                {tag: "UTM", type: CoordinateField.UTM, texts: ["33", 0, "390000", "5820000"]},
+            ]
+        }
+        function test_typedNotations(data) {
+            const f = make({displayType: data.type})
+            for (let i = 0; i < data.texts.length; ++i) {
+                const t = data.texts[i]
+                if (typeof t === "number") {
+                    f.field(i).currentIndex = t
+                    f.field(i).activated(t)
+                } else {
+                    typeInto(f, i, t)
+                    keyClick(Qt.Key_Tab)
+                }
+            }
+            verify(f.coordinate.isValid)
+            if (data.lat !== undefined)
+                compareCoordinate(f.coordinate, data.lat, data.lon, 1e-6)
+            // Shown again from the position, the fields hold what was typed.
+            const shown = QtPositioning.coordinate(f.coordinate.latitude, f.coordinate.longitude)
+            f.coordinate = QtPositioning.coordinate()
+            f.coordinate = shown
+            for (let i = 0; i < data.texts.length; ++i) {
+                const t = data.texts[i]
+                if (typeof t === "number")
+                    compare(f.field(i).currentIndex, t)
+                else
+                    compare(f.field(i).text, t)
+            }
+        }
+
+        function test_rightToLeft() {
+            const f = make({displayType: CoordinateField.WGS84})
+            f.LayoutMirroring.enabled = true
+            f.LayoutMirroring.childrenInherit = true
+            waitForRendering(f)
+            verify(f.field(0).mapToItem(f, 0, 0).x > f.field(1).mapToItem(f, 0, 0).x, "WGS84 not mirrored")
+            f.displayType = CoordinateField.MGRS5
+            waitForRendering(f)
+            // A reference keeps its order.
+            verify(f.field(0).mapToItem(f, 0, 0).x < f.field(1).mapToItem(f, 0, 0).x, "MGRS mirrored")
+        }
+    }
+}

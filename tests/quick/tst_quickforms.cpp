@@ -1,0 +1,393 @@
+// SPDX-License-Identifier: MIT
+// The widget and the QML item side by side on the same rows: both front
+// ends run the edit core's forms, so for every notation they must show a
+// position in the same field texts, and read the same position from the
+// same typed texts.
+#include "zal_coord_geo.h"
+#include "zal_coord_trans.h"
+#include "zal_coord_widget.h"
+#include "zal_coord_widget_p.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTranslator>
+
+#include <memory>
+
+using ZalCoordWidget::FormEditor;
+using DisplayType = ZalCoordWidget::ZalCoordWidget::DisplayType;
+
+namespace {
+
+QPointF radians(double lat, double lon)
+{
+    return {lon * ZalCoordTrans::deg2rad(), lat * ZalCoordTrans::deg2rad()};
+}
+
+// A choice's field text: its current item.
+QString widgetFieldText(QWidget* field)
+{
+    if (auto* box = qobject_cast<QComboBox*>(field))
+        return box->currentText();
+    return qobject_cast<QLineEdit*>(field)->text();
+}
+
+} // namespace
+
+class TestQuickForms : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void displayTypeValues();
+    void shownTexts_data();
+    void shownTexts();
+    void typedTexts_data();
+    void typedTexts();
+    void accessibleTexts_data();
+    void accessibleTexts();
+    void readmeExample();
+
+private:
+    void makeBoth(DisplayType dt);
+    FormEditor* editor() const;
+    QObject* itemField(int i) const;
+    int itemFieldCount() const;
+    QString itemFieldText(int i) const;
+    QStringList widgetTexts() const;
+    QStringList itemTexts() const;
+    void typeIntoWidget(int i, const QVariant& entry);
+    void typeIntoItem(int i, const QVariant& entry);
+
+    QQmlEngine* m_engine = nullptr;
+    QQuickWindow* m_window = nullptr;
+    QQuickItem* m_item = nullptr;
+    QQuickItem* m_elsewhere = nullptr; // takes the focus from the item
+    ZalCoordWidget::ZalCoordWidget* m_widget = nullptr;
+};
+
+void TestQuickForms::initTestCase()
+{
+    m_engine = new QQmlEngine(this);
+    m_engine->addImportPath(QStringLiteral(ZAL_QML_IMPORT_DIR));
+    m_window = new QQuickWindow;
+    m_window->resize(900, 100);
+    m_elsewhere = new QQuickItem(m_window->contentItem());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void TestQuickForms::cleanupTestCase()
+{
+    delete m_window;
+}
+
+void TestQuickForms::init()
+{
+    m_widget = new ZalCoordWidget::ZalCoordWidget(DisplayType::MGRS5, nullptr);
+    m_widget->resize(700, 60);
+    m_widget->show();
+}
+
+void TestQuickForms::cleanup()
+{
+    delete m_widget;
+    delete m_item;
+    m_item = nullptr;
+}
+
+void TestQuickForms::makeBoth(DisplayType dt)
+{
+    m_widget->setDisplayType(dt);
+    QQmlComponent component(m_engine);
+    component.setData(QByteArrayLiteral("import ZalCoord\nCoordinateField { width: 700 }"), QUrl());
+    m_item = qobject_cast<QQuickItem*>(component.create());
+    QVERIFY2(m_item, qPrintable(component.errorString()));
+    m_item->setParentItem(m_window->contentItem());
+    m_item->setProperty("displayType", int(dt));
+}
+
+FormEditor* TestQuickForms::editor() const
+{
+    return qobject_cast<FormEditor*>(
+        ZalCoordWidget::ZalCoordWidgetPrivate::get(m_widget)->m_inputWidgetHandler);
+}
+
+QObject* TestQuickForms::itemField(int i) const
+{
+    QVariant field;
+    QMetaObject::invokeMethod(m_item, "field", Q_RETURN_ARG(QVariant, field), Q_ARG(QVariant, i));
+    return field.value<QObject*>();
+}
+
+int TestQuickForms::itemFieldCount() const
+{
+    return m_item->property("fieldCount").toInt();
+}
+
+QString TestQuickForms::itemFieldText(int i) const
+{
+    QObject* field = itemField(i);
+    const QVariant current = field->property("currentText");
+    return current.isValid() ? current.toString() : field->property("text").toString();
+}
+
+QStringList TestQuickForms::widgetTexts() const
+{
+    QStringList texts;
+    for (int i = 0; i < editor()->fieldCount(); ++i)
+        texts << widgetFieldText(editor()->fieldWidget(i));
+    return texts;
+}
+
+QStringList TestQuickForms::itemTexts() const
+{
+    QStringList texts;
+    for (int i = 0; i < itemFieldCount(); ++i)
+        texts << itemFieldText(i);
+    return texts;
+}
+
+void TestQuickForms::displayTypeValues()
+{
+    // The item's display types carry the widget's values.
+    makeBoth(DisplayType::MGRS5);
+    QQmlComponent component(m_engine);
+    component.setData(QByteArrayLiteral("import QtQml\nimport ZalCoord\nQtObject { property var values: "
+                                        "[CoordinateField.MGRS5, CoordinateField.MGRS7, CoordinateField.UTM, "
+                                        "CoordinateField.WGS84, CoordinateField.DMS, CoordinateField.DDM] }"),
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+    const QVariantList values = object->property("values").toList();
+    const DisplayType expected[] = {DisplayType::MGRS5, DisplayType::MGRS7, DisplayType::UTM,
+                                    DisplayType::WGS84, DisplayType::DMS, DisplayType::DDM};
+    QCOMPARE(values.size(), 6);
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(values[i].toInt(), int(expected[i]));
+}
+
+// The display types and positions of the rows; each display type with each position.
+void TestQuickForms::shownTexts_data()
+{
+    QTest::addColumn<DisplayType>("dt");
+    QTest::addColumn<QPointF>("pos");
+    const struct
+    {
+        const char* name;
+        DisplayType dt;
+    } types[] = {{"MGRS5", DisplayType::MGRS5}, {"MGRS7", DisplayType::MGRS7}, {"WGS84", DisplayType::WGS84},
+                 {"UTM", DisplayType::UTM},     {"DMS", DisplayType::DMS},     {"DDM", DisplayType::DDM}};
+    const struct
+    {
+        const char* name;
+        double lat;
+        double lon;
+    } places[] = {{"Berlin", 52.520008, 13.404954},       {"Sydney", -33.8688197, 151.2092955},
+                  {"near null island", 0.0001, -0.0001},  {"Arctic", 85.5, 10.25},
+                  {"South Pacific", -45.1234567, -170.9876543}, {"seconds carry", 10.9999999, -20.9999999}};
+    for (const auto& type : types) {
+        for (const auto& place : places)
+            QTest::addRow("%s %s", type.name, place.name) << type.dt << radians(place.lat, place.lon);
+    }
+}
+
+void TestQuickForms::shownTexts()
+{
+    QFETCH(DisplayType, dt);
+    QFETCH(QPointF, pos);
+    makeBoth(dt);
+    QSignalSpy edited(m_item, SIGNAL(edited()));
+    m_widget->setCoordinate(pos, false);
+    m_item->setProperty("coordinate", QVariant::fromValue(ZalCoordTrans::geoCoordinateFromGeographic(pos)));
+    QCOMPARE(itemTexts(), widgetTexts());
+    QCOMPARE(edited.count(), 0);
+    QCOMPARE(m_item->property("acceptableInput").toBool(), m_widget->hasAcceptableInput());
+}
+
+// Typed rows: a start position shown by the host, then entries typed into
+// fields (a text) or picked (an item's index), in the row's order.
+void TestQuickForms::typedTexts_data()
+{
+    QTest::addColumn<DisplayType>("dt");
+    QTest::addColumn<QPointF>("start");
+    QTest::addColumn<QVariantList>("entries"); // field index, entry, field index, entry, ...
+
+    QTest::newRow("MGRS5 short digits") << DisplayType::MGRS5 << radians(52.52, 13.4)
+                                        << QVariantList {1, "123", 2, "4"};
+    QTest::newRow("MGRS5 leading zeros") << DisplayType::MGRS5 << radians(52.52, 13.4)
+                                         << QVariantList {1, "0012345", 2, "67890"};
+    QTest::newRow("MGRS7 digits") << DisplayType::MGRS7 << radians(-33.87, 151.21)
+                                  << QVariantList {1, "1234567", 2, "76"};
+    QTest::newRow("MGRS5 empty northing") << DisplayType::MGRS5 << radians(52.52, 13.4)
+                                          << QVariantList {2, ""};
+    QTest::newRow("WGS84") << DisplayType::WGS84 << radians(10, 20) << QVariantList {0, "-48.5", 1, "11.25"};
+    QTest::newRow("WGS84 empty") << DisplayType::WGS84 << radians(10, 20) << QVariantList {1, ""};
+    QTest::newRow("DMS") << DisplayType::DMS << radians(10, 20)
+                         << QVariantList {0, "52", 1, "31", 2, "12.5", 3, 1, 4, "013", 5, "24", 6, "36", 7, 1};
+    QTest::newRow("DMS 90 north") << DisplayType::DMS << radians(10, 20)
+                                  << QVariantList {0, "90", 1, "0", 2, "0"};
+    QTest::newRow("DDM") << DisplayType::DDM << radians(10, 20)
+                         << QVariantList {0, "33", 1, "52.5", 2, 1, 3, "151", 4, "12.6"};
+    QTest::newRow("UTM") << DisplayType::UTM << radians(10, 20)
+                         << QVariantList {0, "33", 1, 0, 2, "390000", 3, "5820000"};
+    QTest::newRow("UTM south") << DisplayType::UTM << radians(10, 20)
+                               << QVariantList {0, "56", 1, 1, 2, "334000", 3, "6252000"};
+    QTest::newRow("UTM zone out of its band") << DisplayType::UTM << radians(10, 20)
+                                              << QVariantList {0, "1", 2, "999999"};
+}
+
+void TestQuickForms::typeIntoWidget(int i, const QVariant& entry)
+{
+    QWidget* field = editor()->fieldWidget(i);
+    if (auto* box = qobject_cast<QComboBox*>(field)) {
+        box->setFocus();
+        box->setCurrentIndex(entry.toInt());
+        return;
+    }
+    auto* le = qobject_cast<QLineEdit*>(field);
+    le->setFocus();
+    le->selectAll();
+    if (entry.toString().isEmpty())
+        QTest::keyClick(le, Qt::Key_Delete);
+    QTest::keyClicks(le, entry.toString());
+}
+
+void TestQuickForms::typeIntoItem(int i, const QVariant& entry)
+{
+    QObject* field = itemField(i);
+    QMetaObject::invokeMethod(field, "forceActiveFocus");
+    if (entry.typeId() == QMetaType::Int) {
+        field->setProperty("currentIndex", entry.toInt());
+        QMetaObject::invokeMethod(field, "activated", Q_ARG(int, entry.toInt()));
+        return;
+    }
+    QMetaObject::invokeMethod(field, "selectAll");
+    if (entry.toString().isEmpty())
+        QTest::keyClick(m_window, Qt::Key_Delete);
+    for (const QChar c : entry.toString())
+        QTest::keyClick(m_window, c.toLatin1());
+}
+
+void TestQuickForms::typedTexts()
+{
+    QFETCH(DisplayType, dt);
+    QFETCH(QPointF, start);
+    QFETCH(QVariantList, entries);
+    makeBoth(dt);
+    m_widget->setCoordinate(start, false);
+    m_item->setProperty("coordinate", QVariant::fromValue(ZalCoordTrans::geoCoordinateFromGeographic(start)));
+    QSignalSpy widgetEdits(m_widget, &ZalCoordWidget::ZalCoordWidget::coordinateEdited);
+    QSignalSpy itemEdits(m_item, SIGNAL(edited()));
+    QSignalSpy itemInvalid(m_item, SIGNAL(invalidCoordinate()));
+    // Each front end in its active window; at the end everything is
+    // finished: the widget loses its user, the item its focus.
+    m_widget->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_widget));
+    for (int k = 0; k < entries.size(); k += 2)
+        typeIntoWidget(entries[k].toInt(), entries[k + 1]);
+    editor()->finishPendingEdit();
+    m_window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    for (int k = 0; k < entries.size(); k += 2)
+        typeIntoItem(entries[k].toInt(), entries[k + 1]);
+    m_elsewhere->forceActiveFocus();
+    QVERIFY(!widgetEdits.isEmpty());
+    QCOMPARE(itemEdits.count() + itemInvalid.count() > 0, true);
+    const QPointF widgetPos = m_widget->coordinate();
+    const QPointF itemPos = ZalCoordTrans::geographicFromGeoCoordinate(
+        m_item->property("coordinate").value<QGeoCoordinate>());
+    QCOMPARE(itemPos.isNull(), widgetPos.isNull());
+    if (!widgetPos.isNull()) {
+        QVERIFY2(std::abs(itemPos.x() - widgetPos.x()) < 1e-12 && std::abs(itemPos.y() - widgetPos.y()) < 1e-12,
+                 qPrintable(QStringLiteral("item (%1, %2), widget (%3, %4)")
+                                .arg(itemPos.y() * ZalCoordTrans::rad2deg(), 0, 'f', 9)
+                                .arg(itemPos.x() * ZalCoordTrans::rad2deg(), 0, 'f', 9)
+                                .arg(widgetPos.y() * ZalCoordTrans::rad2deg(), 0, 'f', 9)
+                                .arg(widgetPos.x() * ZalCoordTrans::rad2deg(), 0, 'f', 9)));
+    }
+    // Both show the same texts after the edit (digits completed, and so on).
+    QCOMPARE(itemTexts(), widgetTexts());
+}
+
+void TestQuickForms::accessibleTexts_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<DisplayType>("dt");
+    for (const char* lang : {"en", "de", "fr"}) {
+        const std::pair<const char*, DisplayType> types[] = {
+            {"MGRS5", DisplayType::MGRS5}, {"MGRS7", DisplayType::MGRS7}, {"WGS84", DisplayType::WGS84},
+            {"UTM", DisplayType::UTM},     {"DMS", DisplayType::DMS},     {"DDM", DisplayType::DDM}};
+        for (const auto& [name, dt] : types)
+            QTest::addRow("%s %s", lang, name) << QString::fromLatin1(lang) << dt;
+    }
+}
+
+void TestQuickForms::accessibleTexts()
+{
+    // What a screen reader is told of each field, in the catalogues' languages:
+    // the same texts from both front ends.
+    QFETCH(QString, lang);
+    QFETCH(DisplayType, dt);
+    const auto itemNames = [this] {
+        QStringList names;
+        for (int i = 0; i < itemFieldCount(); ++i)
+            names << QAccessible::queryAccessibleInterface(itemField(i))->text(QAccessible::Name);
+        return names;
+    };
+    makeBoth(dt);
+    const QStringList english = itemNames();
+    delete m_item;
+    QTranslator translator;
+    if (lang != QLatin1String("en")) {
+        QVERIFY(translator.load(QStringLiteral("zalcoordwidget_") + lang, QStringLiteral(ZAL_QM_DIR)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    // The forms take their texts when they are set up.
+    delete m_widget;
+    m_widget = new ZalCoordWidget::ZalCoordWidget(dt, nullptr);
+    makeBoth(dt);
+    m_widget->setCoordinate(radians(52.5, 13.4), false);
+    m_item->setProperty("coordinate", QVariant::fromValue(QGeoCoordinate(52.5, 13.4)));
+    QCOMPARE(itemFieldCount(), editor()->fieldCount());
+    for (int i = 0; i < itemFieldCount(); ++i) {
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(itemField(i));
+        QVERIFY(item);
+        const QWidget* field = editor()->fieldWidget(i);
+        QCOMPARE(item->text(QAccessible::Name), field->accessibleName());
+        QCOMPARE(item->text(QAccessible::Description), field->accessibleDescription());
+    }
+    QCOMPARE(itemNames() != english, lang != QLatin1String("en"));
+    QCoreApplication::removeTranslator(&translator);
+}
+
+void TestQuickForms::readmeExample()
+{
+    // The README's example loads and shows its position.
+    QQmlComponent component(m_engine, QUrl::fromLocalFile(QStringLiteral(ZAL_README_EXAMPLE)));
+    std::unique_ptr<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+    auto* column = qobject_cast<QQuickItem*>(object.get());
+    QVERIFY(column);
+    column->setParentItem(m_window->contentItem());
+    m_item = column->childItems().value(0);
+    QCOMPARE(itemFieldCount(), 3);
+    QCOMPARE(itemFieldText(1), QStringLiteral("91776"));
+    m_item = nullptr; // the column owns it
+}
+
+QTEST_MAIN(TestQuickForms)
+
+#include "tst_quickforms.moc"
