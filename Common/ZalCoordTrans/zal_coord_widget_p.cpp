@@ -412,7 +412,7 @@ void FormEditor::applyLook(bool bRowLeftToRight)
     for (const Field& f : std::as_const(m_fields)) {
         auto* le = qobject_cast<QLineEdit*>(f.widget);
         if (le && f.desc.longestText)
-            new WidthKeeper(le, f.desc.longestText, f.desc.bFixedWidth);
+            fitToLongest(le, f.desc.longestText, f.desc.bFixedWidth);
         if (row && f.desc.bStretch)
             row->setStretchFactor(f.widget, 1);
         bAnyStretch = bAnyStretch || f.desc.bStretch;
@@ -421,7 +421,8 @@ void FormEditor::applyLook(bool bRowLeftToRight)
     // Parts of fixed width stay together; the row's extra width goes after them.
     if (row && bAnyFixed && !bAnyStretch)
         row->addStretch(1);
-    new DirectionKeeper(m_container, m_reset, bRowLeftToRight);
+    m_direction.setUp(m_container, m_reset, bRowLeftToRight);
+    m_container->installEventFilter(this);
 }
 
 void FormEditor::cleanup()
@@ -767,7 +768,19 @@ bool FormEditor::eventFilter(QObject* watched, QEvent* event)
     if (m_bRetired)
         return false;
     const QEvent::Type type = event->type();
+    if (watched == m_container) {
+        if (type == QEvent::LayoutDirectionChange)
+            m_direction.apply();
+        return false;
+    }
     const int i = indexOf(watched);
+    // A field's width follows its font, style and locale.
+    if (type == QEvent::FontChange || type == QEvent::StyleChange || type == QEvent::LocaleChange) {
+        auto* le = i >= 0 ? qobject_cast<QLineEdit*>(m_fields[i].widget) : nullptr;
+        if (le && le == watched && m_fields[i].desc.longestText)
+            fitToLongest(le, m_fields[i].desc.longestText, m_fields[i].desc.bFixedWidth);
+        return false;
+    }
     // The box makes its popup list on first use, and making it costs more
     // than the rest of a form: it is watched once it is polished.
     if (type == QEvent::ChildPolished) {

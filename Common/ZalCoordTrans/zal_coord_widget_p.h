@@ -10,6 +10,7 @@
 
 #include "zal_coord_edit_p.h"
 #include "zal_coord_trans.h"
+#include "zal_coord_widget_look_p.h"
 #include "zal_coord_widget.h"
 
 #include <QList>
@@ -221,6 +222,7 @@ private:
     QList<Field> m_fields;
     EditSession m_session;
     PositionText* m_text;
+    DirectionKeeper m_direction;
     QList<QObject*> m_popupObjects;
     QList<const QEvent*> m_redispatched;
     QPointer<QObject> m_shortcutWatch;
