@@ -396,12 +396,12 @@ void FormEditor::attachLineEdit(int i)
     connect(le, &QLineEdit::inputRejected, this, [this, i] { setRefusal(i, m_fields[i].desc.refusedDescription); });
 }
 
-void FormEditor::finishSetUp(QToolButton* reset, bool bRowLeftToRight)
+void FormEditor::finishSetUp(QToolButton* reset, bool bRowLeftToRight, const QString& formName)
 {
     m_reset = reset;
     reset->installEventFilter(this);
     if (m_host->objectName().isEmpty())
-        m_host->setObjectName(m_container->property("zalFormName").toString());
+        m_host->setObjectName(formName);
     applyLook(bRowLeftToRight);
 }
 
@@ -1047,7 +1047,6 @@ MgrsEdit::MgrsEdit(int precision, QWidget* widget)
     , m_ui(new Ui::Mgrs)
 {
     m_ui->setupUi(container());
-    container()->setProperty("zalFormName", QStringLiteral("Mgrs"));
     m_ui->tbReset->setIcon(formPicture(QStringLiteral(":/style/arrow_back.svg")));
     const int digits = m_precision;
     // Grid references use ASCII digits, which the fields show.
@@ -1070,7 +1069,7 @@ MgrsEdit::MgrsEdit(int precision, QWidget* widget)
     m_bWritingChoice = true;
     setDefaultMgrsSquares();
     m_bWritingChoice = false;
-    finishSetUp(m_ui->tbReset, true);
+    finishSetUp(m_ui->tbReset, true, QStringLiteral("Mgrs"));
 }
 
 MgrsEdit::~MgrsEdit()
@@ -1284,7 +1283,6 @@ Wgs84Edit::Wgs84Edit(QWidget* parent)
     , m_ui(new Ui::Wgs84)
 {
     m_ui->setupUi(container());
-    container()->setProperty("zalFormName", QStringLiteral("Wgs84"));
     // Latitude, then longitude with the reset button: side by side, or the
     // longitude under the latitude in a narrow panel.
     delete container()->layout();
@@ -1317,7 +1315,7 @@ Wgs84Edit::Wgs84Edit(QWidget* parent)
              {FieldRole::Longitude, {}, QCoreApplication::translate("Wgs84", "Not a valid longitude: \"%1\""),
               QCoreApplication::translate("Wgs84", "Input refused: the field takes degrees from -180 to 180"),
               kDegreeChars, degreesValidator(kMaxLonDeg), longest, true});
-    finishSetUp(m_ui->tbReset, false);
+    finishSetUp(m_ui->tbReset, false, QStringLiteral("Wgs84"));
 }
 
 Wgs84Edit::~Wgs84Edit()
@@ -1376,7 +1374,6 @@ DmsEdit::DmsEdit(bool bSeconds, QWidget* parent)
     , m_ui(new Ui::Dms)
 {
     m_ui->setupUi(container());
-    container()->setProperty("zalFormName", bSeconds ? QStringLiteral("Dms") : QStringLiteral("Ddm"));
     m_ui->tbReset->setIcon(formPicture(QStringLiteral("icon:arrow_back.svg")));
     if (!bSeconds) {
         delete m_ui->leLatSec;
@@ -1478,7 +1475,7 @@ DmsEdit::DmsEdit(bool bSeconds, QWidget* parent)
     addAxis(false, m_ui->leLonDeg, m_ui->leLonMin, m_ui->leLonSec, m_ui->cbxLonHemi);
     // Written positions keep their order: latitude, then longitude, each
     // from degrees to the hemisphere.
-    finishSetUp(m_ui->tbReset, true);
+    finishSetUp(m_ui->tbReset, true, bSeconds ? QStringLiteral("Dms") : QStringLiteral("Ddm"));
 }
 
 DmsEdit::~DmsEdit()
@@ -1537,7 +1534,6 @@ UtmEdit::UtmEdit(QWidget* parent)
     , m_ui(new Ui::Utm)
 {
     m_ui->setupUi(container());
-    container()->setProperty("zalFormName", QStringLiteral("Utm"));
     m_ui->tbReset->setIcon(formPicture(QStringLiteral("icon:arrow_back.svg")));
     const auto width = [](int count) { return [=](const QFontMetrics& fm) { return widestNumber(fm, count, 0); }; };
     FieldDescription zone {FieldRole::Zone, {}, QCoreApplication::translate("Utm", "Not a valid zone: \"%1\""),
@@ -1570,7 +1566,7 @@ UtmEdit::UtmEdit(QWidget* parent)
         addField(widget, *desc);
     }
     // A UTM reference keeps its written order: zone, hemisphere, easting, northing.
-    finishSetUp(m_ui->tbReset, true);
+    finishSetUp(m_ui->tbReset, true, QStringLiteral("Utm"));
 }
 
 UtmEdit::~UtmEdit()

@@ -145,8 +145,9 @@ protected:
     // the field; an editable box's line edit goes with it).
     void addField(QWidget* field, FieldDescription desc);
     // Called once the fields are added: the reset button, whether the row
-    // keeps its order in right-to-left layouts.
-    void finishSetUp(QToolButton* reset, bool bRowLeftToRight);
+    // keeps its order in right-to-left layouts, and the form's name, which
+    // the host takes while it has none.
+    void finishSetUp(QToolButton* reset, bool bRowLeftToRight, const QString& formName);
 
     // Writes how the fields show geoCoord (the null point: no position).
     virtual void writePosition(const QPointF& geoCoord) = 0;
