@@ -49,6 +49,7 @@ QPixmap formPixmap(const char*)
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 #include <climits>
 #include <cmath>
 
@@ -233,16 +234,26 @@ void setSquareList(QComboBox* cbx, const QStringList& names)
 // before the last decimals digits.
 QString widestNumber(const QFontMetrics& fm, int count, int decimals)
 {
-    QChar widest = QLatin1Char('0');
-    int widestAdvance = fm.horizontalAdvance(widest);
-    for (char c = '1'; c <= '9'; ++c) {
-        const int advance = fm.horizontalAdvance(QLatin1Char(c));
-        if (advance > widestAdvance) {
-            widest = QLatin1Char(c);
-            widestAdvance = advance;
+    // Measured once per font (metrics of one font compare equal): every form
+    // asks for it for each of its fields.
+    static std::vector<std::pair<QFontMetrics, QChar>> s_widest; // GUI thread only
+    auto it = std::find_if(s_widest.cbegin(), s_widest.cend(), [&fm](const auto& known) { return known.first == fm; });
+    if (it == s_widest.cend()) {
+        QChar widest = QLatin1Char('0');
+        int widestAdvance = fm.horizontalAdvance(widest);
+        for (char c = '1'; c <= '9'; ++c) {
+            const int advance = fm.horizontalAdvance(QLatin1Char(c));
+            if (advance > widestAdvance) {
+                widest = QLatin1Char(c);
+                widestAdvance = advance;
+            }
         }
+        if (s_widest.size() >= 16)
+            s_widest.clear();
+        s_widest.emplace_back(fm, widest);
+        it = s_widest.cend() - 1;
     }
-    QString text(count, widest);
+    QString text(count, it->second);
     if (decimals > 0)
         text.insert(count - decimals, QLatin1Char('.'));
     return text;
@@ -399,6 +410,7 @@ void FormEditor::attachLineEdit(int i)
 void FormEditor::finishSetUp(QToolButton* reset, bool bRowLeftToRight, const QString& formName)
 {
     m_reset = reset;
+    m_fields.squeeze(); // held as long as the form: no room for more fields
     reset->installEventFilter(this);
     if (m_host->objectName().isEmpty())
         m_host->setObjectName(formName);
