@@ -278,6 +278,7 @@ void addShownActions(std::vector<Action>& out, const std::vector<Action>& base)
             Action shown = a;
             shown.name = "Shown" + a.name;
             shown.what = "22 shown: " + a.what;
+            shown.target = 1.2;
             shown.widget = [f = a.widget] { return std::make_unique<ShownSide>(f()); };
             shown.floor = [f = a.floor] { return std::make_unique<ShownSide>(f()); };
             out.push_back(std::move(shown));

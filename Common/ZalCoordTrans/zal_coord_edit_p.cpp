@@ -30,6 +30,23 @@ void followDefaultLocale(const Validator* v)
         const_cast<Validator*>(v)->setLocale(locale);
 }
 
+// The decimal point and group separator of a locale, looked up once per
+// locale: a field validates its text at every change, also the program's.
+struct NumberMarks
+{
+    QLocale locale;
+    QString decimalPoint;
+    QString group;
+};
+
+const NumberMarks& numberMarks(const QLocale& locale)
+{
+    static NumberMarks s_marks {QLocale::c(), QLocale::c().decimalPoint(), QLocale::c().groupSeparator()};
+    if (s_marks.locale != locale)
+        s_marks = {locale, locale.decimalPoint(), locale.groupSeparator()};
+    return s_marks;
+}
+
 } // namespace
 
 // --- EditSession -------------------------------------------------------------
@@ -317,6 +334,8 @@ DigitValidator::DigitValidator(int digits, QObject* parent)
 
 QValidator::State DigitValidator::validate(QString& input, int& pos) const
 {
+    if (input.isEmpty())
+        return QValidator::Intermediate; // as QIntValidator says in any locale
     followDefaultLocale(this);
     return QIntValidator::validate(input, pos);
 }
@@ -328,11 +347,13 @@ DoubleValidator::DoubleValidator(double bottom, double top, int decimals, QObjec
 
 QValidator::State DoubleValidator::validate(QString& input, int& pos) const
 {
+    if (input.isEmpty())
+        return QValidator::Intermediate; // as QDoubleValidator says in any locale
     followDefaultLocale(this);
     // A line edit validates each keystroke with the cursor behind the typed
     // character, and takes the changed text when it is not refused.
-    const QLocale locale;
-    const QString decimalPoint = locale.decimalPoint();
+    const NumberMarks& marks = numberMarks(QLocale());
+    const QString& decimalPoint = marks.decimalPoint;
     if (pos > 0 && pos <= input.size() && decimalPoint.size() == 1) {
         const QChar typed = input.at(pos - 1);
         if ((typed == QLatin1Char('.') || typed == QLatin1Char(',')) && typed != decimalPoint.at(0))
@@ -341,7 +362,7 @@ QValidator::State DoubleValidator::validate(QString& input, int& pos) const
     const QValidator::State state = QDoubleValidator::validate(input, pos);
     if (state != QValidator::Acceptable)
         return state;
-    const QString group = locale.groupSeparator();
+    const QString& group = marks.group;
     if (group.isEmpty() || group.at(0).isNull())
         return QValidator::Acceptable;
     return input.contains(group.at(0), Qt::CaseSensitive) ? QValidator::Invalid : QValidator::Acceptable;

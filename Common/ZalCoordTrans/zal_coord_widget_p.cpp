@@ -1296,8 +1296,8 @@ Wgs84Edit::Wgs84Edit(QWidget* parent)
 {
     m_ui->setupUi(container());
     // Latitude, then longitude with the reset button: side by side, or the
-    // longitude under the latitude in a narrow panel.
-    delete container()->layout();
+    // longitude under the latitude in a narrow panel. The form file has no
+    // layout of its own: the row wraps.
     auto* latPart = new QHBoxLayout;
     latPart->addWidget(m_ui->lblLat);
     latPart->addWidget(m_ui->leLat, 1);
@@ -1398,7 +1398,7 @@ DmsEdit::DmsEdit(bool bSeconds, QWidget* parent)
     // Latitude, then longitude with the reset button: side by side, or the
     // longitude under the latitude in a narrow panel, as in the WGS84 form.
     {
-        delete container()->layout();
+        // The form file has no layout of its own: the row wraps.
         auto* latPart = new QHBoxLayout;
         auto* lonPart = new QHBoxLayout;
         for (QWidget* part : {static_cast<QWidget*>(m_ui->leLatDeg), static_cast<QWidget*>(m_ui->lblLatDeg),
