@@ -133,15 +133,20 @@ void describeReset(QToolButton* reset, const char* context)
              "Shows the default position again, or empties the fields when there is none");
 }
 
-// The host's description: the shown position in both notations.
-void describePosition(QWidget* host, const std::string& mgrs, const QPointF& pos)
+// The host's description: the shown position (radians) in both notations,
+// mgrs its compact reference.
+QString positionDescription(const std::string& mgrs, const QPointF& pos)
 {
     const QString text = QString::fromStdString(mgrs);
-    host->setAccessibleDescription(
-        QStringLiteral("MGRS: \u2066%1 %2 %3 %4\u2069\nlat/lon: \u2066%5\u2069/\u2066%6\u2069")
-            .arg(text.left(3), text.mid(3, 2), text.mid(5, 5), text.mid(10, 5))
-            .arg(pos.y() * kRad2Deg, 0, 'f', 10)
-            .arg(pos.x() * kRad2Deg, 0, 'f', 10));
+    return QStringLiteral("MGRS: \u2066%1 %2 %3 %4\u2069\nlat/lon: \u2066%5\u2069/\u2066%6\u2069")
+        .arg(text.left(3), text.mid(3, 2), text.mid(5, 5), text.mid(10, 5))
+        .arg(pos.y() * kRad2Deg, 0, 'f', 10)
+        .arg(pos.x() * kRad2Deg, 0, 'f', 10);
+}
+
+void describePosition(QWidget* host, const std::string& mgrs, const QPointF& pos)
+{
+    host->setAccessibleDescription(positionDescription(mgrs, pos));
 }
 
 void touch()
@@ -259,6 +264,23 @@ void deleteBare(const BareWgs84& f)
     delete f.lblLat;
 }
 
+// The texts of a position in degrees in the parts and hemisphere boxes of a
+// bare DMS row: one DMS::Encode per axis.
+void fillBareDms(const BareDms& f, double latDeg, double lonDeg)
+{
+    const std::string axes[] = {GeographicLib::DMS::Encode(latDeg, 6, GeographicLib::DMS::LATITUDE, ':'),
+                                GeographicLib::DMS::Encode(lonDeg, 6, GeographicLib::DMS::LONGITUDE, ':')};
+    for (int axis = 0; axis < 2; ++axis) {
+        const QString text = QString::fromStdString(axes[axis]);
+        const QStringList parts = text.left(text.size() - 1).split(QLatin1Char(':'));
+        // Per axis: three parts each followed by its sign, then the box.
+        for (int k = 0; k < 3; ++k)
+            static_cast<QLineEdit*>(f.widgets[axis * 7 + 2 * k])->setText(parts.value(k));
+        static_cast<QComboBox*>(f.widgets[axis * 7 + 6])
+            ->setCurrentIndex(text.endsWith(QLatin1Char('S')) || text.endsWith(QLatin1Char('W')) ? 1 : 0);
+    }
+}
+
 BareDms buildBareDms(QWidget* host, const QPointF& pos)
 {
     BareDms f;
@@ -266,8 +288,6 @@ BareDms buildBareDms(QWidget* host, const QPointF& pos)
     f.layout->setContentsMargins(0, 0, 0, 0);
     const double latDeg = pos.y() * kRad2Deg;
     const double lonDeg = pos.x() * kRad2Deg;
-    const std::string axes[] = {GeographicLib::DMS::Encode(latDeg, 6, GeographicLib::DMS::LATITUDE, ':'),
-                                GeographicLib::DMS::Encode(lonDeg, 6, GeographicLib::DMS::LONGITUDE, ':')};
     static const char* const names[2][4] = {
         {"Latitude degrees", "Latitude minutes", "Latitude seconds", "Latitude hemisphere"},
         {"Longitude degrees", "Longitude minutes", "Longitude seconds", "Longitude hemisphere"}};
@@ -278,15 +298,12 @@ BareDms buildBareDms(QWidget* host, const QPointF& pos)
          "Seconds of longitude below 60, up to 2 decimals", "East or west of Greenwich"}};
     static const char* const signs[] = {"\u00b0", "\u2032", "\u2033"};
     for (int axis = 0; axis < 2; ++axis) {
-        const QString text = QString::fromStdString(axes[axis]);
-        const QStringList parts = text.left(text.size() - 1).split(QLatin1Char(':'));
         for (int k = 0; k < 3; ++k) {
             auto* le = new QLineEdit(host);
             if (k == 2)
                 le->setValidator(new QDoubleValidator(0.0, 59.99, 2, le));
             else
                 le->setValidator(new QIntValidator(0, k == 0 ? (axis == 0 ? 90 : 180) : 59, le));
-            le->setText(parts.value(k));
             describe(le, "Dms", names[axis][k], descriptions[axis][k]);
             fitWidth(le, k == 2 ? QStringLiteral("88.88") : QString(axis == 1 && k == 0 ? 3 : 2, QLatin1Char('8')));
             QObject::connect(le, &QLineEdit::editingFinished, host, &touch);
@@ -296,10 +313,8 @@ BareDms buildBareDms(QWidget* host, const QPointF& pos)
             f.widgets << le << sign;
         }
         auto* box = new QComboBox(host);
-        box->addItems(
-            axis == 0 ? QStringList {QCoreApplication::translate("Dms", "N"), QCoreApplication::translate("Dms", "S")}
-                      : QStringList {QCoreApplication::translate("Dms", "E"), QCoreApplication::translate("Dms", "W")});
-        box->setCurrentIndex(text.endsWith(QLatin1Char('S')) || text.endsWith(QLatin1Char('W')) ? 1 : 0);
+        box->addItems(axis == 0 ? QStringList {QCoreApplication::translate("Dms", "N"), QCoreApplication::translate("Dms", "S")}
+                                : QStringList {QCoreApplication::translate("Dms", "E"), QCoreApplication::translate("Dms", "W")});
         describe(box, "Dms", names[axis][3], descriptions[axis][3]);
         QObject::connect(box, &QComboBox::currentIndexChanged, host, &touch);
         f.layout->addWidget(box);
@@ -311,6 +326,7 @@ BareDms buildBareDms(QWidget* host, const QPointF& pos)
     reset->setVisible(false);
     f.layout->addWidget(reset);
     f.widgets << reset;
+    fillBareDms(f, latDeg, lonDeg);
     describePosition(host, encode(latDeg, lonDeg, 5), pos);
     return f;
 }

@@ -38,7 +38,9 @@ void describe(QWidget* w, const char* context, const char* name, const char* des
 // A minimum width that fits longest, measured once per process and text.
 void fitWidth(QLineEdit* le, const QString& longest);
 void describeReset(QToolButton* reset, const char* context);
-// The host's description: the shown position in both notations.
+// The host's description: the shown position (radians) in both notations,
+// mgrs its compact reference; describePosition sets it on host.
+QString positionDescription(const std::string& mgrs, const QPointF& pos);
 void describePosition(QWidget* host, const std::string& mgrs, const QPointF& pos);
 
 // The receiver of the bare forms' signals, and what it counts.
@@ -80,6 +82,8 @@ struct BareDms
 BareMgrs buildBareMgrs(QWidget* host, const QPointF& pos);
 BareWgs84 buildBareWgs84(QWidget* host, const QPointF& pos);
 BareDms buildBareDms(QWidget* host, const QPointF& pos);
+// The texts of a position in degrees in the parts and boxes of a bare DMS row.
+void fillBareDms(const BareDms& f, double latDeg, double lonDeg);
 void deleteBare(const BareMgrs& f);
 void deleteBare(const BareWgs84& f);
 void deleteBare(const BareDms& f);

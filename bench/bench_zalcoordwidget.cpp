@@ -44,7 +44,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QClipboard>
 #include <QDoubleValidator>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QIntValidator>
@@ -131,7 +133,6 @@ QString floorToolTip(double latDeg, double lonDeg)
     return QCoreApplication::translate("ZalCoordWidget::ZalCoordWidget", "MGRS: %1\nlat/lon: %2/%3")
         .arg(ltr(mgrs), ltr(QString::number(latDeg, 'f', 10)), ltr(QString::number(lonDeg, 'f', 10)));
 }
-
 
 QStringList floorNames(const QList<UtmCoordinate>& recs)
 {
@@ -624,12 +625,12 @@ public:
         m_box->setModel(m_model);
     }
     // The box is given a freshly named world list, as a host's list reaches
-    // it, so that the timed step frees 68 971 names as any implementation
-    // dropping that list must.
+    // it (named as the least work names it, floorSortedNames), so that the
+    // timed step frees 68 971 names as any implementation dropping that list
+    // must.
     void untimed() override
     {
-        m_shown = floorNames(worldSquares());
-        m_shown.sort();
+        m_shown = floorSortedNames(worldSquares());
         m_model->setStringList(m_shown);
     }
     void step() override
@@ -895,41 +896,394 @@ private:
     QPointF m_expected;
 };
 
-// GeographicLib's own decode of the text as the reader hands it over.
+// The least reading of the same text: one pass over its characters into the
+// form GeographicLib parses, then GeographicLib's own decode.
 class TextFloor : public Side
 {
 public:
-    explicit TextFloor(QPointF (*read)())
-        : m_read(read)
+    TextFloor(QString text, QPointF (*read)(const QString&))
+        : m_text(std::move(text))
+        , m_read(read)
     {
     }
     void step() override
     {
-        QPointF p = m_read();
+        QPointF p = m_read(m_text);
         benchmark::DoNotOptimize(p);
     }
 
 private:
-    QPointF (*m_read)();
+    QString m_text;
+    QPointF (*m_read)(const QString&);
 };
 
 const QString kMgrsText = QStringLiteral("32U MA 12345 67890");
 const QString kDmsText = QStringLiteral("50\u00b006'39.2\"N 8\u00b040'55.6\"E");
 
-QPointF floorMgrsText()
+// The reference without its blanks, as MGRS::Reverse takes it.
+QPointF floorMgrsText(const QString& text)
 {
-    static const std::string compact = "32UMA1234567890";
+    char compact[32];
+    size_t n = 0;
+    for (const QChar c : text)
+        if (c != QLatin1Char(' ') && n < sizeof compact)
+            compact[n++] = char(c.unicode());
     double lat = 0, lon = 0;
-    decode(compact, lat, lon);
+    decode(std::string(compact, n), lat, lon);
     return QPointF(lon * ZalCoordTrans::deg2rad(), lat * ZalCoordTrans::deg2rad());
 }
 
-QPointF floorDmsText()
+// The two coordinates split at the blank after the first hemisphere letter,
+// the degree sign as GeographicLib's d.
+QPointF floorDmsText(const QString& text)
 {
-    static const std::string lat = "50d06'39.2\"N", lon = "8d40'55.6\"E";
+    std::string axes[2];
+    int axis = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == ' ') {
+            axis = axes[0].empty() || (axes[0].back() != 'N' && axes[0].back() != 'S') ? axis : 1;
+            continue;
+        }
+        axes[axis] += u == 0x00b0 ? 'd' : char(u);
+    }
     double latDeg = 0, lonDeg = 0;
-    GeographicLib::DMS::DecodeLatLon(lat, lon, latDeg, lonDeg, false);
+    GeographicLib::DMS::DecodeLatLon(axes[0], axes[1], latDeg, lonDeg, false);
     return QPointF(lonDeg * ZalCoordTrans::deg2rad(), latDeg * ZalCoordTrans::deg2rad());
+}
+
+// --- 11, 12, 16: the host sets a position; 13, 14: a position pasted -------------
+
+// What the MGRS form shows for the compact reference of a position, and the
+// host's description of it: the shown position, which is the centre of the
+// reference's cell (one decode), in both notations (one encode of that
+// position, as the floors of the tooltip and of typing write it).
+struct MgrsShown
+{
+    QString square, east, north, description;
+};
+
+MgrsShown mgrsShown(const std::string& ref)
+{
+    const QString text = QString::fromStdString(ref);
+    double lat = 0, lon = 0;
+    decode(ref, lat, lon);
+    return {text.left(3) + QLatin1Char(' ') + text.mid(3, 2), text.mid(5, 5), text.mid(10, 5),
+            positionDescription(encode(lat, lon, 5),
+                                QPointF(lon * ZalCoordTrans::deg2rad(), lat * ZalCoordTrans::deg2rad()))};
+}
+
+std::string encodeRadians(const QPointF& p)
+{
+    return encode(p.y() * ZalCoordTrans::rad2deg(), p.x() * ZalCoordTrans::rad2deg(), 5);
+}
+
+std::string compareMgrsForm(const Widget& w, const MgrsShown& expected)
+{
+    if (child<QComboBox>(w, "cbxZone")->currentText() != expected.square
+        || child<QLineEdit>(w, "leEast")->text() != expected.east
+        || child<QLineEdit>(w, "leNorth")->text() != expected.north)
+        return "widget fields differ from the floor's";
+    return w.accessibleDescription() == expected.description ? std::string()
+                                                             : "widget description differs from the floor's";
+}
+
+// The host moves the position back and forth between two default squares,
+// which every list of these rows holds: kShownRef's and another one.
+std::array<QPointF, 2> hostPositions()
+{
+    QStringList names = floorDefaultNames(nullptr);
+    names.removeAll(squareName(kShownRef));
+    if (names.size() != 8)
+        qFatal("%s is no default square", kShownRef);
+    const QByteArray other = names.front().remove(QLatin1Char(' ')).toLatin1() + "5432109876";
+    return {position(kShownRef), position(other.constData())};
+}
+
+// Earlier positions of the host, before those that are counted: a walk
+// through squares in and beyond the defaults and across zones.
+QPointF walkPosition(int k)
+{
+    static const QPointF start = position(kShownRef);
+    return start + QPointF((k % 64) * 0.005, ((k / 64) % 16) * 0.002);
+}
+
+class SetCoordinateWidget : public Side
+{
+public:
+    SetCoordinateWidget(bool bWorldList, int callsBefore)
+        : m_positions(hostPositions())
+        , m_w(DisplayType::MGRS5, nullptr)
+    {
+        if (bWorldList)
+            m_w.setMgrsSquares(worldSquares());
+        for (int k = 0; k < callsBefore; ++k)
+            m_w.setCoordinate(walkPosition(k));
+    }
+    std::string check() override
+    {
+        for (int k = 0; k < 2; ++k) {
+            const QPointF p = m_positions[m_next];
+            step();
+            const std::string error = compareMgrsForm(m_w, mgrsShown(encodeRadians(p)));
+            if (!error.empty())
+                return error;
+        }
+        return {};
+    }
+    void step() override
+    {
+        m_w.setCoordinate(m_positions[m_next]);
+        m_next ^= 1;
+    }
+
+private:
+    std::array<QPointF, 2> m_positions;
+    Widget m_w;
+    int m_next = 0;
+};
+
+// The bare MGRS row; the box holds the default names or, handed to the
+// cheapest model that shows a list, the sorted world list. Each position:
+// one encode, a binary search of the sorted names (a square beyond them lists
+// the defaults with it), the digits, one decode for the description.
+class SetCoordinateFloor : public Side
+{
+public:
+    SetCoordinateFloor(bool bWorldList, int callsBefore)
+        : m_positions(hostPositions())
+        , m_defaults(floorDefaultNames(nullptr))
+        , m_form(buildBareMgrs(&m_host, m_positions[0]))
+        , m_names(m_defaults)
+    {
+        if (bWorldList) {
+            m_model = new QStringListModel(m_form.cbx);
+            m_form.cbx->setModel(m_model);
+            m_names = floorSortedNames(worldSquares());
+            m_model->setStringList(m_names);
+        }
+        for (int k = 0; k < callsBefore; ++k)
+            show(walkPosition(k));
+    }
+    ~SetCoordinateFloor() override { deleteBare(m_form); }
+    void step() override
+    {
+        show(m_positions[m_next]);
+        m_next ^= 1;
+    }
+
+private:
+    int indexOf(const QString& name) const
+    {
+        const auto it = std::lower_bound(m_names.cbegin(), m_names.cend(), name);
+        return it != m_names.cend() && *it == name ? int(it - m_names.cbegin()) : -1;
+    }
+    void show(const QPointF& p)
+    {
+        const std::string ref = encodeRadians(p);
+        const MgrsShown shown = mgrsShown(ref);
+        int index = indexOf(shown.square);
+        // A new square: the digits go first (the fields never pair a square
+        // with another position's digits).
+        if (index != m_form.cbx->currentIndex()) {
+            m_form.east->setText(QString());
+            m_form.north->setText(QString());
+        }
+        if (index < 0) {
+            m_names = m_defaults;
+            m_names << shown.square;
+            m_names.sort();
+            if (m_model) {
+                m_model->setStringList(m_names);
+            } else {
+                m_form.cbx->clear();
+                m_form.cbx->addItems(m_names);
+            }
+            index = indexOf(shown.square);
+        }
+        m_form.cbx->setCurrentIndex(index);
+        m_form.east->setText(shown.east);
+        m_form.north->setText(shown.north);
+        m_host.setAccessibleDescription(shown.description);
+        touch(); // coordinateChanged
+    }
+
+    std::array<QPointF, 2> m_positions;
+    QStringList m_defaults;
+    QWidget m_host;
+    BareMgrs m_form;
+    QStringList m_names;
+    QStringListModel* m_model = nullptr;
+    int m_next = 0;
+};
+
+void pressPasteKey(QWidget* field)
+{
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+}
+
+// The widget shows another position before each paste, so that the pasted
+// one changes the fields.
+class PasteWidget : public Side
+{
+public:
+    PasteWidget(DisplayType dt, const char* field, QString text, QPointF (*read)(const QString&))
+        : m_text(std::move(text))
+        , m_expected(read(m_text))
+        , m_w(dt, nullptr)
+        , m_field(child<QLineEdit>(m_w, field))
+    {
+        QObject::connect(&m_w, &Widget::coordinateEdited, &m_w, [this](const QPointF& pos) { m_reported = pos; });
+    }
+    std::string check() override
+    {
+        untimed();
+        m_reported = QPointF();
+        step();
+        if (std::fabs(m_reported.x() - m_expected.x()) > 1e-12 || std::fabs(m_reported.y() - m_expected.y()) > 1e-12)
+            return "widget did not report the pasted position";
+        if (m_w.displayType() == DisplayType::MGRS5)
+            return compareMgrsForm(m_w, mgrsShown(encodeRadians(m_expected)));
+        return m_w.accessibleDescription() == positionDescription(encodeRadians(m_expected), m_expected)
+            ? std::string()
+            : "widget description differs from the floor's";
+    }
+    void untimed() override
+    {
+        QGuiApplication::clipboard()->setText(m_text);
+        m_w.setCoordinate(hostPositions()[1]);
+    }
+    void step() override { pressPasteKey(m_field); }
+
+private:
+    QString m_text;
+    QPointF m_expected;
+    Widget m_w;
+    QLineEdit* m_field;
+    QPointF m_reported;
+};
+
+// A bare form whose first field takes the paste key: the clipboard's text
+// read by GeographicLib as the text-reading floors read it, the fields
+// written from the position, the host's description, one report
+// (coordinateChanged and coordinateEdited).
+class PasteFloor : public Side, public QObject
+{
+public:
+    PasteFloor(QString text, QPointF (*read)(const QString&))
+        : m_text(std::move(text))
+        , m_read(read)
+    {
+    }
+    void untimed() override { QGuiApplication::clipboard()->setText(m_text); }
+    void step() override { pressPasteKey(m_field); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
+            return false;
+        const QPointF p = m_read(QGuiApplication::clipboard()->text());
+        show(p.y() * ZalCoordTrans::rad2deg(), p.x() * ZalCoordTrans::rad2deg());
+        touch(); // coordinateChanged
+        touch(); // coordinateEdited
+        return true;
+    }
+
+protected:
+    void watch(QLineEdit* field)
+    {
+        m_field = field;
+        field->installEventFilter(this);
+    }
+    virtual void show(double latDeg, double lonDeg) = 0;
+
+    QWidget m_host;
+
+private:
+    QString m_text;
+    QPointF (*m_read)(const QString&);
+    QLineEdit* m_field = nullptr;
+};
+
+// MGRS text into the easting: one decode of the reference without its
+// blanks (floorMgrsText), one encode for the fields and the description. The fields then show
+// the pasted reference's cell, whose centre the decode gave: that is the
+// shown position, with no second decode.
+class PasteMgrsFloor : public PasteFloor
+{
+public:
+    PasteMgrsFloor()
+        : PasteFloor(kMgrsText, floorMgrsText)
+        , m_names(floorDefaultNames(nullptr))
+        , m_form(buildBareMgrs(&m_host, hostPositions()[1]))
+    {
+        watch(m_form.east);
+    }
+    ~PasteMgrsFloor() override { deleteBare(m_form); }
+    void untimed() override
+    {
+        PasteFloor::untimed();
+        const QPointF other = hostPositions()[1];
+        show(other.y() * ZalCoordTrans::rad2deg(), other.x() * ZalCoordTrans::rad2deg());
+    }
+
+protected:
+    void show(double latDeg, double lonDeg) override
+    {
+        const std::string ref = encode(latDeg, lonDeg, 5);
+        const QString text = QString::fromStdString(ref);
+        const QString square = text.left(3) + QLatin1Char(' ') + text.mid(3, 2);
+        const int index = int(std::lower_bound(m_names.cbegin(), m_names.cend(), square) - m_names.cbegin());
+        if (index != m_form.cbx->currentIndex()) {
+            m_form.east->setText(QString()); // a new square: the digits go first
+            m_form.north->setText(QString());
+        }
+        m_form.cbx->setCurrentIndex(index);
+        m_form.east->setText(text.mid(5, 5));
+        m_form.north->setText(text.mid(10, 5));
+        describePosition(&m_host, ref, QPointF(lonDeg * ZalCoordTrans::deg2rad(), latDeg * ZalCoordTrans::deg2rad()));
+    }
+
+private:
+    QStringList m_names;
+    BareMgrs m_form;
+};
+
+// A DMS pair into the first part of the DMS row: one DMS::DecodeLatLon of the
+// two halves (floorDmsText), one DMS::Encode per axis, one MGRS encode for the description.
+class PasteDmsFloor : public PasteFloor
+{
+public:
+    PasteDmsFloor()
+        : PasteFloor(kDmsText, floorDmsText)
+        , m_form(buildBareDms(&m_host, hostPositions()[1]))
+    {
+        watch(static_cast<QLineEdit*>(m_form.widgets.front()));
+    }
+    ~PasteDmsFloor() override { deleteBare(m_form); }
+    void untimed() override
+    {
+        PasteFloor::untimed();
+        const QPointF other = hostPositions()[1];
+        fillBareDms(m_form, other.y() * ZalCoordTrans::rad2deg(), other.x() * ZalCoordTrans::rad2deg());
+    }
+
+protected:
+    void show(double latDeg, double lonDeg) override
+    {
+        fillBareDms(m_form, latDeg, lonDeg);
+        describePosition(&m_host, encode(latDeg, lonDeg, 5),
+                         QPointF(lonDeg * ZalCoordTrans::deg2rad(), latDeg * ZalCoordTrans::deg2rad()));
+    }
+
+private:
+    BareDms m_form;
+};
+
+// Calls before the counted ones of the setCoordinate growth series (16).
+std::vector<long> setCoordinateSeries()
+{
+    return {1, 10, 100, 1000};
 }
 
 // The sizes of the growth series of action 4; the last is the whole world list.
@@ -968,17 +1322,40 @@ std::vector<Action> actions(const std::string& filter)
     out.push_back({"TypeEasting", "6 five digits + Return", 1.3, 50, 20,
                    [] { return std::make_unique<TypingWidget>(); }, [] { return std::make_unique<TypingFloor>(); }});
     out.push_back({"TextMgrs", "7 text reading, MGRS", 1.3, 1000, 200,
-                   [] { return std::make_unique<TextWidget>(kMgrsText, floorMgrsText()); },
-                   [] { return std::make_unique<TextFloor>(floorMgrsText); }});
+                   [] { return std::make_unique<TextWidget>(kMgrsText, floorMgrsText(kMgrsText)); },
+                   [] { return std::make_unique<TextFloor>(kMgrsText, floorMgrsText); }});
     out.push_back({"TextDms", "8 text reading, DMS pair", 1.3, 1000, 200,
-                   [] { return std::make_unique<TextWidget>(kDmsText, floorDmsText()); },
-                   [] { return std::make_unique<TextFloor>(floorDmsText); }});
+                   [] { return std::make_unique<TextWidget>(kDmsText, floorDmsText(kDmsText)); },
+                   [] { return std::make_unique<TextFloor>(kDmsText, floorDmsText); }});
     out.push_back({"TypeDms", "9 DMS position typed + Return", 1.3, 20, 10,
                    [] { return std::make_unique<TypingDmsWidget>(); },
                    [] { return std::make_unique<TypingDmsFloor>(); }});
     out.push_back({"SwitchMgrs5Dms", "10 switch MGRS5->DMS->MGRS5", 1.3, 50, 20,
                    [] { return std::make_unique<SwitchDmsWidget>(); },
                    [] { return std::make_unique<SwitchDmsFloor>(); }});
+    // The host's positions, pasted positions, short host lists.
+    out.push_back({"SetCoordinate", "11 setCoordinate, default list", 1.2, 100, 50,
+                   [] { return std::make_unique<SetCoordinateWidget>(false, 0); },
+                   [] { return std::make_unique<SetCoordinateFloor>(false, 0); }});
+    out.push_back({"SetCoordinateBigList", "12 setCoordinate, world list", 1.2, 100, 50,
+                   [] { return std::make_unique<SetCoordinateWidget>(true, 0); },
+                   [] { return std::make_unique<SetCoordinateFloor>(true, 0); }});
+    out.push_back({"PasteMgrs", "13 paste key, MGRS text", 1.2, 50, 20,
+                   [] { return std::make_unique<PasteWidget>(DisplayType::MGRS5, "leEast", kMgrsText, floorMgrsText); },
+                   [] { return std::make_unique<PasteMgrsFloor>(); }});
+    out.push_back({"PasteDms", "14 paste key, DMS text", 1.2, 50, 20,
+                   [] { return std::make_unique<PasteWidget>(DisplayType::DMS, "leLatDeg", kDmsText, floorDmsText); },
+                   [] { return std::make_unique<PasteDmsFloor>(); }});
+    for (const long n : {10L, 100L}) {
+        out.push_back({"SetMgrsSquares/" + std::to_string(n), "15 setMgrsSquares/" + std::to_string(n), 1.2,
+                       int(20000 / n), int(2000 / n), [n] { return std::make_unique<SquaresWidget>(n); },
+                       [n] { return std::make_unique<SquaresFloor>(n); }, n});
+    }
+    for (const long n : setCoordinateSeries()) {
+        out.push_back({"SetCoordinateAfter/" + std::to_string(n), "16 setCoordinate after " + std::to_string(n),
+                       1.2, 100, 50, [n] { return std::make_unique<SetCoordinateWidget>(false, int(n)); },
+                       [n] { return std::make_unique<SetCoordinateFloor>(false, int(n)); }, n});
+    }
     // 20-23: the widget shown, first paint and repaints included.
     addShownActions(out, std::vector<Action>(out));
     std::vector<Action> matching;
@@ -1063,35 +1440,54 @@ bool runTimings(const std::vector<Action>& list, int pairs, bool smoke, const ch
     if (tsv)
         std::fclose(tsv);
     // Growth of action 4: time per record and the ratio of successive times
-    // next to the ratio that n log n would give.
+    // next to the ratio that n log n would give, the sizes in order.
+    std::vector<std::pair<long, Timing>> squares, calls;
+    for (const Action& a : list) {
+        const auto it = byName.find(a.name);
+        if (a.records == 0 || it == byName.end())
+            continue;
+        (a.name.compare(0, 15, "SetMgrsSquares/") == 0 ? squares : calls).emplace_back(a.records, it->second);
+    }
+    const auto byN = [](const auto& a, const auto& b) { return a.first < b.first; };
+    std::sort(squares.begin(), squares.end(), byN);
+    std::sort(calls.begin(), calls.end(), byN);
     for (const bool bWidget : {true, false}) {
+        if (squares.empty())
+            break;
         std::printf("\nsetMgrsSquares growth (%s): n, time, per record, time ratio to previous size\n",
                     bWidget ? "widget" : "floor");
-        double previousUs = 0, firstUs = 0;
-        long previousN = 0, firstN = 0;
-        for (const Action& a : list) {
-            const long n = a.records;
-            const auto it = byName.find(a.name);
-            if (n == 0 || it == byName.end())
-                continue;
-            const double us = bWidget ? it->second.widgetUs : it->second.floorUs;
+        double previousUs = 0;
+        long previousN = 0;
+        for (const auto& [n, t] : squares) {
+            const double us = bWidget ? t.widgetUs : t.floorUs;
             std::printf("  n=%6ld %11.1f us %8.3f us/record", n, us, us / double(n));
             if (previousN > 0)
                 std::printf("   x%.2f for x%.2f records (n log n: x%.2f)", us / previousUs,
                             double(n) / double(previousN),
                             double(n) * std::log(double(n)) / (double(previousN) * std::log(double(previousN))));
             std::printf("\n");
-            if (firstN == 0) {
-                firstUs = us;
-                firstN = n;
-            }
             previousUs = us;
             previousN = n;
         }
+        const double firstUs = bWidget ? squares.front().second.widgetUs : squares.front().second.floorUs;
+        const long firstN = squares.front().first;
         if (previousN > firstN)
             std::printf("  n=%ld to %ld: x%.1f for x%.1f records (linear: x%.1f, n log n: x%.1f)\n", firstN, previousN,
                         previousUs / firstUs, double(previousN) / double(firstN), double(previousN) / double(firstN),
                         double(previousN) * std::log(double(previousN)) / (double(firstN) * std::log(double(firstN))));
+    }
+    // Action 16: the cost of one setCoordinate after n earlier calls on the
+    // same widget, which stays flat when nothing piles up.
+    for (const bool bWidget : {true, false}) {
+        if (calls.empty())
+            break;
+        std::printf("\nsetCoordinate growth (%s): calls before, time per call, ratio to the first\n",
+                    bWidget ? "widget" : "floor");
+        const double firstUs = bWidget ? calls.front().second.widgetUs : calls.front().second.floorUs;
+        for (const auto& [n, t] : calls) {
+            const double us = bWidget ? t.widgetUs : t.floorUs;
+            std::printf("  after %5ld %11.1f us   x%.2f\n", n, us, us / firstUs);
+        }
     }
     return ok;
 }

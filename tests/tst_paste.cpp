@@ -64,6 +64,13 @@ QStringList fieldTexts(const Widget& w)
     return texts;
 }
 
+// The 5-digit MGRS reference of a position as the widget's description
+// writes it, one left-to-right run.
+QString isolated(const QPointF& pos)
+{
+    return QChar(0x2066) + ZalCoordTrans::mgrsFromGeographic(pos.x(), pos.y(), 5, true) + QChar(0x2069);
+}
+
 QMenu* openContextMenu(QWidget* target)
 {
     QContextMenuEvent ev(QContextMenuEvent::Mouse, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
@@ -214,6 +221,8 @@ private Q_SLOTS:
         }
         QCOMPARE(ZalCoordTrans::textFromGeographic(reported.x(), reported.y(), notation, precision), shown);
         QCOMPARE(w.displayType(), dt);
+        // Screen readers hear the reported position.
+        QVERIFY2(w.accessibleDescription().contains(isolated(reported)), qPrintable(w.accessibleDescription()));
 
         // Leaving the field afterwards ends no other edit: whatever it reports
         // (leaving a field reports its content) is the same position.
@@ -498,6 +507,32 @@ private Q_SLOTS:
         QCOMPARE(w.displayType(), DisplayType::WGS84);
         QCOMPARE(ZalCoordTrans::textFromGeographic(heard.x(), heard.y(), TextNotation::MGRS, 5),
                  QStringLiteral("32U MA 77269 51009"));
+    }
+
+    // The description names what the fields show after a paste, after the
+    // user's edit of the pasted digits and after the host sets the pasted
+    // position again.
+    void descriptionShouldFollowEditAfterPaste()
+    {
+        Widget w(DisplayType::MGRS5, nullptr);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QSignalSpy changed(&w, &Widget::coordinateChanged);
+        auto* east = w.findChild<QLineEdit*>(QStringLiteral("leEast"));
+        QVERIFY(east);
+        pasteInto(east, QStringLiteral("32U MA 12345 67890"), Way::CtrlV);
+        QCOMPARE(changed.count(), 1);
+        const QPointF pasted = changed.last().first().toPointF();
+        QVERIFY(w.accessibleDescription().contains(QStringLiteral("\u206632U MA 12345 67890\u2069")));
+        east->setFocus();
+        east->selectAll();
+        QTest::keyClicks(east, QStringLiteral("54321"));
+        QTest::keyClick(east, Qt::Key_Return);
+        QCOMPARE(changed.count(), 2);
+        QVERIFY(w.accessibleDescription().contains(QStringLiteral("\u206632U MA 54321 67890\u2069")));
+        QVERIFY(w.accessibleDescription().contains(isolated(changed.last().first().toPointF())));
+        w.setCoordinate(pasted);
+        QVERIFY(w.accessibleDescription().contains(QStringLiteral("\u206632U MA 12345 67890\u2069")));
     }
 
     // The typed square box gets its line edit after the editor is built, and

@@ -9,7 +9,8 @@
 #                                           one table of instructions per action
 #                                           (widget, floor, ratio) with the timing
 #                                           ratio next to it, and the growth of
-#                                           setMgrsSquares in instructions
+#                                           setMgrsSquares over the list size and of
+#                                           setCoordinate over earlier calls
 # Other arguments go to the program, e.g. --filter=ToolTip or --pairs=31.
 # Row 24 (ColdStart) runs here: the whole processes zal_coldstart_widget and
 # zal_coldstart_floor in turns (wall time, median of the per-pair ratios with
@@ -122,34 +123,53 @@ awk -v frame=16667 '
   FNR == NR { time[$1] = $2; ftime[$1] = $3; ratio[$1] = $4; low[$1] = $5; high[$1] = $6; next }
   { ir[$1 " " $2] = $4 / $3; if (!($1 in seen)) { seen[$1] = 1; order[++n] = $1 } }
   END {
-    printf "\n%-22s %14s %14s %7s | %11s %11s %7s %11s %7s\n", "action", "widget Ir", "floor Ir", "ratio",
+    printf "\n%-24s %14s %14s %7s | %11s %11s %7s %11s %7s\n", "action", "widget Ir", "floor Ir", "ratio",
            "widget [ms]", "floor [ms]", "ratio", "quartiles", "frames"
     for (i = 1; i <= n; ++i) {
       a = order[i]; w = ir[a " widget"]; f = ir[a " floor"]
-      printf "%-22s %14.0f %14.0f %7.3f | %11.3f %11.3f %7.2f %5.2f-%-5.2f %7.3f\n", a, w, f, w / f,
+      printf "%-24s %14.0f %14.0f %7.3f | %11.3f %11.3f %7.2f %5.2f-%-5.2f %7.3f\n", a, w, f, w / f,
              time[a] / 1000, ftime[a] / 1000, ratio[a], low[a], high[a], time[a] / frame
     }
     for (i = 1; i <= nheap; ++i)
-      printf "%-22s %14.0f %14.0f %7.3f | bytes per widget (widget, floor), not instructions\n", heap[i],
+      printf "%-24s %14.0f %14.0f %7.3f | bytes per widget (widget, floor), not instructions\n", heap[i],
              hw[heap[i]], hf[heap[i]], hw[heap[i]] / hf[heap[i]]
-    for (s = 0; s < 2; ++s) {
+    # The sizes of action 4 and the earlier calls of action 16, each in order.
+    for (i = 1; i <= n; ++i) {
+      a = order[i]
+      if (a ~ /^SetMgrsSquares\//) { split(a, parts, "/"); sizes[++ns] = parts[2] + 0; sname[ns] = a }
+      if (a ~ /^SetCoordinateAfter\//) { split(a, parts, "/"); calls[++nc] = parts[2] + 0; cname[nc] = a }
+    }
+    for (i = 2; i <= ns; ++i)
+      for (j = i; j > 1 && sizes[j - 1] > sizes[j]; --j) {
+        t = sizes[j]; sizes[j] = sizes[j - 1]; sizes[j - 1] = t; t = sname[j]; sname[j] = sname[j - 1]; sname[j - 1] = t
+      }
+    for (i = 2; i <= nc; ++i)
+      for (j = i; j > 1 && calls[j - 1] > calls[j]; --j) {
+        t = calls[j]; calls[j] = calls[j - 1]; calls[j - 1] = t; t = cname[j]; cname[j] = cname[j - 1]; cname[j - 1] = t
+      }
+    for (s = 0; s < 2 && ns > 0; ++s) {
       side = s == 0 ? "widget" : "floor"
       printf "\nsetMgrsSquares growth in instructions (%s): n, Ir per call, Ir per record, ratio to previous size\n", side
-      prev = 0; prevn = 0
-      for (i = 1; i <= n; ++i) {
-        a = order[i]
-        if (a !~ /^SetMgrsSquares\//) continue
-        split(a, parts, "/"); m = parts[2] + 0; v = ir[a " " side]
+      for (i = 1; i <= ns; ++i) {
+        m = sizes[i]; v = ir[sname[i] " " side]
         printf "  n=%6d %14.0f %9.1f", m, v, v / m
-        if (prevn > 0)
+        if (i > 1)
           printf "   x%.2f for x%.2f records (n log n: x%.2f)", v / prev, m / prevn, m * log(m) / (prevn * log(prevn))
         printf "\n"
         prev = v; prevn = m
-        if (firstn == 0) { first = v; firstn = m }
+        if (i == 1) { first = v; firstn = m }
       }
       if (prevn > firstn)
         printf "  n=%d to %d: x%.1f for x%.1f records (linear: x%.1f, n log n: x%.1f)\n", firstn, prevn, prev / first,
                prevn / firstn, prevn / firstn, prevn * log(prevn) / (firstn * log(firstn))
-      firstn = 0
+    }
+    for (s = 0; s < 2 && nc > 0; ++s) {
+      side = s == 0 ? "widget" : "floor"
+      printf "\nsetCoordinate growth in instructions (%s): calls before, Ir per call, ratio to the first\n", side
+      for (i = 1; i <= nc; ++i) {
+        v = ir[cname[i] " " side]
+        if (i == 1) first = v
+        printf "  after %5d %14.0f   x%.3f\n", calls[i], v, v / first
+      }
     }
   }' "$out/timing.tsv" "$out/instructions.txt"

@@ -275,7 +275,9 @@ QString leftToRightIsolated(const QString& text)
 {
     if (text.isEmpty())
         return text;
-    return QChar(0x2066) + text + QChar(0x2069);
+    QString out;
+    out.reserve(text.size() + 2);
+    return out.append(QChar(0x2066)).append(text).append(QChar(0x2069));
 }
 
 QString degreesText(const QLocale& locale, double deg)

@@ -38,6 +38,18 @@ bool isCopyKey(const QKeyEvent* ke)
     return ke->keyCombination() == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C);
 }
 
+// The paste keys of the platform. A key that types a character without Ctrl,
+// Alt or Meta pastes on no platform: typed digits skip the look-up of the
+// platform's key bindings, which builds a list of key sequences each time.
+bool isPasteKey(const QKeyEvent* ke)
+{
+    const QString typed = ke->text();
+    if (!(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && typed.size() == 1
+        && typed[0].isPrint())
+        return false;
+    return ke->matches(QKeySequence::Paste);
+}
+
 // The line edit that takes the text typed into a watched object, if any.
 QLineEdit* lineEditOf(QObject* watched)
 {
@@ -128,7 +140,7 @@ bool PositionText::handleEvent(int i, QWidget* watched, QEvent* event)
     case QEvent::ShortcutOverride: {
         // The field, not a shortcut of the host, gets these keys.
         auto* ke = static_cast<QKeyEvent*>(event);
-        if (isCopyKey(ke) || (!le && ke->matches(QKeySequence::Paste))) {
+        if (isCopyKey(ke) || (!le && isPasteKey(ke))) {
             ke->accept();
             return true;
         }
@@ -140,7 +152,7 @@ bool PositionText::handleEvent(int i, QWidget* watched, QEvent* event)
             copy(m_notation, m_precision);
             return true;
         }
-        if (ke->matches(QKeySequence::Paste))
+        if (isPasteKey(ke))
             return takeText(i, field, QGuiApplication::clipboard()->text()) || !le;
         return false;
     }

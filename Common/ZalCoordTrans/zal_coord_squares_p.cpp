@@ -203,6 +203,30 @@ void SortedSquareModel::setSortedStringList(const QStringList& names)
     m_order = Order::Sorted;
 }
 
+bool SortedSquareModel::isSorted() const
+{
+    if (m_order == Order::Unknown) {
+        const QStringList names = stringList();
+        m_order = std::is_sorted(names.cbegin(), names.cend()) ? Order::Sorted : Order::Unsorted;
+    }
+    return m_order == Order::Sorted;
+}
+
+int SortedSquareModel::insertSorted(const QString& name)
+{
+    Q_ASSERT(isSorted());
+    int row = 0;
+    {
+        // The copy goes before the insertion, which would otherwise copy the list.
+        const QStringList names = stringList();
+        row = int(std::lower_bound(names.cbegin(), names.cend(), name) - names.cbegin());
+    }
+    insertRows(row, 1);
+    setData(index(row, 0), name);
+    m_order = Order::Sorted;
+    return row;
+}
+
 QModelIndexList SortedSquareModel::match(const QModelIndex& start, int role, const QVariant& value, int hits,
                                          Qt::MatchFlags flags) const
 {
@@ -213,8 +237,7 @@ QModelIndexList SortedSquareModel::match(const QModelIndex& start, int role, con
         return QStringListModel::match(start, role, value, hits, flags);
     const QString text = value.toString();
     const QStringList names = stringList();
-    if (m_order == Order::Unknown)
-        m_order = std::is_sorted(names.cbegin(), names.cend()) ? Order::Sorted : Order::Unsorted;
+    isSorted();
     // The rows that can hold text: all of them, or in a sorted list the run of
     // equal names.
     int first = 0;

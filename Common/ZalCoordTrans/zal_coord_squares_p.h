@@ -47,6 +47,14 @@ public:
     QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits,
                           Qt::MatchFlags flags) const override;
 
+    // Whether the names are sorted as QStringList::sort() sorts them (checked
+    // once after a change that did not say so), so that indexOfSquare finds
+    // a name in stringList().
+    bool isSorted() const;
+    // Inserts name at its place in the sorted names (isSorted() must hold),
+    // before equal names; returns its row. The names stay known sorted.
+    int insertSorted(const QString& name);
+
 private:
     enum class Order { Unknown, Sorted, Unsorted };
     mutable Order m_order = Order::Unknown;

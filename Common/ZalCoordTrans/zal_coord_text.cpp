@@ -1026,6 +1026,9 @@ bool isInnerComma(QStringView t, qsizetype i)
 const char* classifyCommas(QStringView t, bool& bDecimalComma)
 {
     bDecimalComma = false;
+    // Most texts have no comma: one quick scan instead of the classification.
+    if (!t.contains(QLatin1Char(',')))
+        return nullptr;
     bool hasDot = false, hasSeparator = false, hasBlank = false, hasInner = false, hasOuter = false;
     for (qsizetype i = 0; i < t.size(); ++i) {
         const QChar c = t[i];

@@ -7,6 +7,7 @@
 #include <QLoggingCategory>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <string>
@@ -61,14 +62,22 @@ bool isUtmZone(int zone)
 // with zone and band ("32U"), a polar (UPS) one with its band alone ("Z").
 QString formatMgrs(const std::string& compact, int prec, bool bWithBlanks)
 {
-    const QString text = QString::fromLatin1(compact.data(), qsizetype(compact.size()));
+    const qsizetype size = qsizetype(compact.size());
     if (!bWithBlanks)
-        return text;
-    const qsizetype zoneBand = !text.isEmpty() && text.at(0).isLetter() ? 1 : 3;
-    QString out = text.left(zoneBand) + QLatin1Char(' ') + text.mid(zoneBand, 2);
+        return QString::fromLatin1(compact.data(), size);
+    // Written into one text: zone and band, the square letters, each axis's
+    // digits, a blank between them (parts beyond the reference stay empty).
+    const auto part = [&compact, size](qsizetype from, qsizetype length) {
+        from = std::min(from, size);
+        return QLatin1StringView(compact.data() + from, std::min(length, size - from));
+    };
+    const qsizetype zoneBand = size > 0 && QChar(QLatin1Char(compact[0])).isLetter() ? 1 : 3;
+    QString out;
+    out.reserve(size + 3);
+    out.append(part(0, zoneBand)).append(QLatin1Char(' ')).append(part(zoneBand, 2));
     if (prec > 0) {
-        out += QLatin1Char(' ') + text.mid(zoneBand + 2, prec) + QLatin1Char(' ')
-            + text.mid(zoneBand + 2 + prec, prec);
+        out.append(QLatin1Char(' ')).append(part(zoneBand + 2, prec)).append(QLatin1Char(' '));
+        out.append(part(zoneBand + 2 + prec, prec));
     }
     return out;
 }

@@ -163,17 +163,19 @@ void ZalCoordWidget::setCoordinate(const QPointF& geoCoord, bool bUseAsDefaultVa
     QPointF pos;
     if (!d->show(geoCoord, bUseAsDefaultValue, &pos))
         return;
+    // The fields are read once, for the report and for the description.
+    const QPointF shown = d->m_inputWidgetHandler ? d->m_inputWidgetHandler->peekCoordinate() : QPointF();
     // m_coordinate stays the null point: every real position the host sets is
     // announced, also one the fields already show (see the README). The
     // report keeps the accessible description current; without one it is
     // updated here.
     if (pos == d->m_coordinate) {
-        d->updateAccessibleDescription();
+        d->updateAccessibleDescription(shown);
         return;
     }
     // A position that the fields cannot show is announced as no position.
-    const bool bShown = !d->m_inputWidgetHandler || !d->m_inputWidgetHandler->peekCoordinate().isNull();
-    d->report(bShown ? pos : QPointF(), false);
+    const bool bShown = !d->m_inputWidgetHandler || !shown.isNull();
+    d->report(bShown ? pos : QPointF(), false, shown);
 }
 
 void ZalCoordWidget::setCoordinate(double lon, double lat, bool bUseAsDefaultValue)
@@ -255,10 +257,10 @@ void ZalCoordWidget::onResetToDefaultCoordinate()
     editor->reportUserEdit();
 }
 
-void ZalCoordWidgetPrivate::report(const QPointF& pos, bool bUser)
+void ZalCoordWidgetPrivate::report(const QPointF& pos, bool bUser, const QPointF& shown)
 {
     // Screen readers read the shown position as the widget's description.
-    updateAccessibleDescription();
+    updateAccessibleDescription(shown);
     const QPointer<ZalCoordWidget> alive(q);
     if (pos.isNull())
         Q_EMIT q->invalidCoordinate();
@@ -307,10 +309,11 @@ void ZalCoordWidgetPrivate::rebuildUi()
     QToolButton* reset = m_inputWidgetHandler->resetButton();
     reset->setVisible(m_bWithResetButton);
     QObject::connect(reset, &QToolButton::clicked, q, &ZalCoordWidget::onResetToDefaultCoordinate);
+    // An editor reports the position its fields describe: the one shown.
     QObject::connect(m_inputWidgetHandler, &ZalCoordInputWidgetHandler::coordinateChanged, q,
-                     [this](const QPointF& pos) { report(pos, true); });
+                     [this](const QPointF& pos) { report(pos, true, pos); });
     QObject::connect(m_inputWidgetHandler, &ZalCoordInputWidgetHandler::invalidCoordinate, q,
-                     [this] { report(QPointF(), true); });
+                     [this] { report(QPointF(), true, QPointF()); });
 
     if (!m_defaultCoordinate.isNull())
         m_inputWidgetHandler->setCoordinate(m_defaultCoordinate);
@@ -347,13 +350,23 @@ void ZalCoordWidgetPrivate::updateToolTip()
     q->setToolTip(m_bShowToolTip ? positionText() : QString());
 }
 
-QString ZalCoordWidgetPrivate::positionText() const
+QPointF ZalCoordWidgetPrivate::shownPosition() const
 {
     // Read without completing the fields: the user may be typing.
-    const QPointF pos = m_inputWidgetHandler ? m_inputWidgetHandler->peekCoordinate() : QPointF();
+    return m_inputWidgetHandler ? m_inputWidgetHandler->peekCoordinate() : QPointF();
+}
+
+QString ZalCoordWidgetPrivate::positionText() const
+{
+    return positionText(shownPosition());
+}
+
+QString ZalCoordWidgetPrivate::positionText(const QPointF& pos) const
+{
     if (pos.isNull())
         return {};
-    const QString mgrs = ZalCoordTrans::mgrsFromGeographic(pos.x(), pos.y(), 5, true);
+    const QString mgrs = m_inputWidgetHandler ? m_inputWidgetHandler->mgrs5(pos)
+                                              : ZalCoordTrans::mgrsFromGeographic(pos.x(), pos.y(), 5, true);
     const double latDeg = pos.y() * ZalCoordTrans::rad2deg();
     const double lonDeg = pos.x() * ZalCoordTrans::rad2deg();
     // Each value keeps its own order in right-to-left layouts and translations.
@@ -364,7 +377,12 @@ QString ZalCoordWidgetPrivate::positionText() const
 
 void ZalCoordWidgetPrivate::updateAccessibleDescription()
 {
-    QString text = positionText();
+    updateAccessibleDescription(shownPosition());
+}
+
+void ZalCoordWidgetPrivate::updateAccessibleDescription(const QPointF& shown)
+{
+    QString text = positionText(shown);
     if (text.isEmpty())
         text = ZalCoordWidget::tr("No position");
     if (text != q->accessibleDescription())

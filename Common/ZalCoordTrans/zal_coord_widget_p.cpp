@@ -204,21 +204,22 @@ const QStringList& defaultMgrsSquares()
     return names;
 }
 
-// Lists longer than this go to a string-list model; shorter ones (the
-// defaults and the squares added for a position) stay in the box's own model,
-// which is cheaper to have than to replace for every form.
-constexpr qsizetype kLongSquareList = 256;
+// Which lists a box takes into a model of names of its own.
+enum class SquareList {
+    Form, // the defaults and the squares added for a position: they stay in
+          // the box's own model, cheaper to have than to replace for every form
+    Host, // a host's list, of any length: replaced in one piece from then on
+};
 
 // Hands a whole list, sorted and each name once, to the grid-square box in
-// one step. A long list, and any list once the box has had one, goes to a
-// model of names whose exact lookups (QComboBox::findText, as the editor
-// looks a position's square up) are binary searches, replaced at once
-// instead of item by item. The box then makes the first name current (none
-// for an empty list).
-void setSquareList(QComboBox* cbx, const QStringList& names)
+// one step. A host's list, and any list once the box has had one, goes to a
+// model of names whose exact lookups (squareIndex, QComboBox::findText) are
+// binary searches, replaced at once instead of item by item. The box then
+// makes the first name current (none for an empty list).
+void setSquareList(QComboBox* cbx, const QStringList& names, SquareList kind)
 {
     auto* model = dynamic_cast<SortedSquareModel*>(cbx->model());
-    if (!model && names.size() > kLongSquareList) {
+    if (!model && kind == SquareList::Host) {
         model = new SortedSquareModel(cbx);
         cbx->setModel(model); // deletes the box's own model
     }
@@ -228,6 +229,16 @@ void setSquareList(QComboBox* cbx, const QStringList& names)
     }
     cbx->clear();
     cbx->addItems(names);
+}
+
+// The row of the square name in the grid-square box, -1 when it is not
+// listed: a bisection of the names model's sorted names, with no QVariant per
+// row; the box's own model holds only a few names.
+int squareIndex(const QComboBox* cbx, const QString& name)
+{
+    if (const auto* model = dynamic_cast<const SortedSquareModel*>(cbx->model()); model && model->isSorted())
+        return indexOfSquare(model->stringList(), name);
+    return cbx->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
 }
 
 // The widest of the ASCII digits in fm, count times, with a decimal point
@@ -287,6 +298,11 @@ void ZalCoordInputWidgetHandler::emitReport(const QPointF& pos)
         Q_EMIT invalidCoordinate();
     else
         Q_EMIT coordinateChanged(pos);
+}
+
+QString ZalCoordInputWidgetHandler::mgrs5(const QPointF& pos) const
+{
+    return ZalCoordTrans::mgrsFromGeographic(pos.x(), pos.y(), 5, true);
 }
 
 void ZalCoordInputWidgetHandler::showPastedCoordinate(const QPointF& geoCoord)
@@ -679,7 +695,8 @@ void FormEditor::markAfterReport(const QPointF& pos)
         if (!qobject_cast<QLineEdit*>(m_fields[i].widget))
             continue;
         if (!pos.isNull()) {
-            if (isAcceptable(i))
+            // An unmarked field's description is current already.
+            if (m_session.isMarked(i) && isAcceptable(i))
                 setMarked(i, false);
         } else if (m_session.wasFinished(i) && isAcceptable(i) && othersComplete(i)) {
             // The finished entry is acceptable on its own, yet with the other,
@@ -1103,9 +1120,20 @@ bool MgrsEdit::isValid()
 void MgrsEdit::writePosition(const QPointF& geoCoord)
 {
     const MgrsTexts texts = mgrsTexts(geoCoord, m_precision);
-    // The digits go first, so that no square is ever paired with the old ones.
-    writeField(East, QString());
-    writeField(North, QString());
+    m_writtenPosition = geoCoord;
+    m_writtenMgrs5 = m_precision == 5 && !texts.square.isEmpty()
+        ? texts.square + QLatin1Char(' ') + texts.east + QLatin1Char(' ') + texts.north
+        : QString();
+    const QComboBox* cbx = m_ui->cbxZone;
+    const bool bSameSquare =
+        !texts.square.isEmpty() && cbx->currentIndex() >= 0 && cbx->itemText(cbx->currentIndex()) == texts.square;
+    // When the square changes the digits go first, so that no square is ever
+    // paired with the old ones; within the square each digit field is
+    // written once.
+    if (!bSameSquare) {
+        writeField(East, QString());
+        writeField(North, QString());
+    }
     if (texts.square.isEmpty())
         return;
     selectSquare(texts.square);
@@ -1117,10 +1145,10 @@ void MgrsEdit::selectSquare(const QString& name)
 {
     QComboBox* cbx = m_ui->cbxZone;
     m_bWritingChoice = true;
-    int index = cbx->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    int index = squareIndex(cbx, name);
     if (index < 0) {
         addMgrsSquare(name);
-        index = cbx->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        index = squareIndex(cbx, name);
     }
     cbx->setCurrentIndex(index);
     m_bWritingChoice = false;
@@ -1147,6 +1175,14 @@ QPointF MgrsEdit::coordinate() const
 QPointF MgrsEdit::peekCoordinate() const
 {
     return mgrsFromTexts(squareText(), m_ui->leEast->text(), m_ui->leNorth->text(), QLocale(), m_precision);
+}
+
+QString MgrsEdit::mgrs5(const QPointF& pos) const
+{
+    // Exactly that position (QPointF's == is fuzzy): its reference is at hand.
+    if (pos.x() == m_writtenPosition.x() && pos.y() == m_writtenPosition.y() && !m_writtenMgrs5.isEmpty())
+        return m_writtenMgrs5;
+    return FormEditor::mgrs5(pos);
 }
 
 void MgrsEdit::clearFields()
@@ -1202,8 +1238,11 @@ void MgrsEdit::userFinished(int i)
     if (name.isEmpty() || ZalCoordTrans::geographicFromMgrs(QString(name).remove(QLatin1Char(' '))).isNull())
         return;
     m_bWritingChoice = true;
-    int index = box->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0) {
+    int index = squareIndex(box, name);
+    auto* model = dynamic_cast<SortedSquareModel*>(box->model());
+    if (index < 0 && model && model->isSorted()) {
+        index = model->insertSorted(name);
+    } else if (index < 0) {
         index = 0;
         while (index < box->count() && box->itemText(index) < name)
             ++index;
@@ -1246,7 +1285,7 @@ void MgrsEdit::setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>& geoCoor
         writeField(East, QString());
         writeField(North, QString());
     }
-    setSquareList(cbx, names);
+    setSquareList(cbx, names, SquareList::Host);
     if (index >= 0)
         cbx->setCurrentIndex(index);
     m_bWritingChoice = false;
@@ -1265,10 +1304,10 @@ void MgrsEdit::setDefaultMgrsSquares()
 {
     QComboBox* cbx = m_ui->cbxZone;
     if (cbx->count() == 0)
-        setSquareList(cbx, defaultMgrsSquares());
+        setSquareList(cbx, defaultMgrsSquares(), SquareList::Form);
     else
         cbx->addItems(defaultMgrsSquares());
-    cbx->setCurrentIndex(cbx->findText(preferedMgrsSquare(), Qt::MatchExactly | Qt::MatchCaseSensitive));
+    cbx->setCurrentIndex(squareIndex(cbx, preferedMgrsSquare()));
 }
 
 void MgrsEdit::addMgrsSquare(const QString& newMgrsSquare)
@@ -1285,7 +1324,7 @@ void MgrsEdit::addMgrsSquare(const QString& newMgrsSquare)
         }
     }
     names.sort();
-    setSquareList(m_ui->cbxZone, names);
+    setSquareList(m_ui->cbxZone, names, SquareList::Form);
 }
 
 // --- Wgs84Edit -------------------------------------------------------------

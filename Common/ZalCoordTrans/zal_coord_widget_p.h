@@ -76,6 +76,10 @@ public:
     // The position the fields describe, read without rewriting any field
     // (the widget's tooltip and description while the user types).
     virtual QPointF peekCoordinate() const { return coordinate(); }
+    // The MGRS reference of pos at 5 digits with blanks, as
+    // ZalCoordTrans::mgrsFromGeographic writes it (the widget's tooltip and
+    // description).
+    virtual QString mgrs5(const QPointF& pos) const;
     // Reports the fields as a finished edit of the user's (the reset button).
     void reportUserEdit() { onCoordinateDataChanged(); }
     // Shows a position pasted or dropped as text and reports it as one
@@ -250,6 +254,7 @@ public:
     bool isValid() override;
     QPointF coordinate() const override;
     QPointF peekCoordinate() const override;
+    QString mgrs5(const QPointF& pos) const override;
     void setSquaresEditable(bool bEditable) override;
     void setWithSurroundingSquares(bool bEnabled) override;
     void setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>& geoCoords) override;
@@ -276,6 +281,11 @@ private:
     int m_precision;
     bool m_bWithSurroundingSquares;
     Ui::Mgrs* m_ui;
+    // The position last written into the fields and, at 5 digits, its
+    // reference as mgrs5 writes it: a paste reports and describes exactly
+    // that position.
+    QPointF m_writtenPosition;
+    QString m_writtenMgrs5;
 };
 
 // WGS84 editor: latitude and longitude in decimal degrees of the default locale.
@@ -371,12 +381,19 @@ public:
     void updateToolTip();
     // Emits coordinateChanged(pos), or invalidCoordinate() for the null
     // point, at once (also inside a handler of another report); then, for a
-    // user action (bUser), coordinateEdited(pos).
-    void report(const QPointF& pos, bool bUser);
-    // The shown position in both notations, empty without one.
+    // user action (bUser), coordinateEdited(pos). shown: what the fields
+    // describe, read by the caller, for the description.
+    void report(const QPointF& pos, bool bUser, const QPointF& shown);
+    // The position the fields describe, read without completing them; the
+    // null point without one.
+    QPointF shownPosition() const;
+    // The shown position (or pos) in both notations, empty without one.
     QString positionText() const;
-    // Screen readers read the shown position as the widget's description.
+    QString positionText(const QPointF& pos) const;
+    // Screen readers read the shown position as the widget's description;
+    // shown: that position when the caller has just read it.
     void updateAccessibleDescription();
+    void updateAccessibleDescription(const QPointF& shown);
 
     ZalCoordWidget* q;
     bool m_bWithResetButton = false;
