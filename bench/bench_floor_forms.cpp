@@ -313,8 +313,9 @@ BareDms buildBareDms(QWidget* host, const QPointF& pos)
             f.widgets << le << sign;
         }
         auto* box = new QComboBox(host);
-        box->addItems(axis == 0 ? QStringList {QCoreApplication::translate("Dms", "N"), QCoreApplication::translate("Dms", "S")}
-                                : QStringList {QCoreApplication::translate("Dms", "E"), QCoreApplication::translate("Dms", "W")});
+        box->addItems(
+            axis == 0 ? QStringList {QCoreApplication::translate("Dms", "N"), QCoreApplication::translate("Dms", "S")}
+                      : QStringList {QCoreApplication::translate("Dms", "E"), QCoreApplication::translate("Dms", "W")});
         describe(box, "Dms", names[axis][3], descriptions[axis][3]);
         QObject::connect(box, &QComboBox::currentIndexChanged, host, &touch);
         f.layout->addWidget(box);

@@ -397,7 +397,6 @@ void FormEditor::addField(QWidget* field, FieldDescription desc)
         connect(box, &QComboBox::currentIndexChanged, this, [this, i] { choiceChanged(i); });
     }
     attachLineEdit(i);
-    m_session.reset(int(m_fields.size()));
 }
 
 void FormEditor::attachLineEdit(int i)
@@ -426,7 +425,7 @@ void FormEditor::attachLineEdit(int i)
 void FormEditor::finishSetUp(QToolButton* reset, bool bRowLeftToRight, const QString& formName)
 {
     m_reset = reset;
-    m_fields.squeeze(); // held as long as the form: no room for more fields
+    m_session.reset(int(m_fields.size())); // one session over all fields
     reset->installEventFilter(this);
     if (m_host->objectName().isEmpty())
         m_host->setObjectName(formName);
@@ -1086,6 +1085,7 @@ MgrsEdit::MgrsEdit(int precision, QWidget* widget)
     // A digit field also takes the locale's group separators and a sign, as
     // its validator does; beyond those, no more than the digits can be typed.
     const int digitChars = 2 * digits + 1;
+    reserveFields(3);
     addField(m_ui->cbxZone, {FieldRole::GridSquare, {}, {}, {}, kSquareNameMaxLength, {}, {}, false});
     addField(m_ui->leEast,
              {FieldRole::Easting, QCoreApplication::translate("Mgrs", "Easting, %1 digits").arg(digits),
@@ -1358,6 +1358,7 @@ Wgs84Edit::Wgs84Edit(QWidget* parent)
     // Sign, three integer digits, the decimal point and nine decimals, with
     // room for a locale's two-character sign and the typed decimal mark.
     constexpr int kDegreeChars = 16;
+    reserveFields(2);
     addField(m_ui->leLat,
              {FieldRole::Latitude, {}, QCoreApplication::translate("Wgs84", "Not a valid latitude: \"%1\""),
               QCoreApplication::translate("Wgs84", "Input refused: the field takes degrees from -90 to 90"),
@@ -1522,6 +1523,7 @@ DmsEdit::DmsEdit(bool bSeconds, QWidget* parent)
             addField(widget, desc);
         }
     };
+    reserveFields(bSeconds ? 8 : 6);
     addAxis(true, m_ui->leLatDeg, m_ui->leLatMin, m_ui->leLatSec, m_ui->cbxLatHemi);
     addAxis(false, m_ui->leLonDeg, m_ui->leLonMin, m_ui->leLonSec, m_ui->cbxLonHemi);
     // Written positions keep their order: latitude, then longitude, each
@@ -1610,6 +1612,7 @@ UtmEdit::UtmEdit(QWidget* parent)
                      metresRefused.arg(7), 7,
                      [](QObject* p) { return new PartValidator(7, 0, 9999999, false, p); }, width(7), true};
     north.fullLength = 7;
+    reserveFields(4);
     for (auto& [widget, desc] : std::initializer_list<std::pair<QWidget*, FieldDescription*>> {
              {m_ui->leZone, &zone}, {m_ui->cbxHemi, &hemi}, {m_ui->leEast, &east}, {m_ui->leNorth, &north}}) {
         desc->bSeparatorsAdvance = true;

@@ -148,6 +148,8 @@ protected:
     // Adds a field of the form file (a line edit, or a box whose choice is
     // the field; an editable box's line edit goes with it).
     void addField(QWidget* field, FieldDescription desc);
+    // Room for the form's count fields, before the first addField.
+    void reserveFields(int count) { m_fields.reserve(count); }
     // Called once the fields are added: the reset button, whether the row
     // keeps its order in right-to-left layouts, and the form's name, which
     // the host takes while it has none.
