@@ -20,6 +20,8 @@
 //   zal_bench --memory-only      the heap check alone
 //   zal_bench --no-memory        no heap check
 
+#include "bench_actions.h"
+#include "bench_floor_forms.h"
 #include "zal_coord_squares_p.h"
 #include "zal_coord_trans.h"
 #include "zal_coord_widget.h"
@@ -80,13 +82,9 @@ using ZalCoordTrans::UtmCoordinate;
 using Widget = ZalCoordWidget::ZalCoordWidget;
 using DisplayType = Widget::DisplayType;
 using ZalTest::requestToolTip;
+using namespace ZalBench;
 
-namespace {
-
-// A position in a default square, and one whose square the big list leaves out.
-const char* const kShownRef = "32UMA1234567890";
-const char* const kOutsideRef = "56HLH3490052288";
-const QString kOutsideSquare = QStringLiteral("56H LH");
+namespace ZalBench {
 
 QPointF position(const char* ref)
 {
@@ -95,6 +93,14 @@ QPointF position(const char* ref)
         qFatal("reference %s does not convert", ref);
     return p;
 }
+
+} // namespace ZalBench
+
+namespace {
+
+// A position whose square the big list leaves out (kShownRef is in a default square).
+const char* const kOutsideRef = "56HLH3490052288";
+const QString kOutsideSquare = QStringLiteral("56H LH");
 
 QStringList itemsOf(const QComboBox* cbx)
 {
@@ -115,34 +121,6 @@ T* child(const QWidget& w, const char* name)
 }
 
 // --- the least work, with GeographicLib directly ---------------------------
-
-QString squareName(const std::string& compact)
-{
-    const QString t = QString::fromLatin1(compact.data(), qsizetype(compact.size()));
-    return t.left(3) + QLatin1Char(' ') + t.mid(3, 2);
-}
-
-// Compact MGRS reference of a position in degrees: one encode.
-std::string encode(double latDeg, double lonDeg, int prec)
-{
-    int zone = 0;
-    bool northp = true;
-    double x = 0, y = 0;
-    UTMUPS::Forward(latDeg, lonDeg, zone, northp, x, y);
-    std::string s;
-    MGRS::Forward(zone, northp, x, y, latDeg, prec, s);
-    return s;
-}
-
-// Position in degrees of a compact reference: one decode.
-void decode(const std::string& compact, double& latDeg, double& lonDeg)
-{
-    int zone = 0, prec = 0;
-    bool northp = true;
-    double x = 0, y = 0;
-    MGRS::Reverse(compact, zone, northp, x, y, prec, true);
-    UTMUPS::Reverse(zone, northp, x, y, latDeg, lonDeg);
-}
 
 // The tooltip text of a position in degrees: one encode and the formatting.
 // A value as a left-to-right run of its own, as the widget writes it, in one
@@ -171,32 +149,6 @@ QString floorToolTip(double latDeg, double lonDeg)
     const int n = std::snprintf(spaced, sizeof spaced, "%.3s %.2s %.5s %.5s", t.c_str(), t.c_str() + 3, t.c_str() + 5,
                                 t.c_str() + 10);
     return floorToolTip(QString::fromLatin1(spaced, n), latDeg, lonDeg);
-}
-
-// The nine default square names: the 3 x 3 block around the home square, one
-// MGRS::Forward each (the home block lies inside one zone), sorted.
-QStringList floorDefaultNames(QString* preferred)
-{
-    const QPointF home = ZalCoordTrans::homePosition();
-    const double latDeg = home.y() * ZalCoordTrans::rad2deg();
-    int zone = 0;
-    bool northp = true;
-    double x = 0, y = 0;
-    UTMUPS::Forward(latDeg, home.x() * ZalCoordTrans::rad2deg(), zone, northp, x, y);
-    const double e0 = std::floor(x / 100000.0) * 100000.0 + 50000.0;
-    const double n0 = std::floor(y / 100000.0) * 100000.0 + 50000.0;
-    QStringList names;
-    std::string s;
-    for (int dn = -1; dn <= 1; ++dn) {
-        for (int de = -1; de <= 1; ++de) {
-            MGRS::Forward(zone, northp, e0 + de * 100000.0, n0 + dn * 100000.0, 0, s);
-            names << squareName(s);
-            if (de == 0 && dn == 0 && preferred)
-                *preferred = names.last();
-        }
-    }
-    names.sort();
-    return names;
 }
 
 QStringList floorNames(const QList<UtmCoordinate>& recs)
@@ -315,316 +267,7 @@ QList<UtmCoordinate> worldPrefix(qsizetype n)
     return worldSquares().mid(0, std::min(n, worldSquares().size()));
 }
 
-// --- bare forms for the display-type switch ------------------------------------
-
-// The MGRS row built from bare Qt widgets: what a switch must create, fill,
-// connect and later delete.
-struct BareMgrs
-{
-    QHBoxLayout* layout;
-    QComboBox* cbx;
-    QLineEdit* east;
-    QLineEdit* north;
-    QToolButton* reset;
-};
-
-struct BareWgs84
-{
-    QHBoxLayout* layout;
-    QLabel* lblLat;
-    QLineEdit* lat;
-    QLabel* lblLon;
-    QLineEdit* lon;
-    QToolButton* reset;
-};
-
-// The reset picture of a bare form, loaded once per path: SVG icons are
-// parsed when the file is added, and nothing needs that more than once.
-QIcon pictureOnce(const QString& path)
-{
-    static auto* const icons = new std::map<QString, QIcon>; // kept to the end, as the widget's
-    auto it = icons->find(path);
-    if (it == icons->end())
-        it = icons->emplace(path, QIcon(path)).first;
-    return it->second;
-}
-
-// What a form shows besides its fields, set the cheapest way: the texts that
-// screen readers read, the reset button's tooltip, and minimum widths that fit
-// each field's longest number (measured once per process and text).
-void describe(QWidget* w, const char* context, const char* name, const char* description)
-{
-    if (name)
-        w->setAccessibleName(QCoreApplication::translate(context, name));
-    w->setAccessibleDescription(QCoreApplication::translate(context, description));
-}
-
-void fitWidth(QLineEdit* le, const QString& longest)
-{
-    static auto* const widths = new std::map<QString, int>;
-    auto it = widths->find(longest);
-    if (it == widths->end()) {
-        QStyleOptionFrame opt;
-        opt.initFrom(le);
-        opt.lineWidth = le->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, le);
-        const QFontMetrics fm = le->fontMetrics();
-        const QSize text(fm.horizontalAdvance(longest) + 1 + 4, fm.height());
-        it = widths->emplace(longest, le->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, text, le).width()).first;
-    }
-    le->setMinimumWidth(it->second);
-}
-
-void describeReset(QToolButton* reset, const char* context)
-{
-    reset->setToolTip(QCoreApplication::translate(context, "Back to the default position"));
-    describe(reset, context, "Reset to the default position",
-             "Shows the default position again, or empties the fields when there is none");
-}
-
-// The host's description: the shown position (radians) in both notations,
-// mgrs its compact reference.
-QString positionDescription(const std::string& mgrs, const QPointF& pos)
-{
-    const QString text = QString::fromStdString(mgrs);
-    return QStringLiteral("MGRS: \u2066%1 %2 %3 %4\u2069\nlat/lon: \u2066%5\u2069/\u2066%6\u2069")
-        .arg(text.left(3), text.mid(3, 2), text.mid(5, 5), text.mid(10, 5))
-        .arg(pos.y() * ZalCoordTrans::rad2deg(), 0, 'f', 10)
-        .arg(pos.x() * ZalCoordTrans::rad2deg(), 0, 'f', 10);
-}
-
-void describePosition(QWidget* host, const std::string& mgrs, const QPointF& pos)
-{
-    host->setAccessibleDescription(positionDescription(mgrs, pos));
-}
-
-int g_sink = 0; // receiver of the bare forms' signals
-void touch()
-{
-    ++g_sink;
-}
-
-BareMgrs buildBareMgrs(QWidget* host, const QPointF& pos)
-{
-    BareMgrs f;
-    host->resize(322, 32);
-    f.layout = new QHBoxLayout(host);
-    f.layout->setContentsMargins(0, 0, 0, 0);
-    f.cbx = new QComboBox(host);
-    f.layout->addWidget(f.cbx);
-    f.east = new QLineEdit(host);
-    f.layout->addWidget(f.east);
-    f.north = new QLineEdit(host);
-    f.layout->addWidget(f.north);
-    f.reset = new QToolButton(host);
-    f.reset->setIcon(pictureOnce(QStringLiteral(":/style/arrow_back.svg")));
-    f.layout->addWidget(f.reset);
-    f.east->setToolTip(QCoreApplication::translate("Mgrs", "Pos X"));
-    f.north->setToolTip(QCoreApplication::translate("Mgrs", "Pos Y"));
-    f.east->setValidator(new QIntValidator(0, 99999, f.east));
-    f.north->setValidator(new QIntValidator(0, 99999, f.north));
-    QString preferred;
-    f.cbx->addItems(floorDefaultNames(&preferred));
-    f.cbx->setCurrentIndex(f.cbx->findText(preferred, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    QObject::connect(f.cbx, &QComboBox::currentIndexChanged, host, &touch);
-    QObject::connect(f.east, &QLineEdit::editingFinished, host, &touch);
-    QObject::connect(f.north, &QLineEdit::editingFinished, host, &touch);
-    QObject::connect(f.reset, &QToolButton::clicked, host, &touch);
-    f.reset->setVisible(false);
-    // The default position: one encode, then the digits.
-    const std::string ref = encode(pos.y() * ZalCoordTrans::rad2deg(), pos.x() * ZalCoordTrans::rad2deg(), 5);
-    const QString text = QString::fromStdString(ref);
-    f.east->setText(text.mid(5, 5));
-    f.north->setText(text.mid(10, 5));
-    describe(f.cbx, "Mgrs", "Grid square",
-             "The 100 km square of the reference: zone, latitude band and two square letters");
-    f.east->setAccessibleName(QCoreApplication::translate("Mgrs", "Easting, %1 digits").arg(5));
-    f.north->setAccessibleName(QCoreApplication::translate("Mgrs", "Northing, %1 digits").arg(5));
-    describe(f.east, "Mgrs", nullptr,
-             "Digits of the easting within the grid square; a shorter entry is completed with zeros");
-    describe(f.north, "Mgrs", nullptr,
-             "Digits of the northing within the grid square; a shorter entry is completed with zeros");
-    describeReset(f.reset, "Mgrs");
-    fitWidth(f.east, QStringLiteral("00000"));
-    fitWidth(f.north, QStringLiteral("00000"));
-    describePosition(host, ref, pos);
-    return f;
-}
-
-void deleteBare(const BareMgrs& f)
-{
-    delete f.layout;
-    delete f.cbx;
-    delete f.east;
-    delete f.north;
-    delete f.reset;
-}
-
-BareWgs84 buildBareWgs84(QWidget* host, const QPointF& pos)
-{
-    BareWgs84 f;
-    host->resize(293, 32);
-    f.layout = new QHBoxLayout(host);
-    f.layout->setContentsMargins(0, 0, 0, 0);
-    f.lblLat = new QLabel(host);
-    f.layout->addWidget(f.lblLat);
-    f.lat = new QLineEdit(host);
-    f.layout->addWidget(f.lat);
-    f.lblLon = new QLabel(host);
-    f.layout->addWidget(f.lblLon);
-    f.lon = new QLineEdit(host);
-    f.layout->addWidget(f.lon);
-    f.reset = new QToolButton(host);
-    f.reset->setIcon(pictureOnce(QStringLiteral("icon:arrow_back.svg")));
-    f.layout->addWidget(f.reset);
-    f.lblLat->setText(QCoreApplication::translate("Wgs84", "Lat:"));
-    f.lblLon->setText(QCoreApplication::translate("Wgs84", "Lon:"));
-    auto* lonValidator = new QDoubleValidator(-180.0, 180.0, 9, f.lon);
-    lonValidator->setNotation(QDoubleValidator::StandardNotation);
-    f.lon->setValidator(lonValidator);
-    auto* latValidator = new QDoubleValidator(-90.0, 90.0, 9, f.lat);
-    latValidator->setNotation(QDoubleValidator::StandardNotation);
-    f.lat->setValidator(latValidator);
-    QObject::connect(f.lon, &QLineEdit::editingFinished, host, &touch);
-    QObject::connect(f.lat, &QLineEdit::editingFinished, host, &touch);
-    QObject::connect(f.reset, &QToolButton::clicked, host, &touch);
-    f.reset->setVisible(false);
-    const QLocale locale;
-    f.lon->setText(locale.toString(pos.x() * ZalCoordTrans::rad2deg(), 'f', 9));
-    f.lat->setText(locale.toString(pos.y() * ZalCoordTrans::rad2deg(), 'f', 9));
-    f.lblLat->setBuddy(f.lat);
-    f.lblLon->setBuddy(f.lon);
-    describe(f.lat, "Wgs84", "Latitude in degrees", "Decimal degrees from -90 to 90, north positive");
-    describe(f.lon, "Wgs84", "Longitude in degrees", "Decimal degrees from -180 to 180, east positive");
-    describeReset(f.reset, "Wgs84");
-    const QString longest = locale.toString(-180.0, 'f', 9);
-    fitWidth(f.lat, longest);
-    fitWidth(f.lon, longest);
-    f.layout->setStretchFactor(f.lat, 1);
-    f.layout->setStretchFactor(f.lon, 1);
-    describePosition(host, encode(pos.y() * ZalCoordTrans::rad2deg(), pos.x() * ZalCoordTrans::rad2deg(), 5), pos);
-    return f;
-}
-
-void deleteBare(const BareWgs84& f)
-{
-    delete f.layout;
-    delete f.lon;
-    delete f.lat;
-    delete f.reset;
-    delete f.lblLon;
-    delete f.lblLat;
-}
-
-// The DMS row built from bare Qt widgets: six parts, their signs, two
-// hemisphere boxes, the reset button; the texts from one DMS::Encode per axis.
-struct BareDms
-{
-    QHBoxLayout* layout;
-    QList<QWidget*> widgets;
-};
-
-// The texts of a position in degrees in the parts and hemisphere boxes of a
-// bare DMS row: one DMS::Encode per axis.
-void fillBareDms(const BareDms& f, double latDeg, double lonDeg)
-{
-    const std::string axes[] = {GeographicLib::DMS::Encode(latDeg, 6, GeographicLib::DMS::LATITUDE, ':'),
-                                GeographicLib::DMS::Encode(lonDeg, 6, GeographicLib::DMS::LONGITUDE, ':')};
-    for (int axis = 0; axis < 2; ++axis) {
-        const QString text = QString::fromStdString(axes[axis]);
-        const QStringList parts = text.left(text.size() - 1).split(QLatin1Char(':'));
-        // Per axis: three parts each followed by its sign, then the box.
-        for (int k = 0; k < 3; ++k)
-            static_cast<QLineEdit*>(f.widgets[axis * 7 + 2 * k])->setText(parts.value(k));
-        static_cast<QComboBox*>(f.widgets[axis * 7 + 6])
-            ->setCurrentIndex(text.endsWith(QLatin1Char('S')) || text.endsWith(QLatin1Char('W')) ? 1 : 0);
-    }
-}
-
-BareDms buildBareDms(QWidget* host, const QPointF& pos)
-{
-    BareDms f;
-    f.layout = new QHBoxLayout(host);
-    f.layout->setContentsMargins(0, 0, 0, 0);
-    const double latDeg = pos.y() * ZalCoordTrans::rad2deg();
-    const double lonDeg = pos.x() * ZalCoordTrans::rad2deg();
-    static const char* const names[2][4] = {
-        {"Latitude degrees", "Latitude minutes", "Latitude seconds", "Latitude hemisphere"},
-        {"Longitude degrees", "Longitude minutes", "Longitude seconds", "Longitude hemisphere"}};
-    static const char* const descriptions[2][4] = {
-        {"Whole degrees of latitude, 0 to 90", "Whole minutes of latitude, 0 to 59",
-         "Seconds of latitude below 60, up to 2 decimals", "North or south of the equator"},
-        {"Whole degrees of longitude, 0 to 180", "Whole minutes of longitude, 0 to 59",
-         "Seconds of longitude below 60, up to 2 decimals", "East or west of Greenwich"}};
-    static const char* const signs[] = {"\u00b0", "\u2032", "\u2033"};
-    for (int axis = 0; axis < 2; ++axis) {
-        for (int k = 0; k < 3; ++k) {
-            auto* le = new QLineEdit(host);
-            if (k == 2)
-                le->setValidator(new QDoubleValidator(0.0, 59.99, 2, le));
-            else
-                le->setValidator(new QIntValidator(0, k == 0 ? (axis == 0 ? 90 : 180) : 59, le));
-            describe(le, "Dms", names[axis][k], descriptions[axis][k]);
-            fitWidth(le, k == 2 ? QStringLiteral("88.88") : QString(axis == 1 && k == 0 ? 3 : 2, QLatin1Char('8')));
-            QObject::connect(le, &QLineEdit::editingFinished, host, &touch);
-            auto* sign = new QLabel(QString::fromUtf8(signs[k]), host);
-            f.layout->addWidget(le);
-            f.layout->addWidget(sign);
-            f.widgets << le << sign;
-        }
-        auto* box = new QComboBox(host);
-        box->addItems(axis == 0 ? QStringList {QCoreApplication::translate("Dms", "N"), QCoreApplication::translate("Dms", "S")}
-                                : QStringList {QCoreApplication::translate("Dms", "E"), QCoreApplication::translate("Dms", "W")});
-        describe(box, "Dms", names[axis][3], descriptions[axis][3]);
-        QObject::connect(box, &QComboBox::currentIndexChanged, host, &touch);
-        f.layout->addWidget(box);
-        f.widgets << box;
-    }
-    auto* reset = new QToolButton(host);
-    reset->setIcon(pictureOnce(QStringLiteral("icon:arrow_back.svg")));
-    describeReset(reset, "Dms");
-    QObject::connect(reset, &QToolButton::clicked, host, &touch);
-    reset->setVisible(false);
-    f.layout->addWidget(reset);
-    f.widgets << reset;
-    fillBareDms(f, latDeg, lonDeg);
-    describePosition(host, encode(latDeg, lonDeg, 5), pos);
-    return f;
-}
-
-void deleteBare(const BareDms& f)
-{
-    delete f.layout;
-    qDeleteAll(f.widgets);
-}
-
 // --- the actions -------------------------------------------------------------------
-
-// One side (widget or floor) of an action: built once, then asked for the
-// action again and again. untimed() prepares each action (outside the clock
-// and outside the instruction count), step() is the action itself.
-class Side
-{
-public:
-    virtual ~Side() = default;
-    // Empty when the side produces what it should, else what differs.
-    virtual std::string check() { return {}; }
-    virtual void untimed() { }
-    virtual void step() = 0;
-};
-
-using SideFactory = std::function<std::unique_ptr<Side>()>;
-
-struct Action
-{
-    std::string name; // e.g. "SetMgrsSquares/68971"
-    std::string what; // the row label of the summary
-    double target; // widget / floor ratio aimed at
-    int batch; // actions per timed batch
-    int counted; // actions counted under callgrind
-    SideFactory widget;
-    SideFactory floor;
-    long records = 0; // size of the host list, for the growth series
-};
 
 // A tip is computed and shown afresh at each request, as after a real mouse
 // rest: the previous tip is gone. (QToolTip::hideText only starts a timer,
@@ -683,6 +326,8 @@ public:
         QString tip = requestToolTip(m_w);
         benchmark::DoNotOptimize(tip);
     }
+
+    QWidget* view() override { return &m_w; }
 
 private:
     Widget m_w;
@@ -753,9 +398,14 @@ QString floorWgs84Tip()
 class ToolTipFloor : public Side
 {
 public:
-    explicit ToolTipFloor(QString (*text)())
+    // The tip's widget holds the bare row of the notation (shown rows paint it).
+    ToolTipFloor(QString (*text)(), bool bWgs84)
         : m_w(text)
     {
+        if (bWgs84)
+            buildBareWgs84(&m_w, position(kShownRef));
+        else
+            buildBareMgrs(&m_w, position(kShownRef));
     }
     void untimed() override { hideTip(); }
     void step() override
@@ -763,6 +413,8 @@ public:
         QString tip = requestToolTip(m_w);
         benchmark::DoNotOptimize(tip);
     }
+
+    QWidget* view() override { return &m_w; }
 
 private:
     FloorTipWidget m_w;
@@ -792,6 +444,8 @@ public:
         m_w.setDisplayType(DisplayType::MGRS5);
     }
 
+    QWidget* view() override { return &m_w; }
+
 private:
     Widget m_w;
 };
@@ -812,6 +466,8 @@ public:
         deleteBare(wgs);
         m_mgrs = buildBareMgrs(&m_host, m_p);
     }
+
+    QWidget* view() override { return &m_host; }
 
 private:
     QWidget m_host;
@@ -844,6 +500,8 @@ public:
         m_w.setDisplayType(DisplayType::MGRS5);
     }
 
+    QWidget* view() override { return &m_w; }
+
 private:
     Widget m_w;
 };
@@ -864,6 +522,8 @@ public:
         deleteBare(dms);
         m_mgrs = buildBareMgrs(&m_host, m_p);
     }
+
+    QWidget* view() override { return &m_host; }
 
 private:
     QWidget m_host;
@@ -1065,6 +725,8 @@ public:
         QTest::keyClick(m_east, Qt::Key_Return);
     }
 
+    QWidget* view() override { return &m_w; }
+
 private:
     QPointF m_p;
     Widget m_w;
@@ -1075,10 +737,10 @@ private:
 class TypingFloor : public Side
 {
 public:
+    // The easting of the bare row (shown rows paint the whole row).
     TypingFloor()
-        : m_east(new QLineEdit(&m_host))
+        : m_east(buildBareMgrs(&m_host, position(kShownRef)).east)
     {
-        m_east->setValidator(new QIntValidator(0, 99999, m_east));
         QObject::connect(m_east, &QLineEdit::editingFinished, m_east, [this] {
             decode((m_square + m_east->text() + m_north).toStdString(), m_lat, m_lon);
             benchmark::DoNotOptimize(m_lat);
@@ -1093,6 +755,8 @@ public:
         QTest::keyClicks(m_east, QStringLiteral("12345"));
         QTest::keyClick(m_east, Qt::Key_Return);
     }
+
+    QWidget* view() override { return &m_host; }
 
 private:
     QWidget m_host;
@@ -1139,6 +803,8 @@ public:
     }
     void step() override { typeIntoFocus(m_w, kTypedDms); }
 
+    QWidget* view() override { return &m_w; }
+
 private:
     Widget m_w;
     QPointF m_reported;
@@ -1151,6 +817,7 @@ class TypingDmsFloor : public Side, public QObject
 public:
     TypingDmsFloor()
     {
+        static const char* const signs[] = {"\u00b0", "\u2032", "\u2033"};
         auto* row = new QHBoxLayout(&m_host);
         for (int i = 0; i < 8; ++i) {
             if (i == 3 || i == 7) {
@@ -1169,7 +836,14 @@ public:
             }
             m_parts.back()->installEventFilter(this);
             row->addWidget(m_parts.back());
+            // The unit signs and the hidden reset button that the form shows
+            // around its parts (shown rows paint them).
+            if (i % 4 != 3)
+                row->addWidget(new QLabel(QString::fromUtf8(signs[i % 4]), &m_host));
         }
+        auto* reset = new QToolButton(&m_host);
+        reset->setVisible(false);
+        row->addWidget(reset);
     }
     void untimed() override
     {
@@ -1180,6 +854,8 @@ public:
         m_parts.front()->setFocus();
     }
     void step() override { typeIntoFocus(m_host, kTypedDms); }
+
+    QWidget* view() override { return &m_host; }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -1657,10 +1333,10 @@ std::vector<Action> actions(const std::string& filter)
         filter.empty() || series.find(filter) != std::string::npos || filter.compare(0, series.size(), series) == 0;
     out.push_back({"ToolTipMgrs5", "1 tooltip, MGRS5", 1.3, 100, 50,
                    [] { return std::make_unique<ToolTipWidget>(DisplayType::MGRS5); },
-                   [] { return std::make_unique<ToolTipFloor>(floorMgrsTip); }});
+                   [] { return std::make_unique<ToolTipFloor>(floorMgrsTip, false); }});
     out.push_back({"ToolTipWgs84", "2 tooltip, WGS84", 1.3, 100, 50,
                    [] { return std::make_unique<ToolTipWidget>(DisplayType::WGS84); },
-                   [] { return std::make_unique<ToolTipFloor>(floorWgs84Tip); }});
+                   [] { return std::make_unique<ToolTipFloor>(floorWgs84Tip, true); }});
     out.push_back({"SwitchMgrs5Wgs84", "3 switch MGRS5->WGS84->MGRS5", 1.3, 50, 20,
                    [] { return std::make_unique<SwitchWidget>(); }, [] { return std::make_unique<SwitchFloor>(); }});
     for (const long n : bSeries ? seriesSizes() : std::vector<long>()) {
@@ -1711,6 +1387,8 @@ std::vector<Action> actions(const std::string& filter)
                        1.2, 100, 50, [n] { return std::make_unique<SetCoordinateWidget>(false, int(n)); },
                        [n] { return std::make_unique<SetCoordinateFloor>(false, int(n)); }, n});
     }
+    // 20-23: the widget shown, first paint and repaints included.
+    addShownActions(out, std::vector<Action>(out));
     std::vector<Action> matching;
     for (Action& a : out)
         if (filter.empty() || a.name.find(filter) != std::string::npos)
@@ -1964,6 +1642,8 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QDir::addSearchPath(QStringLiteral("icon"), QStringLiteral(":/style"));
 
+    if (floorHome() != ZalCoordTrans::homePosition())
+        qFatal("the floors' home position is not the library's");
     const std::vector<Action> list = actions(filter);
 
     if (instructions)
@@ -1977,6 +1657,16 @@ int main(int argc, char** argv)
                     "per-pair ratios\n\n",
                     pairs);
         ok = runTimings(list, pairs, smoke, tsvPath);
+    }
+    // 23: heap per held widget, in bytes (no timing, no instructions).
+    if (filter.empty() || std::string("HeapPerWidget").find(filter) != std::string::npos) {
+        const HeapRow heap = heapPerWidget(smoke ? 20 : 1000);
+        std::printf("\n%-34s %12.0f %12.0f %7.2f  bytes per widget (mallinfo2, %d held)\n", "23 heap per widget",
+                    heap.widget, heap.floor, heap.widget / heap.floor, smoke ? 20 : 1000);
+        if (std::FILE* tsv = tsvPath ? std::fopen(tsvPath, "a") : nullptr) {
+            std::fprintf(tsv, "HeapPerWidget\tbytes\t%.0f\t%.0f\n", heap.widget, heap.floor);
+            std::fclose(tsv);
+        }
     }
     if (!noMemory)
         memoryCheck(smoke ? 20 : 1000);

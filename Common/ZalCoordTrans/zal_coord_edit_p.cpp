@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace ZalCoordWidget {
 
@@ -67,22 +69,49 @@ bool isDigitGroups(const QString& piece)
     return true;
 }
 
+// The decimal point and group separator of a locale, looked up once per
+// locale: a field validates its text at every change, also the program's.
+struct NumberMarks
+{
+    QLocale locale;
+    QString decimalPoint;
+    QString group;
+};
+
+const NumberMarks& numberMarks(const QLocale& locale)
+{
+    static NumberMarks s_marks {QLocale::c(), QLocale::c().decimalPoint(), QLocale::c().groupSeparator()};
+    if (s_marks.locale != locale)
+        s_marks = {locale, locale.decimalPoint(), locale.groupSeparator()};
+    return s_marks;
+}
+
 } // namespace
 
 // --- the forms' fields --------------------------------------------------------
 
 QString widestNumber(const QFontMetrics& fm, int count, int decimals)
 {
-    QChar widest = QLatin1Char('0');
-    int widestAdvance = fm.horizontalAdvance(widest);
-    for (char c = '1'; c <= '9'; ++c) {
-        const int advance = fm.horizontalAdvance(QLatin1Char(c));
-        if (advance > widestAdvance) {
-            widest = QLatin1Char(c);
-            widestAdvance = advance;
+    // Measured once per font (metrics of one font compare equal): every form
+    // asks for it for each of its fields.
+    static std::vector<std::pair<QFontMetrics, QChar>> s_widest; // GUI thread only
+    auto it = std::find_if(s_widest.cbegin(), s_widest.cend(), [&fm](const auto& known) { return known.first == fm; });
+    if (it == s_widest.cend()) {
+        QChar widest = QLatin1Char('0');
+        int widestAdvance = fm.horizontalAdvance(widest);
+        for (char c = '1'; c <= '9'; ++c) {
+            const int advance = fm.horizontalAdvance(QLatin1Char(c));
+            if (advance > widestAdvance) {
+                widest = QLatin1Char(c);
+                widestAdvance = advance;
+            }
         }
+        if (s_widest.size() >= 16)
+            s_widest.clear();
+        s_widest.emplace_back(fm, widest);
+        it = s_widest.cend() - 1;
     }
-    QString text(count, widest);
+    QString text(count, it->second);
     if (decimals > 0)
         text.insert(count - decimals, QLatin1Char('.'));
     return text;
@@ -591,6 +620,8 @@ DigitValidator::DigitValidator(int digits, QObject* parent)
 
 QValidator::State DigitValidator::validate(QString& input, int& pos) const
 {
+    if (input.isEmpty())
+        return QValidator::Intermediate; // as QIntValidator says in any locale
     followDefaultLocale(this);
     return QIntValidator::validate(input, pos);
 }
@@ -602,11 +633,13 @@ DoubleValidator::DoubleValidator(double bottom, double top, int decimals, QObjec
 
 QValidator::State DoubleValidator::validate(QString& input, int& pos) const
 {
+    if (input.isEmpty())
+        return QValidator::Intermediate; // as QDoubleValidator says in any locale
     followDefaultLocale(this);
     // A line edit validates each keystroke with the cursor behind the typed
     // character, and takes the changed text when it is not refused.
-    const QLocale locale;
-    const QString decimalPoint = locale.decimalPoint();
+    const NumberMarks& marks = numberMarks(QLocale());
+    const QString& decimalPoint = marks.decimalPoint;
     if (pos > 0 && pos <= input.size() && decimalPoint.size() == 1) {
         const QChar typed = input.at(pos - 1);
         if ((typed == QLatin1Char('.') || typed == QLatin1Char(',')) && typed != decimalPoint.at(0))
@@ -615,7 +648,7 @@ QValidator::State DoubleValidator::validate(QString& input, int& pos) const
     const QValidator::State state = QDoubleValidator::validate(input, pos);
     if (state != QValidator::Acceptable)
         return state;
-    const QString group = locale.groupSeparator();
+    const QString& group = marks.group;
     if (group.isEmpty() || group.at(0).isNull())
         return QValidator::Acceptable;
     return input.contains(group.at(0), Qt::CaseSensitive) ? QValidator::Invalid : QValidator::Acceptable;

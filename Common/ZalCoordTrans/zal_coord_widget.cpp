@@ -324,7 +324,20 @@ void ZalCoordWidgetPrivate::rebuildUi()
     // proxy puts the widget right before its first child in the chain, where
     // the new fields follow in the form's order; the whole group then moves
     // to the old fields' place.
+    // On a shown widget the new controls are shown at once, so that Tab and
+    // the focus reach them right away, but laid out only from the event loop,
+    // before the next frame: showing a control lays its parents out at once,
+    // and a form replaced again before then (a host stepping through display
+    // types) needs no layout.
+    QList<QLayout*> held;
+    if (q->isVisible()) {
+        held = q->findChildren<QLayout*>(); // the widget's row and the form's
+        for (QLayout* l : std::as_const(held))
+            l->setEnabled(false);
+    }
     QWidget* first = firstTabStop(q->layout(), q->isVisible());
+    for (QLayout* l : std::as_const(held))
+        l->setEnabled(true);
     q->setFocusProxy(first);
     if (first && before && before->window() == q->window())
         QWidget::setTabOrder(before, q);

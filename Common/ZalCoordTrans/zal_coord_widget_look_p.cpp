@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace ZalCoordWidget {
 
@@ -153,18 +154,26 @@ private:
 };
 
 // The advance of text in font: shaping a number costs more than the rest of
-// a form's set-up, and every form shows the same few numbers in the same font.
+// a form's set-up, and every form shows the same few numbers in the same few
+// fonts. Looked up by comparing fonts (shared fonts compare by pointer), not
+// by QFont::key(), which writes out every attribute as text.
 int textAdvance(const QFontMetrics& fm, const QFont& font, const QString& text)
 {
-    static QHash<QString, int> s_advances; // GUI thread only
-    const QString key = font.key() + QLatin1Char('\n') + text;
-    auto it = s_advances.constFind(key);
-    if (it == s_advances.constEnd()) {
-        if (s_advances.size() > 256)
-            s_advances.clear();
-        it = s_advances.insert(key, fm.horizontalAdvance(text));
+    struct Advance
+    {
+        QFont font;
+        QString text;
+        int advance;
+    };
+    static std::vector<Advance> s_advances; // GUI thread only
+    for (const Advance& a : s_advances) {
+        if (a.text == text && a.font == font)
+            return a.advance;
     }
-    return *it;
+    if (s_advances.size() >= 64)
+        s_advances.clear();
+    s_advances.push_back({font, text, fm.horizontalAdvance(text)});
+    return s_advances.back().advance;
 }
 
 QAccessibleInterface* groupFactory(const QString& key, QObject* object)
@@ -188,35 +197,9 @@ void showInvalidMark(QLineEdit* le, bool bMarked)
     le->update();
 }
 
-// --- WidthKeeper -----------------------------------------------------------
+// --- widths ---------------------------------------------------------------
 
-WidthKeeper::WidthKeeper(QLineEdit* le, LongestText longestText, bool bFixed)
-    : QObject(le)
-    , m_le(le)
-    , m_longestText(std::move(longestText))
-    , m_bFixed(bFixed)
-{
-    le->installEventFilter(this);
-    apply();
-}
-
-bool WidthKeeper::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_le) {
-        switch (event->type()) {
-        case QEvent::FontChange:
-        case QEvent::StyleChange:
-        case QEvent::LocaleChange:
-            apply();
-            break;
-        default:
-            break;
-        }
-    }
-    return false;
-}
-
-int WidthKeeper::widthFor(const QLineEdit* le, const QString& text)
+int lineEditWidthFor(const QLineEdit* le, const QString& text)
 {
     // The sum QLineEdit's own size hint and paint event use: text, cursor and
     // bearings, its inner margins, text and contents margins, then the frame
@@ -239,33 +222,24 @@ int WidthKeeper::widthFor(const QLineEdit* le, const QString& text)
     return le->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(w, fm.height()), le).width();
 }
 
-void WidthKeeper::apply()
+void fitToLongest(QLineEdit* le, const std::function<QString(const QFontMetrics&)>& longestText, bool bFixed)
 {
-    const int width = widthFor(m_le, m_longestText(m_le->fontMetrics()));
-    if (m_bFixed)
-        m_le->setFixedWidth(width);
+    const int width = lineEditWidthFor(le, longestText(le->fontMetrics()));
+    if (bFixed)
+        le->setFixedWidth(width);
     else
-        m_le->setMinimumWidth(width);
+        le->setMinimumWidth(width);
 }
 
 // --- DirectionKeeper -------------------------------------------------------
 
-DirectionKeeper::DirectionKeeper(QWidget* host, QToolButton* reset, bool bRowLeftToRight)
-    : QObject(host->layout())
-    , m_host(host)
-    , m_reset(reset)
-    , m_icon(reset->icon())
-    , m_bRowLeftToRight(bRowLeftToRight)
+void DirectionKeeper::setUp(QWidget* host, QToolButton* reset, bool bRowLeftToRight)
 {
-    host->installEventFilter(this);
+    m_host = host;
+    m_reset = reset;
+    m_icon = reset->icon();
+    m_bRowLeftToRight = bRowLeftToRight;
     apply();
-}
-
-bool DirectionKeeper::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_host && event->type() == QEvent::LayoutDirectionChange)
-        apply();
-    return false;
 }
 
 void DirectionKeeper::apply()

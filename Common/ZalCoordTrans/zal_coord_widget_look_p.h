@@ -29,51 +29,30 @@ namespace ZalCoordWidget {
 // a colour taken from the field's palette. The form engine decides when.
 void showInvalidMark(QLineEdit* le, bool bMarked);
 
-// Keeps a field's minimum width at the width of its longest text in the
-// field's current font and style, frame and margins included; recomputed when
-// font, style or locale change.
-class WidthKeeper : public QObject
-{
-    Q_OBJECT
+// Sets a field's minimum width to the width of its longest text in the
+// field's current font and style, frame and margins included; exactly that
+// wide when bFixed (a part of a written position). The form engine applies it
+// again when font, style or locale change.
+void fitToLongest(QLineEdit* le, const std::function<QString(const QFontMetrics&)>& longestText, bool bFixed);
 
-public:
-    using LongestText = std::function<QString(const QFontMetrics&)>;
-    // bFixed: the field is exactly that wide (a part of a written position).
-    WidthKeeper(QLineEdit* le, LongestText longestText, bool bFixed = false);
-
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-    // The width a line edit needs to show text without scrolling.
-    static int widthFor(const QLineEdit* le, const QString& text);
-
-private:
-    void apply();
-
-    QLineEdit* m_le;
-    LongestText m_longestText;
-    bool m_bFixed;
-};
+// The width a line edit needs to show text without scrolling.
+int lineEditWidthFor(const QLineEdit* le, const QString& text);
 
 // Follows the host widget's layout direction: mirrors the reset picture in
 // right-to-left layouts and, for rows that are always written left to right
-// (grid references), keeps the row's order left to right.
-class DirectionKeeper : public QObject
+// (grid references), keeps the row's order left to right. A plain member of
+// the form engine, which passes on the host's LayoutDirectionChange.
+class DirectionKeeper
 {
-    Q_OBJECT
-
 public:
-    // The keeper is a child of the row's layout, so it goes with the form.
-    DirectionKeeper(QWidget* host, QToolButton* reset, bool bRowLeftToRight);
-
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
+    void setUp(QWidget* host, QToolButton* reset, bool bRowLeftToRight);
     void apply();
 
-    QWidget* m_host;
+private:
+    QWidget* m_host = nullptr;
     QPointer<QToolButton> m_reset;
     QIcon m_icon;
-    bool m_bRowLeftToRight;
+    bool m_bRowLeftToRight = false;
     bool m_bMirrored = false;
 };
 

@@ -49,6 +49,7 @@ QPixmap formPixmap(const char*)
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 #include <climits>
 #include <cmath>
 
@@ -296,7 +297,6 @@ void FormEditor::addField(QWidget* field, FieldDescription desc)
         connect(box, &QComboBox::currentIndexChanged, this, [this, i] { choiceChanged(i); });
     }
     attachLineEdit(i);
-    m_session.reset(int(m_fields.size()));
 }
 
 void FormEditor::attachLineEdit(int i)
@@ -322,12 +322,13 @@ void FormEditor::attachLineEdit(int i)
     connect(le, &QLineEdit::inputRejected, this, [this, i] { setRefusal(i, m_fields[i].desc.refusedDescription); });
 }
 
-void FormEditor::finishSetUp(QToolButton* reset, bool bRowLeftToRight)
+void FormEditor::finishSetUp(QToolButton* reset, bool bRowLeftToRight, const QString& formName)
 {
     m_reset = reset;
+    m_session.reset(int(m_fields.size())); // one session over all fields
     reset->installEventFilter(this);
     if (m_host->objectName().isEmpty())
-        m_host->setObjectName(m_container->property("zalFormName").toString());
+        m_host->setObjectName(formName);
     applyLook(bRowLeftToRight);
 }
 
@@ -338,7 +339,7 @@ void FormEditor::applyLook(bool bRowLeftToRight)
     for (const Field& f : std::as_const(m_fields)) {
         auto* le = qobject_cast<QLineEdit*>(f.widget);
         if (le && f.desc.longestText)
-            new WidthKeeper(le, f.desc.longestText, f.desc.bFixedWidth);
+            fitToLongest(le, f.desc.longestText, f.desc.bFixedWidth);
         if (row && f.desc.bStretch)
             row->setStretchFactor(f.widget, 1);
         bAnyStretch = bAnyStretch || f.desc.bStretch;
@@ -347,7 +348,8 @@ void FormEditor::applyLook(bool bRowLeftToRight)
     // Parts of fixed width stay together; the row's extra width goes after them.
     if (row && bAnyFixed && !bAnyStretch)
         row->addStretch(1);
-    new DirectionKeeper(m_container, m_reset, bRowLeftToRight);
+    m_direction.setUp(m_container, m_reset, bRowLeftToRight);
+    m_container->installEventFilter(this);
 }
 
 void FormEditor::cleanup()
@@ -696,7 +698,19 @@ bool FormEditor::eventFilter(QObject* watched, QEvent* event)
     if (m_bRetired)
         return false;
     const QEvent::Type type = event->type();
+    if (watched == m_container) {
+        if (type == QEvent::LayoutDirectionChange)
+            m_direction.apply();
+        return false;
+    }
     const int i = indexOf(watched);
+    // A field's width follows its font, style and locale.
+    if (type == QEvent::FontChange || type == QEvent::StyleChange || type == QEvent::LocaleChange) {
+        auto* le = i >= 0 ? qobject_cast<QLineEdit*>(m_fields[i].widget) : nullptr;
+        if (le && le == watched && m_fields[i].desc.longestText)
+            fitToLongest(le, m_fields[i].desc.longestText, m_fields[i].desc.bFixedWidth);
+        return false;
+    }
     // The box makes its popup list on first use, and making it costs more
     // than the rest of a form: it is watched once it is polished.
     if (type == QEvent::ChildPolished) {
@@ -963,8 +977,8 @@ MgrsEdit::MgrsEdit(int precision, QWidget* widget)
     , m_ui(new Ui::Mgrs)
 {
     m_ui->setupUi(container());
-    container()->setProperty("zalFormName", QStringLiteral("Mgrs"));
     m_ui->tbReset->setIcon(formPicture(QStringLiteral(":/style/arrow_back.svg")));
+    reserveFields(3);
     const QList<FieldDescription> descs = mgrsFieldDescriptions(m_precision);
     addField(m_ui->cbxZone, descs[Square]);
     addField(m_ui->leEast, descs[East]);
@@ -972,7 +986,7 @@ MgrsEdit::MgrsEdit(int precision, QWidget* widget)
     m_bWritingChoice = true;
     setDefaultMgrsSquares();
     m_bWritingChoice = false;
-    finishSetUp(m_ui->tbReset, true);
+    finishSetUp(m_ui->tbReset, true, QStringLiteral("Mgrs"));
 }
 
 MgrsEdit::~MgrsEdit()
@@ -1191,10 +1205,9 @@ Wgs84Edit::Wgs84Edit(QWidget* parent)
     , m_ui(new Ui::Wgs84)
 {
     m_ui->setupUi(container());
-    container()->setProperty("zalFormName", QStringLiteral("Wgs84"));
     // Latitude, then longitude with the reset button: side by side, or the
-    // longitude under the latitude in a narrow panel.
-    delete container()->layout();
+    // longitude under the latitude in a narrow panel. The form file has no
+    // layout of its own: the row wraps.
     auto* latPart = new QHBoxLayout;
     latPart->addWidget(m_ui->lblLat);
     latPart->addWidget(m_ui->leLat, 1);
@@ -1204,10 +1217,11 @@ Wgs84Edit::Wgs84Edit(QWidget* parent)
     lonPart->addWidget(m_ui->tbReset);
     new WrappingRow(container(), latPart, lonPart);
     m_ui->tbReset->setIcon(formPicture(QStringLiteral("icon:arrow_back.svg")));
+    reserveFields(2);
     const QList<FieldDescription> descs = wgs84FieldDescriptions();
     addField(m_ui->leLat, descs[Lat]);
     addField(m_ui->leLon, descs[Lon]);
-    finishSetUp(m_ui->tbReset, false);
+    finishSetUp(m_ui->tbReset, false, QStringLiteral("Wgs84"));
 }
 
 Wgs84Edit::~Wgs84Edit()
@@ -1266,7 +1280,6 @@ DmsEdit::DmsEdit(bool bSeconds, QWidget* parent)
     , m_ui(new Ui::Dms)
 {
     m_ui->setupUi(container());
-    container()->setProperty("zalFormName", bSeconds ? QStringLiteral("Dms") : QStringLiteral("Ddm"));
     m_ui->tbReset->setIcon(formPicture(QStringLiteral("icon:arrow_back.svg")));
     if (!bSeconds) {
         delete m_ui->leLatSec;
@@ -1279,7 +1292,7 @@ DmsEdit::DmsEdit(bool bSeconds, QWidget* parent)
     // Latitude, then longitude with the reset button: side by side, or the
     // longitude under the latitude in a narrow panel, as in the WGS84 form.
     {
-        delete container()->layout();
+        // The form file has no layout of its own: the row wraps.
         auto* latPart = new QHBoxLayout;
         auto* lonPart = new QHBoxLayout;
         for (QWidget* part : {static_cast<QWidget*>(m_ui->leLatDeg), static_cast<QWidget*>(m_ui->lblLatDeg),
@@ -1312,6 +1325,7 @@ DmsEdit::DmsEdit(bool bSeconds, QWidget* parent)
         m_ui->leLonMin->setAccessibleDescription(ddmMinutesDescription(false));
     }
     const QList<FieldDescription> descs = angleFieldDescriptions(bSeconds);
+    reserveFields(descs.size());
     int next = 0;
     for (QWidget* part : {static_cast<QWidget*>(m_ui->leLatDeg), static_cast<QWidget*>(m_ui->leLatMin),
                           static_cast<QWidget*>(m_ui->leLatSec), static_cast<QWidget*>(m_ui->cbxLatHemi),
@@ -1322,7 +1336,7 @@ DmsEdit::DmsEdit(bool bSeconds, QWidget* parent)
     }
     // Written positions keep their order: latitude, then longitude, each
     // from degrees to the hemisphere.
-    finishSetUp(m_ui->tbReset, true);
+    finishSetUp(m_ui->tbReset, true, bSeconds ? QStringLiteral("Dms") : QStringLiteral("Ddm"));
 }
 
 DmsEdit::~DmsEdit()
@@ -1381,15 +1395,15 @@ UtmEdit::UtmEdit(QWidget* parent)
     , m_ui(new Ui::Utm)
 {
     m_ui->setupUi(container());
-    container()->setProperty("zalFormName", QStringLiteral("Utm"));
     m_ui->tbReset->setIcon(formPicture(QStringLiteral("icon:arrow_back.svg")));
+    reserveFields(4);
     const QList<FieldDescription> descs = utmFieldDescriptions();
     int next = 0;
     for (QWidget* part : {static_cast<QWidget*>(m_ui->leZone), static_cast<QWidget*>(m_ui->cbxHemi),
                           static_cast<QWidget*>(m_ui->leEast), static_cast<QWidget*>(m_ui->leNorth)})
         addField(part, descs[next++]);
     // A UTM reference keeps its written order: zone, hemisphere, easting, northing.
-    finishSetUp(m_ui->tbReset, true);
+    finishSetUp(m_ui->tbReset, true, QStringLiteral("Utm"));
 }
 
 UtmEdit::~UtmEdit()

@@ -10,6 +10,7 @@
 
 #include "zal_coord_edit_p.h"
 #include "zal_coord_trans.h"
+#include "zal_coord_widget_look_p.h"
 #include "zal_coord_widget.h"
 
 #include <QList>
@@ -147,9 +148,12 @@ protected:
     // Adds a field of the form file (a line edit, or a box whose choice is
     // the field; an editable box's line edit goes with it).
     void addField(QWidget* field, FieldDescription desc);
+    // Room for the form's count fields, before the first addField.
+    void reserveFields(int count) { m_fields.reserve(count); }
     // Called once the fields are added: the reset button, whether the row
-    // keeps its order in right-to-left layouts.
-    void finishSetUp(QToolButton* reset, bool bRowLeftToRight);
+    // keeps its order in right-to-left layouts, and the form's name, which
+    // the host takes while it has none.
+    void finishSetUp(QToolButton* reset, bool bRowLeftToRight, const QString& formName);
 
     // Writes how the fields show geoCoord (the null point: no position).
     virtual void writePosition(const QPointF& geoCoord) = 0;
@@ -225,6 +229,7 @@ private:
     QList<Field> m_fields;
     EditSession m_session;
     PositionText* m_text;
+    DirectionKeeper m_direction;
     QList<QObject*> m_popupObjects;
     QList<const QEvent*> m_redispatched;
     QPointer<QObject> m_shortcutWatch;
