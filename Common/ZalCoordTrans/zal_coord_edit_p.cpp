@@ -158,7 +158,6 @@ enum FormKind { WGS84 = 100, DMS, DDM, UTM }; // MGRS: its precision
 
 } // namespace
 
-
 QString widestNumber(const QFontMetrics& fm, int count, int decimals)
 {
     // Measured once per font (metrics of one font compare equal): every form
