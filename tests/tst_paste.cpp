@@ -289,6 +289,45 @@ private Q_SLOTS:
         QVERIFY2(now == described || now.startsWith(QLatin1String("Input refused")), qPrintable(now));
     }
 
+    // The very first thing the user does to a field of a new form, with the
+    // focus elsewhere: a digit typed, pasted by key or menu, or dropped is a
+    // change of the user's; Return then finishes it and reports the fields.
+    void firstEditOfFreshFieldShouldBeReported_data()
+    {
+        QTest::addColumn<int>("way"); // -1: typed
+        // clang-format off
+        QTest::newRow("typed") << -1;
+        QTest::newRow("Ctrl+V") << int(Way::CtrlV);
+        QTest::newRow("Shift+Insert") << int(Way::ShiftInsert);
+        QTest::newRow("context menu") << int(Way::ContextMenu);
+        QTest::newRow("drop") << int(Way::Drop);
+        // clang-format on
+    }
+
+    void firstEditOfFreshFieldShouldBeReported()
+    {
+        QFETCH(int, way);
+        Widget w(DisplayType::MGRS5, nullptr);
+        w.setCoordinate(degrees(50.1109, 8.6821), true);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* le = textField(w, QStringLiteral("leEast"));
+        QVERIFY(le);
+        QVERIFY(!le->hasFocus());
+        le->clear(); // the program's: a drop inserts at the point of the drop
+        QSignalSpy changed(&w, &Widget::coordinateChanged);
+        if (way < 0)
+            QTest::keyClick(le, Qt::Key_1);
+        else
+            pasteInto(le, QStringLiteral("1"), Way(way));
+        QCOMPARE(le->text(), QStringLiteral("1"));
+        QCOMPARE(changed.count(), 0);
+        QTest::keyClick(le, Qt::Key_Return);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().first().toPointF(), w.coordinate());
+        QVERIFY(w.accessibleDescription().contains(isolated(w.coordinate())));
+    }
+
     // A text that looks like a position but is refused: no field changes,
     // nothing is reported, the reason is shown at the field and read out.
     void refusedPositionShouldChangeNothing_data()

@@ -94,21 +94,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lon");
         QTest::addColumn<QString>("mgrsLabel");
         QTest::addColumn<QString>("latLonLabel");
+        QTest::addColumn<QString>("eastName"); // from the form's field texts, not the form file
         // clang-format off
-        QTest::newRow("de") << "de" << "Ostwert" << "Nordwert" << "Breite:" << QString::fromUtf8("Länge:") << "MGRS: " << QString::fromUtf8("Breite/Länge: ");
-        QTest::newRow("fr") << "fr" << "Abscisse" << QString::fromUtf8("Ordonnée") << QString::fromUtf8("Lat.\u00a0:") << QString::fromUtf8("Long.\u00a0:") << QString::fromUtf8("MGRS\u00a0: ") << QString::fromUtf8("lat./long.\u00a0: ");
-        QTest::newRow("es") << "es" << "Coordenada este" << "Coordenada norte" << "Lat.:" << "Lon.:" << "MGRS: " << "lat./lon.: ";
-        QTest::newRow("it") << "it" << "Coordinata Est" << "Coordinata Nord" << "Lat.:" << "Long.:" << "MGRS: " << "lat./long.: ";
-        QTest::newRow("nl") << "nl" << "Oostwaarde" << "Noordwaarde" << "Breedte:" << "Lengte:" << "MGRS: " << "breedte/lengte: ";
-        QTest::newRow("pl") << "pl" << QString::fromUtf8("Współrzędna wschodnia") << QString::fromUtf8("Współrzędna północna") << "Szer.:" << QString::fromUtf8("Dł.:") << "MGRS: " << QString::fromUtf8("szer./dł.: ");
-        QTest::newRow("pt") << "pt" << "Coordenada este" << "Coordenada norte" << "Lat.:" << "Long.:" << "MGRS: " << "lat./long.: ";
-        QTest::newRow("ar") << "ar" << QString::fromUtf8("الإحداثي الشرقي") << QString::fromUtf8("الإحداثي الشمالي") << QString::fromUtf8("العرض:") << QString::fromUtf8("الطول:") << "MGRS: " << QString::fromUtf8("العرض/الطول: ");
+        QTest::newRow("de") << "de" << "Ostwert" << "Nordwert" << "Breite:" << QString::fromUtf8("Länge:") << "MGRS: " << QString::fromUtf8("Breite/Länge: ") << "Ostwert, 5 Ziffern";
+        QTest::newRow("fr") << "fr" << "Abscisse" << QString::fromUtf8("Ordonnée") << QString::fromUtf8("Lat.\u00a0:") << QString::fromUtf8("Long.\u00a0:") << QString::fromUtf8("MGRS\u00a0: ") << QString::fromUtf8("lat./long.\u00a0: ") << "Abscisse, 5 chiffres";
+        QTest::newRow("es") << "es" << "Coordenada este" << "Coordenada norte" << "Lat.:" << "Lon.:" << "MGRS: " << "lat./lon.: " << QString::fromUtf8("Coordenada este, 5 dígitos");
+        QTest::newRow("it") << "it" << "Coordinata Est" << "Coordinata Nord" << "Lat.:" << "Long.:" << "MGRS: " << "lat./long.: " << "Coordinata Est, 5 cifre";
+        QTest::newRow("nl") << "nl" << "Oostwaarde" << "Noordwaarde" << "Breedte:" << "Lengte:" << "MGRS: " << "breedte/lengte: " << "Oostwaarde, 5 cijfers";
+        QTest::newRow("pl") << "pl" << QString::fromUtf8("Współrzędna wschodnia") << QString::fromUtf8("Współrzędna północna") << "Szer.:" << QString::fromUtf8("Dł.:") << "MGRS: " << QString::fromUtf8("szer./dł.: ") << QString::fromUtf8("Współrzędna wschodnia, 5 cyfr");
+        QTest::newRow("pt") << "pt" << "Coordenada este" << "Coordenada norte" << "Lat.:" << "Long.:" << "MGRS: " << "lat./long.: " << QString::fromUtf8("Coordenada este, 5 dígitos");
+        QTest::newRow("ar") << "ar" << QString::fromUtf8("الإحداثي الشرقي") << QString::fromUtf8("الإحداثي الشمالي") << QString::fromUtf8("العرض:") << QString::fromUtf8("الطول:") << "MGRS: " << QString::fromUtf8("العرض/الطول: ") << QString::fromUtf8("الإحداثي الشرقي، 5 أرقام");
         // clang-format on
     }
 
     void newFormsShouldShowTranslatedTexts()
     {
         QFETCH(QString, lang);
+        const QString englishEastName = QStringLiteral("Easting, 5 digits");
+        {
+            // A form made before the translator comes keeps no English text for later forms.
+            Widget english(DisplayType::MGRS5, nullptr);
+            QCOMPARE(english.findChild<QLineEdit*>(QStringLiteral("leEast"))->accessibleName(), englishEastName);
+        }
         QTranslator translator;
         QVERIFY2(translator.load(QLocale(lang), QStringLiteral("zalcoordwidget"), QStringLiteral("_"),
                                  QStringLiteral(ZAL_QM_DIR)),
@@ -121,6 +128,7 @@ private Q_SLOTS:
         QVERIFY(leEast && leNorth);
         QTEST(leEast->toolTip(), "posX");
         QTEST(leNorth->toolTip(), "posY");
+        QTEST(leEast->accessibleName(), "eastName");
 
         Widget wgs84(DisplayType::WGS84, nullptr);
         auto* lblLat = wgs84.findChild<QLabel*>(QStringLiteral("lblLat"));
@@ -143,6 +151,8 @@ private Q_SLOTS:
         QVERIFY(QCoreApplication::removeTranslator(&translator));
         mgrs.setDisplayType(DisplayType::WGS84);
         QCOMPARE(mgrs.findChild<QLabel*>(QStringLiteral("lblLat"))->text(), QStringLiteral("Lat:"));
+        mgrs.setDisplayType(DisplayType::MGRS5);
+        QCOMPARE(mgrs.findChild<QLineEdit*>(QStringLiteral("leEast"))->accessibleName(), englishEastName);
     }
 
     // Every .ts source lists exactly the texts that lupdate finds in the

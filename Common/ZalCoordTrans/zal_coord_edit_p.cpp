@@ -90,6 +90,74 @@ const NumberMarks& numberMarks(const QLocale& locale)
 
 // --- the forms' fields --------------------------------------------------------
 
+namespace {
+
+// Counts the changes of the application's translations (a translator
+// installed, removed or loaded anew): QCoreApplication sends each of them to
+// itself as a LanguageChange.
+class LanguageWatch : public QObject
+{
+public:
+    LanguageWatch(QCoreApplication* app, int* generation)
+        : QObject(app)
+        , m_generation(generation)
+    {
+        app->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::LanguageChange && watched == parent())
+            ++*m_generation;
+        return false;
+    }
+
+private:
+    int* m_generation;
+};
+
+// The translations' generation, -1 without an application (nothing is kept).
+int translationGeneration()
+{
+    static int s_generation = 0;
+    static QPointer<LanguageWatch> s_watch;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return -1;
+    if (!s_watch) {
+        // A new application: texts kept under an earlier one are stale.
+        ++s_generation;
+        s_watch = new LanguageWatch(app, &s_generation);
+    }
+    return s_generation;
+}
+
+// The fields of a form kind (key), made by make once per translation: every
+// form of that kind then shares the translated texts and their validator
+// and width makers. GUI thread only, as the forms.
+QList<FieldDescription> translatedOnce(int key, QList<FieldDescription> (*make)(int))
+{
+    static int s_generation = -1;
+    static std::vector<std::pair<int, QList<FieldDescription>>> s_kept;
+    const int generation = translationGeneration();
+    if (generation < 0)
+        return make(key);
+    if (generation != s_generation) {
+        s_kept.clear();
+        s_generation = generation;
+    }
+    for (const auto& [kind, fields] : s_kept) {
+        if (kind == key)
+            return fields;
+    }
+    s_kept.emplace_back(key, make(key));
+    return s_kept.back().second;
+}
+
+enum FormKind { WGS84 = 100, DMS, DDM, UTM }; // MGRS: its precision
+
+} // namespace
+
 QString widestNumber(const QFontMetrics& fm, int count, int decimals)
 {
     // Measured once per font (metrics of one font compare equal): every form
@@ -117,7 +185,10 @@ QString widestNumber(const QFontMetrics& fm, int count, int decimals)
     return text;
 }
 
-QList<FieldDescription> mgrsFieldDescriptions(int digits)
+namespace {
+
+// The forms' fields with their texts translated now.
+QList<FieldDescription> makeMgrsFieldDescriptions(int digits)
 {
     // Grid references use ASCII digits, which the fields show.
     const auto widestDigits = [digits](const QFontMetrics& fm) { return widestNumber(fm, digits, 0); };
@@ -138,7 +209,7 @@ QList<FieldDescription> mgrsFieldDescriptions(int digits)
     };
 }
 
-QList<FieldDescription> wgs84FieldDescriptions()
+QList<FieldDescription> makeWgs84FieldDescriptions()
 {
     const auto degreesValidator = [](double range) {
         return [range](QObject* parent) {
@@ -162,6 +233,8 @@ QList<FieldDescription> wgs84FieldDescriptions()
     };
 }
 
+} // namespace
+
 QString ddmMinutesDescription(bool bLat)
 {
     return (bLat ? QCoreApplication::translate("Dms", "Minutes of latitude below 60, up to %1 decimals")
@@ -169,7 +242,9 @@ QString ddmMinutesDescription(bool bLat)
         .arg(kDdmMinuteDecimals);
 }
 
-QList<FieldDescription> angleFieldDescriptions(bool bSeconds)
+namespace {
+
+QList<FieldDescription> makeAngleFieldDescriptions(bool bSeconds)
 {
     const int minuteDecimals = bSeconds ? 0 : kDdmMinuteDecimals;
     const QString degreesInvalid = QCoreApplication::translate("Dms", "Not a valid number of degrees: \"%1\"");
@@ -182,7 +257,9 @@ QList<FieldDescription> angleFieldDescriptions(bool bSeconds)
     const QString secondsRefused =
         QCoreApplication::translate("Dms", "Input refused: the field takes seconds below 60, up to %1 decimals")
             .arg(kDmsSecondDecimals);
-    const auto part = [](int intDigits, int decimals, double limit, bool bBelow) {
+    // The validator makers capture no more than std::function keeps in
+    // place: copying a description allocates nothing.
+    const auto part = [](int intDigits, int decimals, int limit, bool bBelow) {
         return [=](QObject* p) { return new PartValidator(intDigits, decimals, limit, bBelow, p); };
     };
     const auto width = [](int count, int decimals) {
@@ -191,8 +268,10 @@ QList<FieldDescription> angleFieldDescriptions(bool bSeconds)
     const int minuteLength = minuteDecimals > 0 ? 3 + minuteDecimals : 2;
     const int secondLength = 3 + kDmsSecondDecimals;
     QList<FieldDescription> fields;
+    fields.reserve(bSeconds ? 8 : 6);
     // Both axes alike: degrees, minutes, seconds, then the hemisphere box.
     for (const bool bLat : {true, false}) {
+        const qsizetype first = fields.size();
         const int degreeDigits = bLat ? 2 : 3;
         const int hemiIndex = int(fields.size()) + (bSeconds ? 3 : 2);
         const QString degreesRefused =
@@ -207,26 +286,27 @@ QList<FieldDescription> angleFieldDescriptions(bool bSeconds)
         h.hemisphereLetters = bLat ? QStringLiteral("NS") : QStringLiteral("EW");
         d.fullLength = degreeDigits;
         m.fullLength = minuteLength;
-        QList<FieldDescription> parts {d, m};
+        fields.append(std::move(d));
+        fields.append(std::move(m));
         if (bSeconds) {
             FieldDescription sec {FieldRole::Seconds, {}, secondsInvalid, secondsRefused, secondLength,
                                   part(2, kDmsSecondDecimals, 60, true), width(secondLength, kDmsSecondDecimals),
                                   false};
             sec.fullLength = secondLength;
-            parts.append(sec);
+            fields.append(std::move(sec));
         }
-        parts.append(h);
-        for (FieldDescription& desc : parts) {
+        fields.append(std::move(h));
+        for (qsizetype k = first; k < fields.size(); ++k) {
+            FieldDescription& desc = fields[k];
             desc.bSeparatorsAdvance = true;
             desc.hemisphereField = hemiIndex;
             desc.bFixedWidth = true;
-            fields.append(desc);
         }
     }
     return fields;
 }
 
-QList<FieldDescription> utmFieldDescriptions()
+QList<FieldDescription> makeUtmFieldDescriptions()
 {
     const auto width = [](int count) { return [=](const QFontMetrics& fm) { return widestNumber(fm, count, 0); }; };
     FieldDescription zone {FieldRole::Zone, {}, QCoreApplication::translate("Utm", "Not a valid zone: \"%1\""),
@@ -259,6 +339,28 @@ QList<FieldDescription> utmFieldDescriptions()
         desc.hemisphereField = 1;
     }
     return fields;
+}
+
+} // namespace
+
+QList<FieldDescription> mgrsFieldDescriptions(int digits)
+{
+    return translatedOnce(digits, [](int key) { return makeMgrsFieldDescriptions(key); });
+}
+
+QList<FieldDescription> wgs84FieldDescriptions()
+{
+    return translatedOnce(WGS84, [](int) { return makeWgs84FieldDescriptions(); });
+}
+
+QList<FieldDescription> angleFieldDescriptions(bool bSeconds)
+{
+    return translatedOnce(bSeconds ? DMS : DDM, [](int key) { return makeAngleFieldDescriptions(key == DMS); });
+}
+
+QList<FieldDescription> utmFieldDescriptions()
+{
+    return translatedOnce(UTM, [](int) { return makeUtmFieldDescriptions(); });
 }
 
 // --- text arriving in a field ----------------------------------------------
@@ -779,7 +881,7 @@ QValidator::State PartValidator::validate(QString& input, int&) const
     if (intLength > m_intDigits || decimals > m_decimals || (point >= 0 && m_decimals == 0))
         return Invalid;
     for (qsizetype k = 0; k < input.size(); ++k) {
-        if (k != point && !isAsciiDigit(input[k]))
+        if (k != point && !isAsciiDigit(input.at(k)))
             return Invalid;
     }
     if (intLength == 0)

@@ -280,16 +280,19 @@ int FormEditor::indexOf(const QObject* watched) const
     return -1;
 }
 
-void FormEditor::addField(QWidget* field, FieldDescription desc)
+void FormEditor::setFieldDescriptions(const QList<FieldDescription>& descs)
+{
+    m_descriptions = descs;
+    m_fields.reserve(descs.size());
+}
+
+void FormEditor::addField(QWidget* field)
 {
     const int i = int(m_fields.size());
-    Field f;
-    f.widget = field;
-    f.desc = std::move(desc);
-    f.description = field->accessibleDescription();
-    m_fields.append(std::move(f));
-    if (!m_fields[i].desc.accessibleName.isEmpty())
-        field->setAccessibleName(m_fields[i].desc.accessibleName);
+    Q_ASSERT(i < m_descriptions.size());
+    m_fields.append(Field {&std::as_const(m_descriptions)[i], field, nullptr, field->accessibleDescription()});
+    if (!m_fields[i].desc->accessibleName.isEmpty())
+        field->setAccessibleName(m_fields[i].desc->accessibleName);
     field->installEventFilter(this);
     if (auto* box = qobject_cast<QComboBox*>(field)) {
         // A box without a line edit takes drops only through the filter.
@@ -312,14 +315,30 @@ void FormEditor::attachLineEdit(int i)
         return;
     if (le != f.widget)
         le->installEventFilter(this);
-    le->setMaxLength(f.desc.maxLength);
+    le->setMaxLength(f.desc->maxLength);
     le->setReadOnly(m_bReadOnly);
-    if (f.desc.makeValidator && !le->validator())
-        le->setValidator(f.desc.makeValidator(le));
+    if (f.desc->makeValidator && !le->validator())
+        le->setValidator(f.desc->makeValidator(le));
+    f.bEditWatched = false;
+}
+
+void FormEditor::watchEdit(int i)
+{
+    // Until the user reaches the field, its line edit's signals would say
+    // nothing the editor does not know: only the program writes its text
+    // (writeField sets what onTextChanged would), and there is no user text,
+    // refusal, mark or finished edit yet. Every user edit comes with an event
+    // to the field or its box first (focus, key, input method, mouse, drop,
+    // context menu), and the filter connects them at that event.
+    Field& f = m_fields[i];
+    if (f.bEditWatched || !f.edit)
+        return;
+    f.bEditWatched = true;
+    QLineEdit* le = f.edit;
     connect(le, &QLineEdit::textEdited, this, [this, i] { onTextEdited(i); });
     connect(le, &QLineEdit::textChanged, this, [this, i] { onTextChanged(i); });
     connect(le, &QLineEdit::editingFinished, this, [this, i] { onEditingFinished(i); });
-    connect(le, &QLineEdit::inputRejected, this, [this, i] { setRefusal(i, m_fields[i].desc.refusedDescription); });
+    connect(le, &QLineEdit::inputRejected, this, [this, i] { setRefusal(i, m_fields[i].desc->refusedDescription); });
 }
 
 void FormEditor::finishSetUp(QToolButton* reset, bool bRowLeftToRight, const QString& formName)
@@ -338,12 +357,12 @@ void FormEditor::applyLook(bool bRowLeftToRight)
     bool bAnyStretch = false, bAnyFixed = false;
     for (const Field& f : std::as_const(m_fields)) {
         auto* le = qobject_cast<QLineEdit*>(f.widget);
-        if (le && f.desc.longestText)
-            fitToLongest(le, f.desc.longestText, f.desc.bFixedWidth);
-        if (row && f.desc.bStretch)
+        if (le && f.desc->longestText)
+            fitToLongest(le, f.desc->longestText, f.desc->bFixedWidth);
+        if (row && f.desc->bStretch)
             row->setStretchFactor(f.widget, 1);
-        bAnyStretch = bAnyStretch || f.desc.bStretch;
-        bAnyFixed = bAnyFixed || f.desc.bFixedWidth;
+        bAnyStretch = bAnyStretch || f.desc->bStretch;
+        bAnyFixed = bAnyFixed || f.desc->bFixedWidth;
     }
     // Parts of fixed width stay together; the row's extra width goes after them.
     if (row && bAnyFixed && !bAnyStretch)
@@ -626,7 +645,7 @@ void FormEditor::describe(int i)
     const Field& f = m_fields[i];
     QString text = m_session.refusal(i);
     if (text.isEmpty())
-        text = m_session.isMarked(i) && f.edit ? f.desc.invalidDescription.arg(leftToRightIsolated(f.edit->text()))
+        text = m_session.isMarked(i) && f.edit ? f.desc->invalidDescription.arg(leftToRightIsolated(f.edit->text()))
                                                : f.description;
     if (text != f.widget->accessibleDescription())
         f.widget->setAccessibleDescription(text);
@@ -704,11 +723,31 @@ bool FormEditor::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     const int i = indexOf(watched);
+    if (i >= 0 && !m_fields[i].bEditWatched) {
+        switch (type) {
+        case QEvent::FocusIn:
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::Drop:
+        case QEvent::TouchBegin:
+            watchEdit(i);
+            break;
+        default:
+            break;
+        }
+    }
     // A field's width follows its font, style and locale.
     if (type == QEvent::FontChange || type == QEvent::StyleChange || type == QEvent::LocaleChange) {
         auto* le = i >= 0 ? qobject_cast<QLineEdit*>(m_fields[i].widget) : nullptr;
-        if (le && le == watched && m_fields[i].desc.longestText)
-            fitToLongest(le, m_fields[i].desc.longestText, m_fields[i].desc.bFixedWidth);
+        if (le && le == watched && m_fields[i].desc->longestText)
+            fitToLongest(le, m_fields[i].desc->longestText, m_fields[i].desc->bFixedWidth);
         return false;
     }
     // The box makes its popup list on first use, and making it costs more
@@ -744,7 +783,7 @@ bool FormEditor::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         // Separators, hemisphere letters and Backspace of a typed position.
-        if (!bTaken && type == QEvent::KeyPress && m_fields[i].desc.bSeparatorsAdvance) {
+        if (!bTaken && type == QEvent::KeyPress && m_fields[i].desc->bSeparatorsAdvance) {
             bTaken = typeAsWritten(i, static_cast<QKeyEvent*>(event));
             // A host that reacts to the focus moving on may delete the widget.
             if (!self) {
@@ -785,7 +824,7 @@ bool FormEditor::eventFilter(QObject* watched, QEvent* event)
             if (m_fields[i].edit) {
                 if ((bReturn || bLeaving) && !acceptsText(i))
                     finishRefused(i, event, bReturn);
-                else if (ke && m_fields[i].desc.bSeparatorsAdvance)
+                else if (ke && m_fields[i].desc->bSeparatorsAdvance)
                     moveOnWhenFull(i, textBefore);
             } else if ((bReturn || bLeaving) && m_session.isChanged(i)) {
                 // A choice that a typed position changed (its hemisphere)
@@ -829,7 +868,7 @@ bool FormEditor::eventFilter(QObject* watched, QEvent* event)
 
 int FormEditor::fullLength(int i) const
 {
-    return m_fields.at(i).desc.fullLength;
+    return m_fields.at(i).desc->fullLength;
 }
 
 namespace {
@@ -867,8 +906,8 @@ bool FormEditor::typeAsWritten(int i, const QKeyEvent* event)
             moveTo(i, i + 1, true);
         return true;
     }
-    const int axis = m_fields[i].desc.hemisphereField;
-    if (c == QLatin1Char('-') && m_fields[i].desc.bSignSetsHemisphere && axis >= 0) {
+    const int axis = m_fields[i].desc->hemisphereField;
+    if (c == QLatin1Char('-') && m_fields[i].desc->bSignSetsHemisphere && axis >= 0) {
         setHemisphere(axis, 1, i);
         return true;
     }
@@ -895,7 +934,7 @@ bool FormEditor::typeAsWritten(int i, const QKeyEvent* event)
     }
     // The letter of another axis goes there.
     int first = 0;
-    while (first < m_fields.size() && m_fields[first].desc.hemisphereField != box)
+    while (first < m_fields.size() && m_fields[first].desc->hemisphereField != box)
         ++first;
     if (moveTo(i, first, true))
         setHemisphere(box, item, first);
@@ -950,7 +989,7 @@ bool FormEditor::hemisphereOf(QChar c, int* box, int* item) const
     // The items' own (translated) letters first, then the letters N, S, E, W.
     for (const bool bOwn : {true, false}) {
         for (int b = 0; b < m_fields.size(); ++b) {
-            const QString& letters = m_fields[b].desc.hemisphereLetters;
+            const QString& letters = m_fields[b].desc->hemisphereLetters;
             const auto* cbx = qobject_cast<const QComboBox*>(m_fields[b].widget);
             if (letters.isEmpty() || !cbx)
                 continue;
@@ -978,11 +1017,10 @@ MgrsEdit::MgrsEdit(int precision, QWidget* widget)
 {
     m_ui->setupUi(container());
     m_ui->tbReset->setIcon(formPicture(QStringLiteral(":/style/arrow_back.svg")));
-    reserveFields(3);
-    const QList<FieldDescription> descs = mgrsFieldDescriptions(m_precision);
-    addField(m_ui->cbxZone, descs[Square]);
-    addField(m_ui->leEast, descs[East]);
-    addField(m_ui->leNorth, descs[North]);
+    setFieldDescriptions(mgrsFieldDescriptions(m_precision));
+    addField(m_ui->cbxZone); // Square
+    addField(m_ui->leEast);
+    addField(m_ui->leNorth);
     m_bWritingChoice = true;
     setDefaultMgrsSquares();
     m_bWritingChoice = false;
@@ -1217,10 +1255,9 @@ Wgs84Edit::Wgs84Edit(QWidget* parent)
     lonPart->addWidget(m_ui->tbReset);
     new WrappingRow(container(), latPart, lonPart);
     m_ui->tbReset->setIcon(formPicture(QStringLiteral("icon:arrow_back.svg")));
-    reserveFields(2);
-    const QList<FieldDescription> descs = wgs84FieldDescriptions();
-    addField(m_ui->leLat, descs[Lat]);
-    addField(m_ui->leLon, descs[Lon]);
+    setFieldDescriptions(wgs84FieldDescriptions());
+    addField(m_ui->leLat); // Lat
+    addField(m_ui->leLon);
     finishSetUp(m_ui->tbReset, false, QStringLiteral("Wgs84"));
 }
 
@@ -1324,15 +1361,13 @@ DmsEdit::DmsEdit(bool bSeconds, QWidget* parent)
         m_ui->leLatMin->setAccessibleDescription(ddmMinutesDescription(true));
         m_ui->leLonMin->setAccessibleDescription(ddmMinutesDescription(false));
     }
-    const QList<FieldDescription> descs = angleFieldDescriptions(bSeconds);
-    reserveFields(descs.size());
-    int next = 0;
+    setFieldDescriptions(angleFieldDescriptions(bSeconds));
     for (QWidget* part : {static_cast<QWidget*>(m_ui->leLatDeg), static_cast<QWidget*>(m_ui->leLatMin),
                           static_cast<QWidget*>(m_ui->leLatSec), static_cast<QWidget*>(m_ui->cbxLatHemi),
                           static_cast<QWidget*>(m_ui->leLonDeg), static_cast<QWidget*>(m_ui->leLonMin),
                           static_cast<QWidget*>(m_ui->leLonSec), static_cast<QWidget*>(m_ui->cbxLonHemi)}) {
         if (part)
-            addField(part, descs[next++]);
+            addField(part);
     }
     // Written positions keep their order: latitude, then longitude, each
     // from degrees to the hemisphere.
@@ -1396,12 +1431,10 @@ UtmEdit::UtmEdit(QWidget* parent)
 {
     m_ui->setupUi(container());
     m_ui->tbReset->setIcon(formPicture(QStringLiteral("icon:arrow_back.svg")));
-    reserveFields(4);
-    const QList<FieldDescription> descs = utmFieldDescriptions();
-    int next = 0;
+    setFieldDescriptions(utmFieldDescriptions());
     for (QWidget* part : {static_cast<QWidget*>(m_ui->leZone), static_cast<QWidget*>(m_ui->cbxHemi),
                           static_cast<QWidget*>(m_ui->leEast), static_cast<QWidget*>(m_ui->leNorth)})
-        addField(part, descs[next++]);
+        addField(part);
     // A UTM reference keeps its written order: zone, hemisphere, easting, northing.
     finishSetUp(m_ui->tbReset, true, QStringLiteral("Utm"));
 }

@@ -145,11 +145,13 @@ protected:
 
     // The widget the form file is set up on.
     QWidget* container() const { return m_container; }
-    // Adds a field of the form file (a line edit, or a box whose choice is
+    // The form's fields as data, before the first addField: descs[i]
+    // describes field i. The list is kept as it is, shared by every form of
+    // the kind (see mgrsFieldDescriptions), and room for the fields is made once.
+    void setFieldDescriptions(const QList<FieldDescription>& descs);
+    // Adds the next field of the form file (a line edit, or a box whose choice is
     // the field; an editable box's line edit goes with it).
-    void addField(QWidget* field, FieldDescription desc);
-    // Room for the form's count fields, before the first addField.
-    void reserveFields(int count) { m_fields.reserve(count); }
+    void addField(QWidget* field);
     // Called once the fields are added: the reset button, whether the row
     // keeps its order in right-to-left layouts, and the form's name, which
     // the host takes while it has none.
@@ -186,16 +188,20 @@ protected:
 private:
     struct Field
     {
-        FieldDescription desc;
+        const FieldDescription* desc; // in m_descriptions
         QWidget* widget = nullptr;
         QLineEdit* edit = nullptr;
         QString description; // the form file's accessible description
         bool bEditing = false; // a textEdited comes before its textChanged
+        bool bEditWatched = false; // the line edit's signals are connected
     };
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void filterAppEvent(QObject* watched, QEvent* event);
     void deliverReport();
+    // Connects the signals of field i's line edit, at the first event of the
+    // user's that reaches the field.
+    void watchEdit(int i);
     void onTextEdited(int i);
     void onTextChanged(int i);
     void onEditingFinished(int i);
@@ -226,6 +232,7 @@ private:
     QWidget* m_container;
     QPointer<QLayout> m_layout; // the host's row, where the editor made it
     QToolButton* m_reset = nullptr;
+    QList<FieldDescription> m_descriptions; // never written: shared, fields refer into it
     QList<Field> m_fields;
     EditSession m_session;
     PositionText* m_text;
