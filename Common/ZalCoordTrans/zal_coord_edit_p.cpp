@@ -210,7 +210,12 @@ QList<FieldDescription> utmFieldDescriptions()
                                return fm.horizontalAdvance(ups) > fm.horizontalAdvance(digits) ? ups : digits;
                            },
                            false};
+    // "UPS" is full at its third letter, a zone number at its second digit.
     zone.fullLength = 2;
+    zone.fullLengthIn = [](const std::function<QString(int)>& textOf) {
+        const QString typed = textOf(0);
+        return !typed.isEmpty() && typed.front().isLetter() ? 3 : 2;
+    };
     zone.bFixedWidth = true;
     FieldDescription hemi {FieldRole::Hemisphere, {}, {}, {}, 1, {}, {}, false};
     hemi.hemisphereLetters = QStringLiteral("NS");
@@ -223,6 +228,8 @@ QList<FieldDescription> utmFieldDescriptions()
                             QCoreApplication::translate("Utm", "Not a valid northing: \"%1\""), metresRefused.arg(7), 7,
                             [](QObject* p) { return new PartValidator(7, 0, 9999999, false, p); }, width(7), true};
     north.fullLength = 7;
+    // Eastings have six digits in UTM zones, seven in UPS.
+    east.fullLengthIn = [](const std::function<QString(int)>& textOf) { return zoneNumber(textOf(0)) == 0 ? 7 : 6; };
     QList<FieldDescription> fields {zone, hemi, east, north};
     // The hemisphere choice is the second field.
     for (FieldDescription& desc : fields) {
@@ -756,6 +763,128 @@ QValidator::State PartValidator::validate(QString& input, int&) const
     if (m_bBelowLimit ? value >= m_limit : value > m_limit)
         return Invalid;
     return point == input.size() - 1 ? Intermediate : Acceptable;
+}
+
+// --- typing a position as it is written -------------------------------------
+
+namespace {
+
+// The keys that separate the parts of a written position.
+bool isSeparator(QChar c)
+{
+    static const QString separators = QStringLiteral(" \u00b0'\"\u2032\u2033:,");
+    return separators.contains(c);
+}
+
+// The hemisphere choice and item a typed letter names: the items' own
+// (translated) letters first, then the letters N, S, E, W. False for none.
+bool hemisphereOf(const QList<FieldDescription>& fields, QChar c,
+                  const std::function<QStringList(int)>& choiceItems, int* box, int* item)
+{
+    const QChar upper = c.toUpper();
+    for (const bool bOwn : {true, false}) {
+        for (int b = 0; b < fields.size(); ++b) {
+            const QString& letters = fields[b].hemisphereLetters;
+            if (letters.isEmpty())
+                continue;
+            const QStringList items = choiceItems(b);
+            for (int k = 0; k < 2 && k < items.size(); ++k) {
+                const QString& own = items.at(k);
+                const QChar letter = bOwn ? (own.isEmpty() ? QChar() : own.front().toUpper()) : letters.at(k);
+                if (letter == upper) {
+                    *box = b;
+                    *item = k;
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+TypingStep typingStep(const QList<FieldDescription>& fields, int i, const TypedPart& part, const TypedKey& key,
+                         const std::function<QStringList(int)>& choiceItems)
+{
+    TypingStep step;
+    const int count = int(fields.size());
+    // Keys with Ctrl, Alt or Meta are the field's (shortcuts, editing).
+    if (i < 0 || i >= count || !fields[i].bSeparatorsAdvance
+        || (key.modifiers & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
+        return step;
+    // A part whose whole text is selected (as the focus moving on leaves
+    // it) holds nothing: what is typed replaces it.
+    const bool bHolds =
+        part.bChoice ? part.current >= 0 : !part.text.isEmpty() && part.selectionLength != part.text.size();
+    if (key.key == Qt::Key_Backspace && (part.bChoice || part.text.isEmpty())) {
+        step.bTaken = true;
+        if (i > 0) {
+            step.moveTo = i - 1;
+            step.bSelectAll = false;
+        }
+        return step;
+    }
+    if (key.text.size() != 1)
+        return step;
+    const QChar c = key.text.front();
+    if (isSeparator(c)) {
+        step.bTaken = true;
+        if (bHolds && i + 1 < count)
+            step.moveTo = i + 1;
+        return step;
+    }
+    const int axis = fields[i].hemisphereField;
+    if (c == QLatin1Char('-') && fields[i].bSignSetsHemisphere && axis >= 0) {
+        step.bTaken = true;
+        step.hemisphere = axis;
+        step.hemisphereItem = 1;
+        return step;
+    }
+    if (!c.isLetter())
+        return step;
+    // A letter that the part itself takes ("UPS") is the part's.
+    if (!part.bChoice && part.validator && part.selectionLength == 0) {
+        QString typed = part.text;
+        typed.insert(part.cursor, c);
+        int pos = part.cursor + 1;
+        if (part.validator->validate(typed, pos) != QValidator::Invalid)
+            return step;
+    }
+    int box = -1, item = -1;
+    if (!hemisphereOf(fields, c, choiceItems, &box, &item))
+        return step;
+    step.bTaken = true;
+    step.hemisphere = box;
+    step.hemisphereItem = item;
+    if (box == axis) {
+        // After the numbers before it (degrees, minutes, seconds; the UTM
+        // zone) the letter ends them: typing goes on after the box.
+        if (!part.bChoice && bHolds && i < box && box + 1 < count)
+            step.moveTo = box + 1;
+        return step;
+    }
+    // The letter of another axis goes there, to its first part.
+    int first = 0;
+    while (first < count && fields[first].hemisphereField != box)
+        ++first;
+    if (first >= count)
+        return step;
+    step.moveTo = first;
+    step.bHemisphereAfterMove = true;
+    return step;
+}
+
+int partAfterKey(const QList<FieldDescription>& fields, int i, const QString& before, const QString& after,
+                 int cursor, const std::function<QString(int)>& textOf)
+{
+    if (i < 0 || i + 1 >= fields.size() || !fields[i].bSeparatorsAdvance)
+        return -1;
+    const FieldDescription& desc = fields[i];
+    const int full = desc.fullLengthIn ? desc.fullLengthIn(textOf) : desc.fullLength;
+    if (full <= 0 || after == before || after.size() < full || cursor != after.size())
+        return -1;
+    return i + 1;
 }
 
 } // namespace ZalCoordWidget
