@@ -681,6 +681,98 @@ void CoordinateEditor::edit(int i, const QString& text)
     updateAcceptable();
 }
 
+int CoordinateEditor::typed(int i, const QString& text, int cursor)
+{
+    if (m_bReadOnly || i < 0 || i >= m_form.fields.size() || m_form.fields.at(i).kind != QuickField::Text)
+        return -1;
+    const QString before = m_form.fields.at(i).text;
+    edit(i, text);
+    const int to = partAfterKey(descriptions(), i, before, text, cursor,
+                                [this](int k) { return m_form.fields.at(k).text; });
+    if (to >= 0) {
+        m_session.moveEdit(i, to);
+        watchNextAction();
+    }
+    return to;
+}
+
+QVariantMap CoordinateEditor::keyPressed(int i, int key, const QString& text, int modifiers, int cursor,
+                                         int selectionStart, int selectionLength)
+{
+    QVariantMap result {{QStringLiteral("taken"), false}, {QStringLiteral("moveTo"), -1},
+                        {QStringLiteral("selectAll"), true}};
+    if (i < 0 || i >= m_form.fields.size())
+        return result;
+    // A key in the field: the reason of the last refusal is told no more.
+    setRefusal(i, QString());
+    if (m_bReadOnly)
+        return result;
+    const QuickField& f = m_form.fields.at(i);
+    TypedPart part;
+    part.bChoice = f.kind != QuickField::Text;
+    part.text = f.text;
+    part.cursor = cursor;
+    part.selectionLength = selectionLength;
+    part.current = f.current;
+    part.validator = f.validator;
+    const auto mods = Qt::KeyboardModifiers(modifiers);
+    const TypingStep step = typingStep(descriptions(), i, part, {key, text, mods},
+                                       [this](int b) { return m_form.fields.at(b).items; });
+    if (step.hemisphere >= 0 && !step.bHemisphereAfterMove)
+        setHemisphere(step.hemisphere, step.hemisphereItem, i);
+    if (step.moveTo >= 0) {
+        m_session.moveEdit(i, step.moveTo);
+        watchNextAction();
+    }
+    if (step.hemisphere >= 0 && step.bHemisphereAfterMove)
+        setHemisphere(step.hemisphere, step.hemisphereItem, step.moveTo);
+    result[QStringLiteral("moveTo")] = step.moveTo;
+    result[QStringLiteral("selectAll")] = step.bSelectAll;
+    if (step.bTaken) {
+        result[QStringLiteral("taken")] = true;
+        return result;
+    }
+    // A character the text field's validator or length refuses: the field
+    // tells why, as the widget's fields do.
+    const bool bPrintable = text.size() == 1 && text.front().isPrint()
+        && !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (f.kind == QuickField::Text && bPrintable && !f.desc.refusedDescription.isEmpty()
+        && !fieldTakesText(f.text, selectionLength > 0 ? selectionStart : cursor, selectionLength,
+                           f.desc.maxLength, f.validator, text)) {
+        setRefusal(i, f.desc.refusedDescription);
+        result[QStringLiteral("taken")] = true;
+    }
+    return result;
+}
+
+QList<FieldDescription> CoordinateEditor::descriptions() const
+{
+    QList<FieldDescription> descs;
+    for (const QuickField& f : m_form.fields)
+        descs.append(f.desc);
+    return descs;
+}
+
+void CoordinateEditor::setHemisphere(int box, int item, int typedIn)
+{
+    QuickField& f = m_form.fields[box];
+    if (f.current == item)
+        return;
+    f.current = item;
+    m_session.carryChange(typedIn);
+    m_model->changed(box, {FieldModel::CurrentRole});
+    watchNextAction();
+    updateAcceptable();
+}
+
+void CoordinateEditor::setRefusal(int i, const QString& reason)
+{
+    if (m_session.refusal(i) == reason)
+        return;
+    m_session.setRefusal(i, reason);
+    m_model->changed(i, {FieldModel::DescriptionRole});
+}
+
 void CoordinateEditor::finish(int i)
 {
     if (i < 0 || i >= m_form.fields.size() || !m_session.isChanged(i))

@@ -19,6 +19,7 @@
 #include <QQuickItem>
 #include <QStringList>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -169,6 +170,17 @@ public:
     // What the user did, told by CoordinateField.qml.
     // Typed or deleted in field i (a text field, an editable square box).
     Q_INVOKABLE void edit(int i, const QString& text);
+    // The user's key typed in text field i, its cursor at cursor: edit(i,
+    // text), and the field typing moves on to from a full part (-1: stays).
+    Q_INVOKABLE int typed(int i, const QString& text, int cursor);
+    // A key pressed in field i before the field gets it (a text field's
+    // cursor and selection; 0 for a choice), as a position is typed as it is
+    // written: {taken: the form took the key, the field must not get it;
+    // moveTo: the field typing goes on in, -1: stays; selectAll: its text
+    // selected, else the cursor at its end}. A key the text field would
+    // refuse is taken, and its reason told in the field's description.
+    Q_INVOKABLE QVariantMap keyPressed(int i, int key, const QString& text, int modifiers, int cursor,
+                                       int selectionStart, int selectionLength);
     // Field i lost the focus.
     Q_INVOKABLE void finish(int i);
     // Return or Enter in field i; false when the field's text ends no edit
@@ -231,6 +243,10 @@ private:
     void applyHostSquares();
 
     void show(const QPointF& pos);
+    QList<ZalCoordWidget::FieldDescription> descriptions() const;
+    // Picks item of hemisphere choice box, a change of the edit of field typedIn.
+    void setHemisphere(int box, int item, int typedIn);
+    void setRefusal(int i, const QString& reason);
     bool isAcceptable(int i) const;
     void deliverReport();
     void markAfterReport(const QPointF& pos);

@@ -32,6 +32,21 @@ QPointF radians(double lat, double lon)
     return {lon * ZalCoordTrans::deg2rad(), lat * ZalCoordTrans::deg2rad()};
 }
 
+// Sends c as a key click to target (a widget or a window): '\b' is
+// Backspace, '\n' Return; any other character types itself.
+template<typename Target>
+void clickKey(Target* target, QChar c)
+{
+    if (c == QLatin1Char('\b'))
+        return QTest::keyClick(target, Qt::Key_Backspace);
+    if (c == QLatin1Char('\n'))
+        return QTest::keyClick(target, Qt::Key_Return);
+    // Qt's key codes of Latin-1 characters are their upper-case code points.
+    const Qt::Key key = c.unicode() < 0x100 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+    QTest::sendKeyEvent(QTest::Press, target, key, QString(c), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, target, key, QString(c), Qt::NoModifier);
+}
+
 // A choice's field text: its current item.
 QString widgetFieldText(QWidget* field)
 {
@@ -56,6 +71,8 @@ private Q_SLOTS:
     void shownTexts();
     void typedTexts_data();
     void typedTexts();
+    void typedAsWritten_data();
+    void typedAsWritten();
     void accessibleTexts_data();
     void accessibleTexts();
     void readmeExample();
@@ -70,6 +87,7 @@ private:
     QStringList itemTexts() const;
     void typeIntoWidget(int i, const QVariant& entry);
     void typeIntoItem(int i, const QVariant& entry);
+    void showInBoth(const QPointF& pos);
 
     QQmlEngine* m_engine = nullptr;
     QQuickWindow* m_window = nullptr;
@@ -320,6 +338,99 @@ void TestQuickForms::typedTexts()
     }
     // Both show the same texts after the edit (digits completed, and so on).
     QCOMPARE(itemTexts(), widgetTexts());
+}
+
+void TestQuickForms::showInBoth(const QPointF& pos)
+{
+    m_widget->setCoordinate(pos, false);
+    m_item->setProperty("coordinate", QVariant::fromValue(ZalCoordTrans::geoCoordinateFromGeographic(pos)));
+}
+
+// A position typed as it is written, key by key from one field on: the edit
+// core decides what each key does, so both front ends end with the same
+// texts, the same reports and, for a refused key, the same reason.
+void TestQuickForms::typedAsWritten_data()
+{
+    QTest::addColumn<DisplayType>("dt");
+    QTest::addColumn<int>("first");          // the field typing starts in, its text selected
+    QTest::addColumn<QString>("keys");       // '\b' Backspace, '\n' Return
+    QTest::addColumn<QStringList>("texts");  // every field's text after the keys
+    QTest::addColumn<int>("reports");        // finished edits reported by the keys
+    QTest::addColumn<int>("refusedField");   // the field telling why a key was refused; -1: none
+    QTest::addColumn<QString>("reason");
+
+    // Shown before the keys: 10° N 20° E.
+    // clang-format off
+    QTest::newRow("DMS blanks") << DisplayType::DMS << 0 << "50 06 39.2 N 8 40 55.6 E\n" << QStringList {"50", "06", "39.2", "N", "8", "40", "55.6", "E"} << 1 << -1 << QString();
+    QTest::newRow("DMS signs, full parts") << DisplayType::DMS << 0 << u"-33°52′07.80″151°12'33.40\"\n"_qs << QStringList {"33", "52", "07.80", "S", "151", "12", "33.40", "E"} << 1 << -1 << QString();
+    QTest::newRow("DMS Backspace goes back") << DisplayType::DMS << 0 << "51\b\b\b2 30 00.00N\n" << QStringList {"52", "30", "00.00", "N", "020", "00", "00.00", "E"} << 1 << -1 << QString();
+    QTest::newRow("DDM letter of the other axis") << DisplayType::DDM << 3 << "008 40.9267W N50 06.6533s\n" << QStringList {"50", "06.6533", "S", "008", "40.9267", "W"} << 1 << -1 << QString();
+    QTest::newRow("UTM zone") << DisplayType::UTM << 0 << "32 N 477000 5551000\n" << QStringList {"32", "N", "477000", "5551000"} << 1 << -1 << QString();
+    QTest::newRow("UTM UPS, seven-digit easting") << DisplayType::UTM << 0 << "UPS s 2000000 2000000\n" << QStringList {"UPS", "S", "2000000", "2000000"} << 1 << -1 << QString();
+    QTest::newRow("DMS degrees refused") << DisplayType::DMS << 0 << "95" << QStringList {"9", "00", "00.00", "N", "020", "00", "00.00", "E"} << 0 << 0 << "Input refused: the field takes whole degrees from 0 to 90";
+    QTest::newRow("DDM minutes refused") << DisplayType::DDM << 1 << "61" << QStringList {"10", "6", "N", "020", "00.0000", "E"} << 0 << 1 << "Input refused: the field takes minutes below 60, up to 4 decimals";
+    QTest::newRow("UTM sign refused") << DisplayType::UTM << 0 << "-" << QStringList {"34", "N", "390399", "1105579"} << 0 << 0 << "Input refused: the field takes zones from 1 to 60, or UPS";
+    QTest::newRow("WGS84 letter refused") << DisplayType::WGS84 << 1 << "x" << QStringList {"10.000000000", "20.000000000"} << 0 << 1 << "Input refused: the field takes degrees from -180 to 180";
+    QTest::newRow("MGRS digit beyond the precision") << DisplayType::MGRS5 << 1 << "123456" << QStringList {"34P CS", "12345", "05578"} << 0 << 1 << "Input refused: the field takes up to 5 digits";
+    // clang-format on
+}
+
+void TestQuickForms::typedAsWritten()
+{
+    QFETCH(DisplayType, dt);
+    QFETCH(int, first);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, texts);
+    QFETCH(int, reports);
+    QFETCH(int, refusedField);
+    QFETCH(QString, reason);
+    makeBoth(dt);
+    showInBoth(radians(10, 20));
+    QSignalSpy widgetEdits(m_widget, &ZalCoordWidget::ZalCoordWidget::coordinateEdited);
+    QSignalSpy widgetInvalid(m_widget, &ZalCoordWidget::ZalCoordWidget::invalidCoordinate);
+    QSignalSpy itemEdits(m_item, SIGNAL(edited()));
+    QSignalSpy itemInvalid(m_item, SIGNAL(invalidCoordinate()));
+
+    m_widget->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_widget));
+    QWidget* start = editor()->fieldWidget(first);
+    start->setFocus();
+    if (auto* le = qobject_cast<QLineEdit*>(start))
+        le->selectAll();
+    for (const QChar c : keys)
+        clickKey(QApplication::focusWidget(), c);
+    QCOMPARE(widgetTexts(), texts);
+    QCOMPARE(widgetEdits.count(), reports);
+    if (refusedField >= 0)
+        QCOMPARE(editor()->fieldWidget(refusedField)->accessibleDescription(), reason);
+    editor()->finishPendingEdit();
+
+    m_window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QObject* field = itemField(first);
+    QMetaObject::invokeMethod(field, "forceActiveFocus");
+    QMetaObject::invokeMethod(field, "selectAll");
+    for (const QChar c : keys)
+        clickKey(m_window, c);
+    QCOMPARE(itemTexts(), texts);
+    QCOMPARE(itemEdits.count(), reports);
+    // A blank typed before a choice opens no list there.
+    for (int i = 0; i < itemFieldCount(); ++i) {
+        if (auto* popup = itemField(i)->property("popup").value<QObject*>())
+            QVERIFY2(!popup->property("visible").toBool(), qPrintable(QString::number(i)));
+    }
+    if (refusedField >= 0) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(itemField(refusedField));
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Description), reason);
+    }
+    // Once both are finished, the same reports and the same position typed.
+    m_elsewhere->forceActiveFocus();
+    QCOMPARE(itemEdits.count(), widgetEdits.count());
+    QCOMPARE(itemInvalid.count(), widgetInvalid.count());
+    if (reports > 0)
+        QCOMPARE(m_item->property("coordinate").value<QGeoCoordinate>(),
+                 ZalCoordTrans::geoCoordinateFromGeographic(m_widget->coordinate()));
 }
 
 void TestQuickForms::accessibleTexts_data()
