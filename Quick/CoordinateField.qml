@@ -35,6 +35,8 @@ FocusScope {
     property alias squaresEditable: core.squaresEditable
     property alias withSurroundingSquares: core.withSurroundingSquares
     property bool withResetButton: false
+    // Whether hovering shows the position in MGRS and degrees, as the widget's tooltip.
+    property bool showToolTip: true
     // The fields, in the order of the row (for hosts and tests).
     readonly property alias fieldCount: fields.count
     function field(i) {
@@ -58,6 +60,19 @@ FocusScope {
 
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight
+
+    // Screen readers hear the whole item as a group described by the shown position.
+    Accessible.role: Accessible.Grouping
+    Accessible.name: core.positionName
+    Accessible.description: core.positionDescription
+
+    // The tooltip reads the fields when the pointer comes (the user may be typing).
+    HoverHandler {
+        id: hover
+    }
+    ToolTip.text: root.showToolTip && hover.hovered ? core.positionText() : ""
+    ToolTip.visible: ToolTip.text !== ""
+    ToolTip.delay: 700
 
     CoordinateEditor {
         id: core

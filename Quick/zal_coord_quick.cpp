@@ -238,6 +238,21 @@ void CoordinateEditor::setItem(QQuickItem* item)
     Q_EMIT itemChanged();
 }
 
+QString CoordinateEditor::positionName() const
+{
+    return ZalCoordWidget::positionName();
+}
+
+QString CoordinateEditor::positionDescription() const
+{
+    return ZalCoordWidget::positionDescription(m_form.read());
+}
+
+QString CoordinateEditor::positionText() const
+{
+    return ZalCoordWidget::positionText(m_form.read());
+}
+
 bool CoordinateEditor::stretches() const
 {
     for (const QuickField& f : m_form.fields) {
@@ -640,6 +655,7 @@ void CoordinateEditor::show(const QPointF& pos)
     }
     delete m_watch;
     updateAcceptable();
+    Q_EMIT positionDescriptionChanged();
 }
 
 // --- what the user did ----------------------------------------------------------------
@@ -912,6 +928,7 @@ void CoordinateEditor::deliverReport()
     if (!m_session.hasUnfinishedChanges())
         delete m_watch;
     updateAcceptable();
+    Q_EMIT positionDescriptionChanged();
     const bool bChanged = pos != m_coordinate;
     m_coordinate = pos;
     // The host's handlers run last: one may delete this editor.

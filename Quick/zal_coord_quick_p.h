@@ -129,6 +129,11 @@ class CoordinateEditor : public QObject
     Q_PROPERTY(QString resetName READ resetName NOTIFY formChanged)
     Q_PROPERTY(QString resetDescription READ resetDescription NOTIFY formChanged)
     Q_PROPERTY(QString resetToolTip READ resetToolTip NOTIFY formChanged)
+    // The accessible name and description of the whole item: the shown
+    // position in both notations ("No position"), kept current on host
+    // positions and finished edits.
+    Q_PROPERTY(QString positionName READ positionName CONSTANT)
+    Q_PROPERTY(QString positionDescription READ positionDescription NOTIFY positionDescriptionChanged)
     // The item whose fields these are: a click outside it finishes the edit.
     Q_PROPERTY(QQuickItem* item READ item WRITE setItem NOTIFY itemChanged)
 
@@ -166,6 +171,11 @@ public:
     QString resetToolTip() const;
     QQuickItem* item() const { return m_item; }
     void setItem(QQuickItem* item);
+    QString positionName() const;
+    QString positionDescription() const;
+    // The tooltip: the position the fields describe (also while the user
+    // types) in both notations; empty without one.
+    Q_INVOKABLE QString positionText() const;
 
     // What the user did, told by CoordinateField.qml.
     // Typed or deleted in field i (a text field, an editable square box).
@@ -219,6 +229,7 @@ Q_SIGNALS:
     void mgrsSquaresChanged();
     void formChanged();
     void itemChanged();
+    void positionDescriptionChanged();
     // A finished edit of the user's: the position (coordinate) or none.
     void edited();
     void invalidCoordinate();

@@ -542,6 +542,32 @@ QString leftToRightIsolated(const QString& text)
     return out.append(QChar(0x2066)).append(text).append(QChar(0x2069));
 }
 
+// The texts of the widget's own context: both front ends read the same catalogue entries.
+QString positionText(const QPointF& geoCoord, const QString& mgrs5)
+{
+    if (geoCoord.isNull())
+        return {};
+    const QString mgrs =
+        mgrs5.isEmpty() ? ZalCoordTrans::mgrsFromGeographic(geoCoord.x(), geoCoord.y(), 5, true) : mgrs5;
+    const double latDeg = geoCoord.y() * ZalCoordTrans::rad2deg();
+    const double lonDeg = geoCoord.x() * ZalCoordTrans::rad2deg();
+    // Each value keeps its own order in right-to-left layouts and translations.
+    return QCoreApplication::translate("ZalCoordWidget::ZalCoordWidget", "MGRS: %1\nlat/lon: %2/%3")
+        .arg(leftToRightIsolated(mgrs), leftToRightIsolated(QString::number(latDeg, 'f', 10)),
+             leftToRightIsolated(QString::number(lonDeg, 'f', 10)));
+}
+
+QString positionDescription(const QPointF& geoCoord, const QString& mgrs5)
+{
+    const QString text = positionText(geoCoord, mgrs5);
+    return text.isEmpty() ? QCoreApplication::translate("ZalCoordWidget::ZalCoordWidget", "No position") : text;
+}
+
+QString positionName()
+{
+    return QCoreApplication::translate("ZalCoordWidget::ZalCoordWidget", "Position");
+}
+
 QString degreesText(const QLocale& locale, double deg)
 {
     QString text = locale.toString(deg, 'f', 9);

@@ -172,6 +172,16 @@ private:
 // field's text keeps its own order also in right-to-left layouts and
 // translations. Empty text stays empty. Copied text never carries them.
 QString leftToRightIsolated(const QString& text);
+// The position in both notations, as the tooltip and the accessible
+// description of a front end tell it ("MGRS: ...\nlat/lon: .../..."), each
+// value a left-to-right run; empty for the null point. mgrs5: the
+// position's 5-digit MGRS reference with blanks when the caller has it.
+QString positionText(const QPointF& geoCoord, const QString& mgrs5 = QString());
+// The accessible description of a front end showing geoCoord:
+// positionText, or "No position".
+QString positionDescription(const QPointF& geoCoord, const QString& mgrs5 = QString());
+// The accessible name of a front end: "Position".
+QString positionName();
 
 // --- MGRS field texts --------------------------------------------------------
 

@@ -88,6 +88,7 @@ private:
     void typeIntoWidget(int i, const QVariant& entry);
     void typeIntoItem(int i, const QVariant& entry);
     void showInBoth(const QPointF& pos);
+    QString itemToolTip() const;
 
     QQmlEngine* m_engine = nullptr;
     QQuickWindow* m_window = nullptr;
@@ -233,6 +234,25 @@ void TestQuickForms::shownTexts()
     QCOMPARE(itemTexts(), widgetTexts());
     QCOMPARE(edited.count(), 0);
     QCOMPARE(m_item->property("acceptableInput").toBool(), m_widget->hasAcceptableInput());
+    // The position told as the whole item's description and, on hovering, its tooltip.
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_item)->text(QAccessible::Description),
+             m_widget->accessibleDescription());
+    QCOMPARE(itemToolTip(), ZalCoordWidget::ZalCoordWidgetPrivate::get(m_widget)->positionText());
+    m_item->setProperty("showToolTip", false);
+    QCOMPARE(itemToolTip(), QString());
+}
+
+QString TestQuickForms::itemToolTip() const
+{
+    // The pointer comes onto the item.
+    QTest::mouseMove(m_window, QPoint(890, 90));
+    QTest::mouseMove(m_window, m_item->mapToScene(QPointF(m_item->width() - 2, m_item->height() / 2)).toPoint());
+    // The item's attached ToolTip.
+    for (QObject* child : m_item->children()) {
+        if (qstrcmp(child->metaObject()->className(), "QQuickToolTipAttached") == 0)
+            return child->property("text").toString();
+    }
+    return QStringLiteral("(no tooltip)");
 }
 
 // Typed rows: a start position shown by the host, then entries typed into
@@ -431,6 +451,8 @@ void TestQuickForms::typedAsWritten()
     if (reports > 0)
         QCOMPARE(m_item->property("coordinate").value<QGeoCoordinate>(),
                  ZalCoordTrans::geoCoordinateFromGeographic(m_widget->coordinate()));
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_item)->text(QAccessible::Description),
+             m_widget->accessibleDescription());
 }
 
 void TestQuickForms::accessibleTexts_data()
