@@ -74,6 +74,56 @@ FocusScope {
     ToolTip.visible: ToolTip.text !== ""
     ToolTip.delay: 700
 
+    // The fields' context menu (the right button on a field): Paste, and the
+    // shown position copied in each notation. Made when it opens. The
+    // handler lies above the fields, which take every press they get; it
+    // only watches, and the fields still get the press.
+    Item {
+        anchors.fill: parent
+        z: 1
+        TapHandler {
+            acceptedButtons: Qt.RightButton
+            onTapped: (eventPoint) => {
+                for (let i = 0; i < fields.count; ++i) {
+                    const f = root.field(i)
+                    if (f && f.contains(root.mapToItem(f, eventPoint.position)))
+                        return root.openMenu(i, eventPoint.position)
+                }
+            }
+        }
+    }
+    Component {
+        id: menuComponent
+        Menu {
+            id: menu
+            property int fieldIndex: -1
+            property var entries: []
+            MenuItem {
+                objectName: "paste"
+                text: qsTranslate("ZalCoordWidget::PositionText", "&Paste")
+                enabled: core.canPaste()
+                onTriggered: {
+                    const f = root.field(menu.fieldIndex)
+                    root.pasteInto(typeof f.cursorPosition === "number" ? f : null, menu.fieldIndex)
+                }
+            }
+            MenuSeparator {}
+            Instantiator {
+                model: menu.entries
+                delegate: MenuItem {
+                    required property var modelData
+                    required property int index
+                    objectName: modelData.name
+                    text: modelData.label
+                    enabled: modelData.enabled
+                    onTriggered: core.copyAs(index)
+                }
+                onObjectAdded: (index, object) => menu.insertItem(index + 2, object)
+            }
+            onClosed: destroy()
+        }
+    }
+
     CoordinateEditor {
         id: core
         item: root
@@ -277,6 +327,11 @@ FocusScope {
 
     function isCopyKey(event) {
         return event.key === Qt.Key_C && event.modifiers === (Qt.ControlModifier | Qt.ShiftModifier)
+    }
+
+    function openMenu(i, position) {
+        const menu = menuComponent.createObject(root, {fieldIndex: i, entries: core.copyEntries()})
+        menu.popup(position)
     }
 
     // A key in field i (input: its text input, or null for a choice) as a

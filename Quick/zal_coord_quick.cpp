@@ -893,6 +893,28 @@ void CoordinateEditor::copyPosition() const
         QGuiApplication::clipboard()->setText(text);
 }
 
+QVariantList CoordinateEditor::copyEntries() const
+{
+    QVariantList entries;
+    for (const CopyEntry& entry : ZalCoordWidget::copyEntries(m_form.read(), m_form.notation, m_form.precision))
+        entries.append(QVariantMap {{QStringLiteral("name"), entry.name},
+                                    {QStringLiteral("label"), entry.label},
+                                    {QStringLiteral("enabled"), !entry.text.isEmpty()}});
+    return entries;
+}
+
+void CoordinateEditor::copyAs(int entry) const
+{
+    const QList<CopyEntry> entries = ZalCoordWidget::copyEntries(m_form.read(), m_form.notation, m_form.precision);
+    if (entry >= 0 && entry < entries.size() && !entries.at(entry).text.isEmpty())
+        QGuiApplication::clipboard()->setText(entries.at(entry).text);
+}
+
+bool CoordinateEditor::canPaste() const
+{
+    return !m_bReadOnly && !QGuiApplication::clipboard()->text().isEmpty();
+}
+
 void CoordinateEditor::resetToDefault()
 {
     if (m_bReadOnly)

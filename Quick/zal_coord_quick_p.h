@@ -208,6 +208,12 @@ public:
     Q_INVOKABLE QString paste(int i, int start, int length);
     // Copies the shown position as text in the form's notation.
     Q_INVOKABLE void copyPosition() const;
+    // The fields' context menu: its entries that copy the position the
+    // fields describe, each {name, label, enabled}; copyAs(k) copies what
+    // entry k names. canPaste: whether its Paste entry can take the clipboard.
+    Q_INVOKABLE QVariantList copyEntries() const;
+    Q_INVOKABLE void copyAs(int entry) const;
+    Q_INVOKABLE bool canPaste() const;
     // The reset button: shows the default position (none: empty fields) as a user's edit.
     Q_INVOKABLE void resetToDefault();
     // Finishes every field the user changed (the user's next action is elsewhere).

@@ -568,6 +568,53 @@ QString positionName()
     return QCoreApplication::translate("ZalCoordWidget::ZalCoordWidget", "Position");
 }
 
+namespace {
+
+// What the copy entries write besides the form's own notation: nine decimals
+// as the WGS84 fields, thousandths of seconds (3 cm), five decimals of
+// minutes (2 cm), whole metres of UTM as GeoConvert writes them.
+constexpr int kDecimalDegreesPrecision = 9;
+constexpr int kSecondsPrecision = 3;
+constexpr int kMinutesPrecision = 5;
+constexpr int kMetresPrecision = 0;
+constexpr int kMgrsPrecisionOfOtherForms = 5;
+
+} // namespace
+
+QList<CopyEntry> copyEntries(const QPointF& geoCoord, ZalCoordTrans::TextNotation notation, int precision)
+{
+    using ZalCoordTrans::TextNotation;
+    const char* const context = "ZalCoordWidget::PositionText";
+    const struct
+    {
+        const char* name;
+        const char* label;
+        TextNotation notation;
+        int precision;
+    } entries[] = {
+        {"copyAsMgrs", QT_TRANSLATE_NOOP("ZalCoordWidget::PositionText", "Copy position as MGRS"), TextNotation::MGRS,
+         notation == TextNotation::MGRS ? precision : kMgrsPrecisionOfOtherForms},
+        {"copyAsDecimalDegrees", QT_TRANSLATE_NOOP("ZalCoordWidget::PositionText", "Copy position as decimal degrees"),
+         TextNotation::DecimalDegrees, kDecimalDegreesPrecision},
+        {"copyAsDegreesMinutesSeconds",
+         QT_TRANSLATE_NOOP("ZalCoordWidget::PositionText", "Copy position as degrees, minutes, seconds"),
+         TextNotation::DegreesMinutesSeconds, kSecondsPrecision},
+        {"copyAsDegreesDecimalMinutes",
+         QT_TRANSLATE_NOOP("ZalCoordWidget::PositionText", "Copy position as degrees and decimal minutes"),
+         TextNotation::DegreesDecimalMinutes, kMinutesPrecision},
+        {"copyAsUtm", QT_TRANSLATE_NOOP("ZalCoordWidget::PositionText", "Copy position as UTM"), TextNotation::UTM,
+         kMetresPrecision},
+    };
+    QList<CopyEntry> result;
+    for (const auto& entry : entries) {
+        const QString text = geoCoord.isNull() ? QString()
+                                               : ZalCoordTrans::textFromGeographic(geoCoord.x(), geoCoord.y(),
+                                                                                   entry.notation, entry.precision);
+        result.append({QLatin1String(entry.name), QCoreApplication::translate(context, entry.label), text});
+    }
+    return result;
+}
+
 QString degreesText(const QLocale& locale, double deg)
 {
     QString text = locale.toString(deg, 'f', 9);

@@ -183,6 +183,18 @@ QString positionDescription(const QPointF& geoCoord, const QString& mgrs5 = QStr
 // The accessible name of a front end: "Position".
 QString positionName();
 
+// One of the fields' context menu entries that copy the shown position.
+struct CopyEntry
+{
+    QString name;  // object name of the entry ("copyAsMgrs")
+    QString label; // "Copy position as MGRS"
+    QString text;  // what it copies; empty (the entry disabled) without a position
+};
+// The copy entries of a form in notation with precision showing geoCoord:
+// MGRS (at the form's precision, 5 digits in the other forms), decimal
+// degrees, degrees-minutes-seconds, degrees and decimal minutes, UTM.
+QList<CopyEntry> copyEntries(const QPointF& geoCoord, ZalCoordTrans::TextNotation notation, int precision);
+
 // --- MGRS field texts --------------------------------------------------------
 
 // "32 U M A": the longest square name a user types, blanks between every part.

@@ -11,7 +11,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -73,6 +77,8 @@ private Q_SLOTS:
     void typedTexts();
     void typedAsWritten_data();
     void typedAsWritten();
+    void contextMenu_data();
+    void contextMenu();
     void accessibleTexts_data();
     void accessibleTexts();
     void readmeExample();
@@ -89,6 +95,8 @@ private:
     void typeIntoItem(int i, const QVariant& entry);
     void showInBoth(const QPointF& pos);
     QString itemToolTip() const;
+    QMenu* openWidgetMenu(int i) const;
+    QObject* openItemMenu(int i) const;
 
     QQmlEngine* m_engine = nullptr;
     QQuickWindow* m_window = nullptr;
@@ -102,7 +110,7 @@ void TestQuickForms::initTestCase()
     m_engine = new QQmlEngine(this);
     m_engine->addImportPath(QStringLiteral(ZAL_QML_IMPORT_DIR));
     m_window = new QQuickWindow;
-    m_window->resize(900, 100);
+    m_window->resize(900, 400); // room for the fields' context menu
     m_elsewhere = new QQuickItem(m_window->contentItem());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
@@ -453,6 +461,111 @@ void TestQuickForms::typedAsWritten()
                  ZalCoordTrans::geoCoordinateFromGeographic(m_widget->coordinate()));
     QCOMPARE(QAccessible::queryAccessibleInterface(m_item)->text(QAccessible::Description),
              m_widget->accessibleDescription());
+}
+
+QMenu* TestQuickForms::openWidgetMenu(int i) const
+{
+    QWidget* field = editor()->fieldWidget(i);
+    if (auto* box = qobject_cast<QComboBox*>(field); box && box->lineEdit())
+        field = box->lineEdit();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), field->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(field, &event);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QObject* TestQuickForms::openItemMenu(int i) const
+{
+    auto* field = qobject_cast<QQuickItem*>(itemField(i));
+    QTest::mouseClick(m_window, Qt::RightButton, {}, field->mapToScene(QPointF(4, field->height() / 2)).toPoint());
+    for (QObject* child : m_item->children()) {
+        if (child->inherits("QQuickMenu") && child->property("visible").toBool())
+            return child;
+    }
+    return nullptr;
+}
+
+// The fields' context menus: the same copy entries in both, copying the same
+// texts, and a Paste entry that takes a whole position.
+void TestQuickForms::contextMenu_data()
+{
+    QTest::addColumn<DisplayType>("dt");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QPointF>("pos");
+    QTest::newRow("MGRS5 easting") << DisplayType::MGRS5 << 1 << radians(52.52, 13.4);
+    QTest::newRow("MGRS7 square") << DisplayType::MGRS7 << 0 << radians(-33.87, 151.21);
+    QTest::newRow("WGS84 longitude") << DisplayType::WGS84 << 1 << radians(0.0001, -0.0001);
+    QTest::newRow("DMS hemisphere") << DisplayType::DMS << 3 << radians(85.5, 10.25);
+    QTest::newRow("DDM minutes") << DisplayType::DDM << 1 << radians(-45.12, -170.98);
+    QTest::newRow("UTM zone") << DisplayType::UTM << 0 << radians(10, 20);
+    QTest::newRow("MGRS5 no position") << DisplayType::MGRS5 << 2 << QPointF();
+}
+
+void TestQuickForms::contextMenu()
+{
+    QFETCH(DisplayType, dt);
+    QFETCH(int, field);
+    QFETCH(QPointF, pos);
+    makeBoth(dt);
+    showInBoth(pos);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+
+    m_widget->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_widget));
+    QStringList names, labels, copied;
+    QList<bool> enabled;
+    {
+        QMenu* menu = openWidgetMenu(field);
+        QVERIFY(menu);
+        for (QAction* action : menu->actions()) {
+            if (!action->objectName().startsWith(QLatin1String("copyAs")))
+                continue;
+            names << action->objectName();
+            labels << action->text();
+            enabled << action->isEnabled();
+            clipboard->clear();
+            if (action->isEnabled())
+                action->trigger();
+            copied << clipboard->text();
+        }
+        menu->close();
+    }
+    QCOMPARE(names.size(), 5);
+    QCOMPARE(enabled.contains(false), pos.isNull());
+
+    m_window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    for (int k = 0; k < names.size(); ++k) {
+        // The menu goes once it is closed.
+        QPointer<QObject> menu = openItemMenu(field);
+        QVERIFY(menu);
+        QQuickItem* entry = nullptr;
+        QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, k + 2));
+        QVERIFY(entry);
+        QCOMPARE(entry->objectName(), names[k]);
+        QCOMPARE(entry->property("text").toString(), labels[k]);
+        QCOMPARE(entry->property("enabled").toBool(), enabled[k]);
+        clipboard->clear();
+        if (enabled[k])
+            QTest::mouseClick(m_window, Qt::LeftButton, {}, entry->mapToScene(QPointF(10, entry->height() / 2)).toPoint());
+        QCOMPARE(clipboard->text(), copied[k]);
+        if (menu)
+            QMetaObject::invokeMethod(menu, "close");
+        QTRY_VERIFY(!menu);
+    }
+
+    // Paste: a whole position, shown and reported.
+    QSignalSpy itemEdits(m_item, SIGNAL(edited()));
+    clipboard->setText(QStringLiteral("50 06 39.2 N 8 40 55.6 E"));
+    QObject* menu = openItemMenu(field);
+    QVERIFY(menu);
+    QQuickItem* paste = nullptr;
+    QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, paste), Q_ARG(int, 0));
+    QVERIFY(paste && paste->property("enabled").toBool());
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, paste->mapToScene(QPointF(10, paste->height() / 2)).toPoint());
+    QCOMPARE(itemEdits.count(), 1);
+    const QGeoCoordinate shown = m_item->property("coordinate").value<QGeoCoordinate>();
+    QVERIFY(std::abs(shown.latitude() - (50 + 6 / 60.0 + 39.2 / 3600)) < 1e-4);
+    QVERIFY(std::abs(shown.longitude() - (8 + 40 / 60.0 + 55.6 / 3600)) < 1e-4);
 }
 
 void TestQuickForms::accessibleTexts_data()
