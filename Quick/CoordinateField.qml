@@ -61,6 +61,19 @@ FocusScope {
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight
 
+    // Whether the longitude stands under the latitude: the item is narrower
+    // than the fields in one row.
+    readonly property bool wrapped: core.wrapAt > 0 && width < oneRowWidth
+    readonly property real oneRowWidth: {
+        let w = row.spacing * Math.max(0, fields.count - 1)
+        for (let i = 0; i < fields.count; ++i) {
+            const part = fields.itemAt(i)
+            if (part)
+                w += part.implicitWidth
+        }
+        return reset.active ? w + row.spacing + reset.implicitWidth : w
+    }
+
     // Screen readers hear the whole item as a group described by the shown position.
     Accessible.role: Accessible.Grouping
     Accessible.name: core.positionName
@@ -143,158 +156,168 @@ FocusScope {
         LayoutMirroring.enabled: core.rowLeftToRight ? false : root.LayoutMirroring.enabled
         LayoutMirroring.childrenInherit: true
 
-        Repeater {
-            id: fields
-            model: core.fields
+        // The fields; the WGS84, DMS and DDM rows put the longitude under
+        // the latitude when the item is narrower than the row.
+        GridLayout {
+            id: grid
+            columns: root.wrapped ? core.wrapAt : Math.max(1, fields.count)
+            columnSpacing: row.spacing
+            rowSpacing: row.spacing
+            Layout.fillWidth: core.stretches
 
-            // A field is its control, with its label and unit sign beside
-            // it where the form has them.
-            delegate: Loader {
-                id: part
-                required property int index
-                required property int kind
-                required property string fieldText
-                required property var items
-                required property int current
-                required property bool editable
-                required property string accessibleName
-                required property string accessibleDescription
-                required property bool marked
-                required property var validator
-                required property int maxLength
-                required property string label
-                required property string unit
-                required property string longestText
-                required property bool stretch
-                readonly property Item control: item && item.control ? item.control : item
+            Repeater {
+                id: fields
+                model: core.fields
 
-                Layout.fillWidth: stretch
-                sourceComponent: kind !== CoordinateEditor.Text ? boxComponent
-                    : label !== "" || unit !== "" ? labelledComponent : textComponent
+                // A field is its control, with its label and unit sign beside
+                // it where the form has them.
+                delegate: Loader {
+                    id: part
+                    required property int index
+                    required property int kind
+                    required property string fieldText
+                    required property var items
+                    required property int current
+                    required property bool editable
+                    required property string accessibleName
+                    required property string accessibleDescription
+                    required property bool marked
+                    required property var validator
+                    required property int maxLength
+                    required property string label
+                    required property string unit
+                    required property string longestText
+                    required property bool stretch
+                    readonly property Item control: item && item.control ? item.control : item
 
-                Component {
-                    id: labelledComponent
-                    RowLayout {
-                        readonly property Item control: field.item
-                        spacing: 2
-                        Label {
-                            visible: part.label !== ""
-                            text: part.label
-                        }
-                        Loader {
-                            id: field
-                            Layout.fillWidth: part.stretch
-                            sourceComponent: textComponent
-                        }
-                        Label {
-                            visible: part.unit !== ""
-                            text: part.unit
-                        }
-                    }
-                }
+                    Layout.fillWidth: stretch
+                    sourceComponent: kind !== CoordinateEditor.Text ? boxComponent
+                        : label !== "" || unit !== "" ? labelledComponent : textComponent
 
-                Component {
-                    id: textComponent
-                    TextField {
-                        id: text
-                        text: part.fieldText
-                        validator: part.validator
-                        maximumLength: part.maxLength
-                        readOnly: core.readOnly
-                        selectByMouse: true
-                        implicitWidth: Math.ceil(metrics.advanceWidth) + leftPadding + rightPadding + 4
-                        Accessible.name: part.accessibleName
-                        Accessible.description: part.accessibleDescription
-
-                        TextMetrics {
-                            id: metrics
-                            font: text.font
-                            text: part.longestText
-                        }
-                        Rectangle {
-                            anchors.fill: parent
-                            visible: part.marked
-                            color: "transparent"
-                            border.color: root.markColor
-                            border.width: 2
-                            radius: 2
-                        }
-
-                        onTextEdited: {
-                            const to = core.typed(part.index, text.text, text.cursorPosition)
-                            if (to >= 0)
-                                root.moveTyping(to, true)
-                        }
-                        onActiveFocusChanged: if (!activeFocus) core.finish(part.index)
-                        Keys.onReturnPressed: (event) => root.finishWithReturn(part.index, event)
-                        Keys.onEnterPressed: (event) => root.finishWithReturn(part.index, event)
-                        Keys.onPressed: (event) => {
-                            if (event.matches(StandardKey.Paste)) {
-                                root.pasteInto(text, part.index)
-                                event.accepted = true
-                            } else if (root.isCopyKey(event)) {
-                                core.copyPosition()
-                                event.accepted = true
-                            } else {
-                                root.typeKey(text, part.index, event)
+                    Component {
+                        id: labelledComponent
+                        RowLayout {
+                            readonly property Item control: field.item
+                            spacing: 2
+                            Label {
+                                visible: part.label !== ""
+                                text: part.label
+                            }
+                            Loader {
+                                id: field
+                                Layout.fillWidth: part.stretch
+                                sourceComponent: textComponent
+                            }
+                            Label {
+                                visible: part.unit !== ""
+                                text: part.unit
                             }
                         }
                     }
-                }
 
-                Component {
-                    id: boxComponent
-                    ComboBox {
-                        id: box
-                        model: part.items
-                        currentIndex: part.current
-                        editable: part.editable
-                        enabled: !core.readOnly
-                        implicitContentWidthPolicy: ComboBox.WidestText
-                        // As wide as its widest item, not the style's default width.
-                        implicitWidth: implicitContentWidth + leftPadding + rightPadding
-                        Accessible.name: part.accessibleName
-                        Accessible.description: part.accessibleDescription
+                    Component {
+                        id: textComponent
+                        TextField {
+                            id: text
+                            text: part.fieldText
+                            validator: part.validator
+                            maximumLength: part.maxLength
+                            readOnly: core.readOnly
+                            selectByMouse: true
+                            implicitWidth: Math.ceil(metrics.advanceWidth) + leftPadding + rightPadding + 4
+                            Accessible.name: part.accessibleName
+                            Accessible.description: part.accessibleDescription
 
-                        // The typed text of an editable box is the field's text.
-                        Binding {
-                            target: box
-                            property: "editText"
-                            value: part.fieldText
-                            when: box.editable
-                        }
-                        Connections {
-                            target: box.editable ? box.contentItem : null
-                            ignoreUnknownSignals: true
-                            function onTextEdited() { core.edit(part.index, box.contentItem.text) }
-                        }
-                        // A new list resets the box's current item: the field's follows it.
-                        onModelChanged: currentIndex = Qt.binding(() => part.current)
-                        onActivated: (index) => core.pick(part.index, index)
-                        onActiveFocusChanged: if (!activeFocus) core.finish(part.index)
-                        onAccepted: if (core.finishWithReturn(part.index)) root.accepted()
-                        // The box opens its list when Space is released: not
-                        // for the release of a blank typed in the part before.
-                        Keys.onReleased: (event) => {
-                            if (event.key === Qt.Key_Space && !box.pressed)
-                                event.accepted = true
-                        }
-                        Keys.onReturnPressed: (event) => {
-                            if (box.editable || box.popup.visible) {
-                                event.accepted = false
-                                return
+                            TextMetrics {
+                                id: metrics
+                                font: text.font
+                                text: part.longestText
                             }
-                            root.finishWithReturn(part.index, event)
+                            Rectangle {
+                                anchors.fill: parent
+                                visible: part.marked
+                                color: "transparent"
+                                border.color: root.markColor
+                                border.width: 2
+                                radius: 2
+                            }
+
+                            onTextEdited: {
+                                const to = core.typed(part.index, text.text, text.cursorPosition)
+                                if (to >= 0)
+                                    root.moveTyping(to, true)
+                            }
+                            onActiveFocusChanged: if (!activeFocus) core.finish(part.index)
+                            Keys.onReturnPressed: (event) => root.finishWithReturn(part.index, event)
+                            Keys.onEnterPressed: (event) => root.finishWithReturn(part.index, event)
+                            Keys.onPressed: (event) => {
+                                if (event.matches(StandardKey.Paste)) {
+                                    root.pasteInto(text, part.index)
+                                    event.accepted = true
+                                } else if (root.isCopyKey(event)) {
+                                    core.copyPosition()
+                                    event.accepted = true
+                                } else {
+                                    root.typeKey(text, part.index, event)
+                                }
+                            }
                         }
-                        Keys.onPressed: (event) => {
-                            if (event.matches(StandardKey.Paste)) {
-                                root.pasteInto(box.editable ? box.contentItem : null, part.index)
-                                event.accepted = true
-                            } else if (root.isCopyKey(event)) {
-                                core.copyPosition()
-                                event.accepted = true
-                            } else if (!box.editable) {
-                                root.typeKey(null, part.index, event)
+                    }
+
+                    Component {
+                        id: boxComponent
+                        ComboBox {
+                            id: box
+                            model: part.items
+                            currentIndex: part.current
+                            editable: part.editable
+                            enabled: !core.readOnly
+                            implicitContentWidthPolicy: ComboBox.WidestText
+                            // As wide as its widest item, not the style's default width.
+                            implicitWidth: implicitContentWidth + leftPadding + rightPadding
+                            Accessible.name: part.accessibleName
+                            Accessible.description: part.accessibleDescription
+
+                            // The typed text of an editable box is the field's text.
+                            Binding {
+                                target: box
+                                property: "editText"
+                                value: part.fieldText
+                                when: box.editable
+                            }
+                            Connections {
+                                target: box.editable ? box.contentItem : null
+                                ignoreUnknownSignals: true
+                                function onTextEdited() { core.edit(part.index, box.contentItem.text) }
+                            }
+                            // A new list resets the box's current item: the field's follows it.
+                            onModelChanged: currentIndex = Qt.binding(() => part.current)
+                            onActivated: (index) => core.pick(part.index, index)
+                            onActiveFocusChanged: if (!activeFocus) core.finish(part.index)
+                            onAccepted: if (core.finishWithReturn(part.index)) root.accepted()
+                            // The box opens its list when Space is released: not
+                            // for the release of a blank typed in the part before.
+                            Keys.onReleased: (event) => {
+                                if (event.key === Qt.Key_Space && !box.pressed)
+                                    event.accepted = true
+                            }
+                            Keys.onReturnPressed: (event) => {
+                                if (box.editable || box.popup.visible) {
+                                    event.accepted = false
+                                    return
+                                }
+                                root.finishWithReturn(part.index, event)
+                            }
+                            Keys.onPressed: (event) => {
+                                if (event.matches(StandardKey.Paste)) {
+                                    root.pasteInto(box.editable ? box.contentItem : null, part.index)
+                                    event.accepted = true
+                                } else if (root.isCopyKey(event)) {
+                                    core.copyPosition()
+                                    event.accepted = true
+                                } else if (!box.editable) {
+                                    root.typeKey(null, part.index, event)
+                                }
                             }
                         }
                     }

@@ -436,6 +436,7 @@ void CoordinateEditor::buildWgs84()
     m_form.notation = ZalCoordTrans::TextNotation::DecimalDegrees;
     m_form.precision = kWgs84Decimals;
     m_form.bRowLeftToRight = false;
+    m_form.wrapAt = Lon;
     m_form.write = [this](const QPointF& pos) {
         const QLocale locale;
         writeText(Lat, pos.isNull() ? QString() : degreesText(locale, pos.y() * ZalCoordTrans::rad2deg()));
@@ -500,6 +501,7 @@ void CoordinateEditor::buildAngles(bool bSeconds)
     m_form.precision = bSeconds ? kDmsSecondDecimals : kDdmMinuteDecimals;
     m_form.bRowLeftToRight = true;
     const int perAxis = bSeconds ? 4 : 3;
+    m_form.wrapAt = perAxis;
     m_form.write = [this, bSeconds, perAxis](const QPointF& pos) {
         const LatLonTexts texts = angleTexts(pos, bSeconds);
         int i = 0;

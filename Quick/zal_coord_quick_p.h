@@ -57,6 +57,10 @@ struct QuickForm
     // Whether the row keeps its order in right-to-left layouts (references
     // and written positions do).
     bool bRowLeftToRight = true;
+    // The first field of the row's second part (the longitude), which goes
+    // under the first part in a panel too narrow for the row; 0: the row
+    // never wraps.
+    int wrapAt = 0;
     QList<QuickField> fields;
     // Writes how the fields show a position (the null point: none).
     std::function<void(const QPointF&)> write;
@@ -124,6 +128,7 @@ class CoordinateEditor : public QObject
     Q_PROPERTY(QVariantList mgrsSquares READ mgrsSquares WRITE setMgrsSquares NOTIFY mgrsSquaresChanged)
     Q_PROPERTY(QAbstractItemModel* fields READ fields CONSTANT)
     Q_PROPERTY(bool rowLeftToRight READ rowLeftToRight NOTIFY formChanged)
+    Q_PROPERTY(int wrapAt READ wrapAt NOTIFY formChanged)
     // Whether extra width of the row goes to fields of the form.
     Q_PROPERTY(bool stretches READ stretches NOTIFY formChanged)
     Q_PROPERTY(QString resetName READ resetName NOTIFY formChanged)
@@ -165,6 +170,7 @@ public:
     void setMgrsSquares(const QVariantList& squares);
     QAbstractItemModel* fields() const;
     bool rowLeftToRight() const { return m_form.bRowLeftToRight; }
+    int wrapAt() const { return m_form.wrapAt; }
     bool stretches() const;
     QString resetName() const;
     QString resetDescription() const;
