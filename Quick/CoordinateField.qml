@@ -242,11 +242,8 @@ FocusScope {
                                 radius: 2
                             }
 
-                            onTextEdited: {
-                                const to = core.typed(part.index, text.text, text.cursorPosition)
-                                if (to >= 0)
-                                    root.moveTyping(to, true)
-                            }
+                            onTextEdited: core.typed(part.index, text.text, text.cursorPosition)
+                            Component.onCompleted: core.attachControl(part.index, text)
                             onActiveFocusChanged: if (!activeFocus) core.finish(part.index)
                             Keys.onReturnPressed: (event) => root.finishWithReturn(part.index, event)
                             Keys.onEnterPressed: (event) => root.finishWithReturn(part.index, event)
@@ -257,8 +254,6 @@ FocusScope {
                                 } else if (root.isCopyKey(event)) {
                                     core.copyPosition()
                                     event.accepted = true
-                                } else {
-                                    root.typeKey(text, part.index, event)
                                 }
                             }
                         }
@@ -293,14 +288,9 @@ FocusScope {
                             // A new list resets the box's current item: the field's follows it.
                             onModelChanged: currentIndex = Qt.binding(() => part.current)
                             onActivated: (index) => core.pick(part.index, index)
+                            Component.onCompleted: core.attachControl(part.index, box)
                             onActiveFocusChanged: if (!activeFocus) core.finish(part.index)
                             onAccepted: if (core.finishWithReturn(part.index)) root.accepted()
-                            // The box opens its list when Space is released: not
-                            // for the release of a blank typed in the part before.
-                            Keys.onReleased: (event) => {
-                                if (event.key === Qt.Key_Space && !box.pressed)
-                                    event.accepted = true
-                            }
                             Keys.onReturnPressed: (event) => {
                                 if (box.editable || box.popup.visible) {
                                     event.accepted = false
@@ -315,8 +305,6 @@ FocusScope {
                                 } else if (root.isCopyKey(event)) {
                                     core.copyPosition()
                                     event.accepted = true
-                                } else if (!box.editable) {
-                                    root.typeKey(null, part.index, event)
                                 }
                             }
                         }
@@ -355,34 +343,6 @@ FocusScope {
     function openMenu(i, position) {
         const menu = menuComponent.createObject(root, {fieldIndex: i, entries: core.copyEntries()})
         menu.popup(position)
-    }
-
-    // A key in field i (input: its text input, or null for a choice) as a
-    // position is typed as it is written: the backend says whether the form
-    // takes it and where typing goes on.
-    function typeKey(input, i, event) {
-        const length = input ? input.selectionEnd - input.selectionStart : 0
-        const step = core.keyPressed(i, event.key, event.text, event.modifiers, input ? input.cursorPosition : 0,
-                                     input ? input.selectionStart : 0, length)
-        if (!step.taken)
-            return
-        event.accepted = true
-        if (step.moveTo >= 0)
-            moveTyping(step.moveTo, step.selectAll)
-    }
-
-    // Typing goes on in field i: its text selected, or the cursor at its end.
-    function moveTyping(i, selectAll) {
-        const target = field(i)
-        if (!target)
-            return
-        target.forceActiveFocus()
-        if (typeof target.cursorPosition !== "number")
-            return
-        if (selectAll)
-            target.selectAll()
-        else
-            target.cursorPosition = target.length
     }
 
     function finishWithReturn(i, event) {

@@ -345,6 +345,7 @@ void CoordinateEditor::buildForm()
             break;
         }
         m_session.reset(int(m_form.fields.size()));
+        m_controls.clear(); // the views make the new form's controls
     });
     delete m_watch;
     Q_EMIT formChanged();
@@ -699,68 +700,114 @@ void CoordinateEditor::edit(int i, const QString& text)
     updateAcceptable();
 }
 
-int CoordinateEditor::typed(int i, const QString& text, int cursor)
+void CoordinateEditor::typed(int i, const QString& text, int cursor)
 {
     if (m_bReadOnly || i < 0 || i >= m_form.fields.size() || m_form.fields.at(i).kind != QuickField::Text)
-        return -1;
+        return;
     const QString before = m_form.fields.at(i).text;
     edit(i, text);
+    if (!m_form.fields.at(i).desc.bSeparatorsAdvance)
+        return;
     const int to = partAfterKey(descriptions(), i, before, text, cursor,
                                 [this](int k) { return m_form.fields.at(k).text; });
     if (to >= 0) {
         m_session.moveEdit(i, to);
         watchNextAction();
+        moveTyping(to, true);
     }
-    return to;
 }
 
-QVariantMap CoordinateEditor::keyPressed(int i, int key, const QString& text, int modifiers, int cursor,
-                                         int selectionStart, int selectionLength)
+void CoordinateEditor::attachControl(int i, QQuickItem* control)
 {
-    QVariantMap result {{QStringLiteral("taken"), false}, {QStringLiteral("moveTo"), -1},
-                        {QStringLiteral("selectAll"), true}};
-    if (i < 0 || i >= m_form.fields.size())
-        return result;
+    if (i < 0 || i >= m_form.fields.size() || !control)
+        return;
+    if (m_controls.size() < m_form.fields.size())
+        m_controls.resize(m_form.fields.size());
+    m_controls[i] = control;
+    control->installEventFilter(this);
+}
+
+bool CoordinateEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return false;
+    int i = 0;
+    while (i < m_controls.size() && m_controls.at(i) != watched)
+        ++i;
+    if (i >= m_controls.size() || i >= m_form.fields.size())
+        return false;
+    const auto* ke = static_cast<QKeyEvent*>(event);
+    if (type == QEvent::KeyRelease) {
+        // A box opens its list when Space is released: not for the release
+        // of a blank typed in the part before, whose press it never got.
+        return ke->key() == Qt::Key_Space && m_form.fields.at(i).kind != QuickField::Text
+            && !watched->property("pressed").toBool();
+    }
+    return takeKey(i, ke);
+}
+
+bool CoordinateEditor::takeKey(int i, const QKeyEvent* event)
+{
     // A key in the field: the reason of the last refusal is told no more.
     setRefusal(i, QString());
     if (m_bReadOnly)
-        return result;
+        return false;
     const QuickField& f = m_form.fields.at(i);
-    TypedPart part;
-    part.bChoice = f.kind != QuickField::Text;
-    part.text = f.text;
-    part.cursor = cursor;
-    part.selectionLength = selectionLength;
-    part.current = f.current;
-    part.validator = f.validator;
-    const auto mods = Qt::KeyboardModifiers(modifiers);
-    const TypingStep step = typingStep(descriptions(), i, part, {key, text, mods},
-                                       [this](int b) { return m_form.fields.at(b).items; });
-    if (step.hemisphere >= 0 && !step.bHemisphereAfterMove)
-        setHemisphere(step.hemisphere, step.hemisphereItem, i);
-    if (step.moveTo >= 0) {
-        m_session.moveEdit(i, step.moveTo);
-        watchNextAction();
-    }
-    if (step.hemisphere >= 0 && step.bHemisphereAfterMove)
-        setHemisphere(step.hemisphere, step.hemisphereItem, step.moveTo);
-    result[QStringLiteral("moveTo")] = step.moveTo;
-    result[QStringLiteral("selectAll")] = step.bSelectAll;
-    if (step.bTaken) {
-        result[QStringLiteral("taken")] = true;
-        return result;
+    QObject* control = m_controls.at(i);
+    const bool bText = f.kind == QuickField::Text;
+    const int cursor = bText ? control->property("cursorPosition").toInt() : 0;
+    const int selectionStart = bText ? control->property("selectionStart").toInt() : 0;
+    const int selectionLength = bText ? control->property("selectionEnd").toInt() - selectionStart : 0;
+    const QString text = event->text();
+    if (f.desc.bSeparatorsAdvance) {
+        TypedPart part;
+        part.bChoice = !bText;
+        part.text = f.text;
+        part.cursor = cursor;
+        part.selectionLength = selectionLength;
+        part.current = f.current;
+        part.validator = f.validator;
+        const TypingStep step = typingStep(descriptions(), i, part, {event->key(), text, event->modifiers()},
+                                           [this](int b) { return m_form.fields.at(b).items; });
+        if (step.hemisphere >= 0 && !step.bHemisphereAfterMove)
+            setHemisphere(step.hemisphere, step.hemisphereItem, i);
+        if (step.moveTo >= 0) {
+            m_session.moveEdit(i, step.moveTo);
+            watchNextAction();
+        }
+        if (step.hemisphere >= 0 && step.bHemisphereAfterMove)
+            setHemisphere(step.hemisphere, step.hemisphereItem, step.moveTo);
+        if (step.moveTo >= 0)
+            moveTyping(step.moveTo, step.bSelectAll);
+        if (step.bTaken)
+            return true;
     }
     // A character the text field's validator or length refuses: the field
     // tells why, as the widget's fields do.
     const bool bPrintable = text.size() == 1 && text.front().isPrint()
-        && !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (f.kind == QuickField::Text && bPrintable && !f.desc.refusedDescription.isEmpty()
-        && !fieldTakesText(f.text, selectionLength > 0 ? selectionStart : cursor, selectionLength,
-                           f.desc.maxLength, f.validator, text)) {
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (bText && bPrintable && !f.desc.refusedDescription.isEmpty()
+        && !fieldTakesText(f.text, selectionLength > 0 ? selectionStart : cursor, selectionLength, f.desc.maxLength,
+                           f.validator, text)) {
         setRefusal(i, f.desc.refusedDescription);
-        result[QStringLiteral("taken")] = true;
+        return true;
     }
-    return result;
+    return false;
+}
+
+void CoordinateEditor::moveTyping(int to, bool bSelectAll)
+{
+    QQuickItem* target = to >= 0 && to < m_controls.size() ? m_controls.at(to).data() : nullptr;
+    if (!target)
+        return;
+    target->forceActiveFocus(Qt::OtherFocusReason);
+    if (m_form.fields.at(to).kind != QuickField::Text)
+        return;
+    if (bSelectAll)
+        QMetaObject::invokeMethod(target, "selectAll");
+    else
+        target->setProperty("cursorPosition", target->property("length"));
 }
 
 QList<FieldDescription> CoordinateEditor::descriptions() const

@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 
+class QKeyEvent;
 class QValidator;
 
 namespace ZalCoordQuick {
@@ -187,16 +188,12 @@ public:
     // Typed or deleted in field i (a text field, an editable square box).
     Q_INVOKABLE void edit(int i, const QString& text);
     // The user's key typed in text field i, its cursor at cursor: edit(i,
-    // text), and the field typing moves on to from a full part (-1: stays).
-    Q_INVOKABLE int typed(int i, const QString& text, int cursor);
-    // A key pressed in field i before the field gets it (a text field's
-    // cursor and selection; 0 for a choice), as a position is typed as it is
-    // written: {taken: the form took the key, the field must not get it;
-    // moveTo: the field typing goes on in, -1: stays; selectAll: its text
-    // selected, else the cursor at its end}. A key the text field would
-    // refuse is taken, and its reason told in the field's description.
-    Q_INVOKABLE QVariantMap keyPressed(int i, int key, const QString& text, int modifiers, int cursor,
-                                       int selectionStart, int selectionLength);
+    // text); from a full part of a written position typing goes on in the next.
+    Q_INVOKABLE void typed(int i, const QString& text, int cursor);
+    // The control of field i, as CoordinateField.qml makes it: this object
+    // sees its keys before the control does (typing a position as it is
+    // written, the reason of a refused key) and moves the focus on from it.
+    Q_INVOKABLE void attachControl(int i, QQuickItem* control);
     // Field i lost the focus.
     Q_INVOKABLE void finish(int i);
     // Return or Enter in field i; false when the field's text ends no edit
@@ -267,6 +264,11 @@ private:
 
     void show(const QPointF& pos);
     QList<ZalCoordWidget::FieldDescription> descriptions() const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // A key pressed in field i before its control gets it; true when the form takes it.
+    bool takeKey(int i, const QKeyEvent* event);
+    // Typing goes on in field to: its text selected, or the cursor at its end.
+    void moveTyping(int to, bool bSelectAll);
     // Picks item of hemisphere choice box, a change of the edit of field typedIn.
     void setHemisphere(int box, int item, int typedIn);
     void setRefusal(int i, const QString& reason);
@@ -285,6 +287,7 @@ private:
     QList<QObject*> m_validators;
     QPointer<QObject> m_watch;
     QPointer<QQuickItem> m_item;
+    QList<QPointer<QQuickItem>> m_controls; // by field
     int m_displayType = MGRS5;
     int m_squareField = -1;
     bool m_bReadOnly = false;
