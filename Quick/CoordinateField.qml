@@ -116,8 +116,7 @@ FocusScope {
                 text: qsTranslate("ZalCoordWidget::PositionText", "&Paste")
                 enabled: core.canPaste()
                 onTriggered: {
-                    const f = root.field(menu.fieldIndex)
-                    root.pasteInto(typeof f.cursorPosition === "number" ? f : null, menu.fieldIndex)
+                    core.pasteInto(menu.fieldIndex)
                 }
             }
             MenuSeparator {}
@@ -247,15 +246,6 @@ FocusScope {
                             onActiveFocusChanged: if (!activeFocus) core.finish(part.index)
                             Keys.onReturnPressed: (event) => root.finishWithReturn(part.index, event)
                             Keys.onEnterPressed: (event) => root.finishWithReturn(part.index, event)
-                            Keys.onPressed: (event) => {
-                                if (event.matches(StandardKey.Paste)) {
-                                    root.pasteInto(text, part.index)
-                                    event.accepted = true
-                                } else if (root.isCopyKey(event)) {
-                                    core.copyPosition()
-                                    event.accepted = true
-                                }
-                            }
                         }
                     }
 
@@ -300,7 +290,7 @@ FocusScope {
                             }
                             Keys.onPressed: (event) => {
                                 if (event.matches(StandardKey.Paste)) {
-                                    root.pasteInto(box.editable ? box.contentItem : null, part.index)
+                                    core.pasteInto(part.index)
                                     event.accepted = true
                                 } else if (root.isCopyKey(event)) {
                                     core.copyPosition()
@@ -351,23 +341,5 @@ FocusScope {
         event.accepted = !bAccepted
         if (bAccepted)
             root.accepted()
-    }
-
-    // The clipboard's text into field i (input: its text input, or null for
-    // a choice): a whole position is shown and reported by the backend, a
-    // piece of the field goes in at the cursor.
-    function pasteInto(input, i) {
-        let start = input ? input.cursorPosition : 0
-        let length = 0
-        if (input && input.selectionEnd > input.selectionStart) {
-            start = input.selectionStart
-            length = input.selectionEnd - input.selectionStart
-        }
-        const piece = core.paste(i, start, length)
-        if (piece === "" || !input)
-            return
-        input.remove(start, start + length)
-        input.insert(start, piece)
-        core.edit(i, input.text)
     }
 }

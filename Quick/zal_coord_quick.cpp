@@ -6,7 +6,9 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QGuiApplication>
 #include <QInputEvent>
 #include <QQuickItem>
@@ -301,8 +303,18 @@ QuickField CoordinateEditor::textField(const FieldDescription& desc, const QStri
         f.validator = desc.makeValidator(this);
         m_validators.append(f.validator);
     }
-    if (desc.longestText)
-        f.longestText = desc.longestText(QFontMetrics(QGuiApplication::font()));
+    if (desc.longestText) {
+        // Measuring a font's digits costs more than making the rest of a
+        // form: each longest text is measured once per font and field.
+        static QHash<QString, QString> measured;
+        const QFont font = QGuiApplication::font();
+        const QString key = font.key() + QLatin1Char('/') + QString::number(m_displayType) + QLatin1Char('/')
+            + QString::number(int(desc.role)) + QLatin1Char('/') + QString::number(desc.maxLength);
+        auto it = measured.constFind(key);
+        if (it == measured.cend())
+            it = measured.insert(key, desc.longestText(QFontMetrics(font)));
+        f.longestText = *it;
+    }
     return f;
 }
 
@@ -744,6 +756,14 @@ bool CoordinateEditor::eventFilter(QObject* watched, QEvent* event)
         return ke->key() == Qt::Key_Space && m_form.fields.at(i).kind != QuickField::Text
             && !watched->property("pressed").toBool();
     }
+    if (isCopyKey(ke)) {
+        copyPosition();
+        return true;
+    }
+    if (m_form.fields.at(i).kind == QuickField::Text && isPasteKey(ke)) {
+        pasteInto(i);
+        return true;
+    }
     return takeKey(i, ke);
 }
 
@@ -930,6 +950,33 @@ QString CoordinateEditor::pasteText(int i, const QString& text, int start, int l
 QString CoordinateEditor::paste(int i, int start, int length)
 {
     return pasteText(i, QGuiApplication::clipboard()->text(), start, length);
+}
+
+void CoordinateEditor::pasteInto(int i)
+{
+    if (i < 0 || i >= m_controls.size() || !m_controls.at(i))
+        return;
+    QObject* control = m_controls.at(i);
+    // The text input: the text field itself, an editable box's; a choice has none.
+    QObject* input = m_form.fields.at(i).kind == QuickField::Text ? control
+        : control->property("editable").toBool()                 ? control->property("contentItem").value<QObject*>()
+                                                                  : nullptr;
+    int start = input ? input->property("cursorPosition").toInt() : 0;
+    int length = 0;
+    if (input) {
+        const int selectionStart = input->property("selectionStart").toInt();
+        const int selectionEnd = input->property("selectionEnd").toInt();
+        if (selectionEnd > selectionStart) {
+            start = selectionStart;
+            length = selectionEnd - selectionStart;
+        }
+    }
+    const QString piece = paste(i, start, length);
+    if (piece.isEmpty() || !input)
+        return;
+    QMetaObject::invokeMethod(input, "remove", Q_ARG(int, start), Q_ARG(int, start + length));
+    QMetaObject::invokeMethod(input, "insert", Q_ARG(int, start), Q_ARG(QString, piece));
+    edit(i, input->property("text").toString());
 }
 
 void CoordinateEditor::copyPosition() const

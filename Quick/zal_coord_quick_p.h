@@ -209,6 +209,10 @@ public:
     Q_INVOKABLE QString pasteText(int i, const QString& text, int start, int length);
     // The same with the clipboard's text.
     Q_INVOKABLE QString paste(int i, int start, int length);
+    // The clipboard's text into field i (Ctrl+V, the menu's Paste): a whole
+    // position is shown and reported, a piece of the field goes in at the
+    // cursor of its text input (a text field's, an editable box's).
+    Q_INVOKABLE void pasteInto(int i);
     // Copies the shown position as text in the form's notation.
     Q_INVOKABLE void copyPosition() const;
     // The fields' context menu: its entries that copy the position the

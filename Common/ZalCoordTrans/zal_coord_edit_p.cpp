@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPointer>
 
 #include <algorithm>
@@ -240,6 +241,20 @@ QList<FieldDescription> utmFieldDescriptions()
 }
 
 // --- text arriving in a field ----------------------------------------------
+
+bool isCopyKey(const QKeyEvent* ke)
+{
+    return ke->keyCombination() == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C);
+}
+
+bool isPasteKey(const QKeyEvent* ke)
+{
+    const QString typed = ke->text();
+    if (!(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && typed.size() == 1
+        && typed[0].isPrint())
+        return false;
+    return ke->matches(QKeySequence::Paste);
+}
 
 bool fieldTakesText(const QString& current, int start, int length, int maxLength, const QValidator* validator,
                     const QString& piece)

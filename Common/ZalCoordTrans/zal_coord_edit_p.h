@@ -25,6 +25,7 @@
 #include <functional>
 
 class QEvent;
+class QKeyEvent;
 class QFontMetrics;
 
 namespace ZalCoordWidget {
@@ -308,6 +309,13 @@ QString ddmMinutesDescription(bool bLat);
 QList<FieldDescription> utmFieldDescriptions();
 
 // --- text arriving in a field ----------------------------------------------
+
+// Ctrl+Shift+C: copies the shown position in the form's notation.
+bool isCopyKey(const QKeyEvent* ke);
+// The paste keys of the platform. A key that types a character without
+// Ctrl, Alt or Meta pastes on no platform: typed digits skip the look-up of
+// the platform's key bindings, which builds a list of key sequences each time.
+bool isPasteKey(const QKeyEvent* ke);
 
 // Whether a field holding current (selected: the part from start, length
 // characters long, or the cursor at start with length 0) takes piece there as

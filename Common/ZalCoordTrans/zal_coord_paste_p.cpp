@@ -24,23 +24,6 @@ namespace {
 
 using ZalCoordTrans::TextNotation;
 
-bool isCopyKey(const QKeyEvent* ke)
-{
-    return ke->keyCombination() == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C);
-}
-
-// The paste keys of the platform. A key that types a character without Ctrl,
-// Alt or Meta pastes on no platform: typed digits skip the look-up of the
-// platform's key bindings, which builds a list of key sequences each time.
-bool isPasteKey(const QKeyEvent* ke)
-{
-    const QString typed = ke->text();
-    if (!(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && typed.size() == 1
-        && typed[0].isPrint())
-        return false;
-    return ke->matches(QKeySequence::Paste);
-}
-
 // The line edit that takes the text typed into a watched object, if any.
 QLineEdit* lineEditOf(QObject* watched)
 {
