@@ -63,8 +63,10 @@ FocusScope {
 
     // Whether the longitude stands under the latitude: the item is narrower
     // than the fields in one row.
-    readonly property bool wrapped: core.wrapAt > 0 && width < oneRowWidth
-    readonly property real oneRowWidth: {
+    readonly property bool wrapped: core.wrapAt > 0 && width < oneRowWidth()
+    // The width of the fields in one row (a function: a form that never
+    // wraps never asks).
+    function oneRowWidth() {
         let w = row.spacing * Math.max(0, fields.count - 1)
         for (let i = 0; i < fields.count; ++i) {
             const part = fields.itemAt(i)
@@ -80,12 +82,16 @@ FocusScope {
     Accessible.description: core.positionDescription
 
     // The tooltip reads the fields when the pointer comes (the user may be typing).
+    // The attached ToolTip is made when the pointer first comes.
     HoverHandler {
-        id: hover
+        onHoveredChanged: {
+            if (hovered) {
+                root.ToolTip.delay = 700
+                root.ToolTip.text = root.showToolTip ? core.positionText() : ""
+            }
+            root.ToolTip.visible = hovered && root.ToolTip.text !== ""
+        }
     }
-    ToolTip.text: root.showToolTip && hover.hovered ? core.positionText() : ""
-    ToolTip.visible: ToolTip.text !== ""
-    ToolTip.delay: 700
 
     // The fields' context menu (the right button on a field): Paste, and the
     // shown position copied in each notation. Made when it opens. The
@@ -242,8 +248,8 @@ FocusScope {
                             }
 
                             onTextEdited: core.typed(part.index, text.text, text.cursorPosition)
-                            Component.onCompleted: core.attachControl(part.index, text)
-                            onActiveFocusChanged: if (!activeFocus) core.finish(part.index)
+                            onActiveFocusChanged: activeFocus ? core.attachControl(part.index, text)
+                                                              : core.finish(part.index)
                             Keys.onReturnPressed: (event) => root.finishWithReturn(part.index, event)
                             Keys.onEnterPressed: (event) => root.finishWithReturn(part.index, event)
                         }
@@ -278,8 +284,8 @@ FocusScope {
                             // A new list resets the box's current item: the field's follows it.
                             onModelChanged: currentIndex = Qt.binding(() => part.current)
                             onActivated: (index) => core.pick(part.index, index)
-                            Component.onCompleted: core.attachControl(part.index, box)
-                            onActiveFocusChanged: if (!activeFocus) core.finish(part.index)
+                            onActiveFocusChanged: activeFocus ? core.attachControl(part.index, box)
+                                                              : core.finish(part.index)
                             onAccepted: if (core.finishWithReturn(part.index)) root.accepted()
                             Keys.onReturnPressed: (event) => {
                                 if (box.editable || box.popup.visible) {

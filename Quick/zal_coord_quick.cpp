@@ -816,9 +816,18 @@ bool CoordinateEditor::takeKey(int i, const QKeyEvent* event)
     return false;
 }
 
+QQuickItem* CoordinateEditor::control(int i) const
+{
+    // The item's own look-up of its controls (CoordinateField.field).
+    QVariant control;
+    if (m_item)
+        QMetaObject::invokeMethod(m_item, "field", Q_RETURN_ARG(QVariant, control), Q_ARG(QVariant, i));
+    return qobject_cast<QQuickItem*>(control.value<QObject*>());
+}
+
 void CoordinateEditor::moveTyping(int to, bool bSelectAll)
 {
-    QQuickItem* target = to >= 0 && to < m_controls.size() ? m_controls.at(to).data() : nullptr;
+    QQuickItem* target = control(to);
     if (!target)
         return;
     target->forceActiveFocus(Qt::OtherFocusReason);
@@ -954,9 +963,9 @@ QString CoordinateEditor::paste(int i, int start, int length)
 
 void CoordinateEditor::pasteInto(int i)
 {
-    if (i < 0 || i >= m_controls.size() || !m_controls.at(i))
+    QObject* control = i >= 0 && i < m_form.fields.size() ? this->control(i) : nullptr;
+    if (!control)
         return;
-    QObject* control = m_controls.at(i);
     // The text input: the text field itself, an editable box's; a choice has none.
     QObject* input = m_form.fields.at(i).kind == QuickField::Text ? control
         : control->property("editable").toBool()                 ? control->property("contentItem").value<QObject*>()

@@ -190,9 +190,9 @@ public:
     // The user's key typed in text field i, its cursor at cursor: edit(i,
     // text); from a full part of a written position typing goes on in the next.
     Q_INVOKABLE void typed(int i, const QString& text, int cursor);
-    // The control of field i, as CoordinateField.qml makes it: this object
-    // sees its keys before the control does (typing a position as it is
-    // written, the reason of a refused key) and moves the focus on from it.
+    // The control of field i, as it takes the focus: this object sees its
+    // keys before the control does (typing a position as it is written, the
+    // copy and paste keys, the reason of a refused key).
     Q_INVOKABLE void attachControl(int i, QQuickItem* control);
     // Field i lost the focus.
     Q_INVOKABLE void finish(int i);
@@ -271,6 +271,8 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // A key pressed in field i before its control gets it; true when the form takes it.
     bool takeKey(int i, const QKeyEvent* event);
+    // The control of field i in the item; null for none.
+    QQuickItem* control(int i) const;
     // Typing goes on in field to: its text selected, or the cursor at its end.
     void moveTyping(int to, bool bSelectAll);
     // Picks item of hemisphere choice box, a change of the edit of field typedIn.

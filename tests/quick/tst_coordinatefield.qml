@@ -426,7 +426,7 @@ Item {
             // Under the latitude's first part (WGS84: beside labels of their own widths).
             verify(Math.abs(pos(data.lon).x - pos(0).x) < f.field(0).width / 2, "not under the latitude")
             verify(f.implicitHeight > oneRowHeight, "no room asked for the second row")
-            verify(f.implicitWidth < f.oneRowWidth, "as wide as one row when wrapped")
+            verify(f.implicitWidth < f.oneRowWidth(), "as wide as one row when wrapped")
             if (data.type !== CoordinateField.WGS84)
                 verify(pos(1).x > pos(0).x, "written order lost")
             // Every field stays inside the item.
