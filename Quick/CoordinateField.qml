@@ -247,7 +247,6 @@ FocusScope {
                                 radius: 2
                             }
 
-                            onTextEdited: core.typed(part.index, text.text, text.cursorPosition)
                             onActiveFocusChanged: activeFocus ? core.attachControl(part.index, text)
                                                               : core.finish(part.index)
                             Keys.onReturnPressed: (event) => root.finishWithReturn(part.index, event)

@@ -712,10 +712,13 @@ void CoordinateEditor::edit(int i, const QString& text)
     updateAcceptable();
 }
 
-void CoordinateEditor::typed(int i, const QString& text, int cursor)
+void CoordinateEditor::onControlTextEdited()
 {
-    if (m_bReadOnly || i < 0 || i >= m_form.fields.size() || m_form.fields.at(i).kind != QuickField::Text)
+    const int i = controlIndex(sender());
+    if (m_bReadOnly || i < 0 || m_form.fields.at(i).kind != QuickField::Text)
         return;
+    const QString text = sender()->property("text").toString();
+    const int cursor = sender()->property("cursorPosition").toInt();
     const QString before = m_form.fields.at(i).text;
     edit(i, text);
     if (!m_form.fields.at(i).desc.bSeparatorsAdvance)
@@ -737,6 +740,17 @@ void CoordinateEditor::attachControl(int i, QQuickItem* control)
         m_controls.resize(m_form.fields.size());
     m_controls[i] = control;
     control->installEventFilter(this);
+    if (m_form.fields.at(i).kind == QuickField::Text)
+        connect(control, SIGNAL(textEdited()), this, SLOT(onControlTextEdited()), Qt::UniqueConnection);
+}
+
+int CoordinateEditor::controlIndex(const QObject* control) const
+{
+    for (int i = 0; i < m_controls.size() && i < m_form.fields.size(); ++i) {
+        if (m_controls.at(i) == control)
+            return i;
+    }
+    return -1;
 }
 
 bool CoordinateEditor::eventFilter(QObject* watched, QEvent* event)
@@ -744,10 +758,8 @@ bool CoordinateEditor::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return false;
-    int i = 0;
-    while (i < m_controls.size() && m_controls.at(i) != watched)
-        ++i;
-    if (i >= m_controls.size() || i >= m_form.fields.size())
+    const int i = controlIndex(watched);
+    if (i < 0)
         return false;
     const auto* ke = static_cast<QKeyEvent*>(event);
     if (type == QEvent::KeyRelease) {

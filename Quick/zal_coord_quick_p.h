@@ -187,12 +187,10 @@ public:
     // What the user did, told by CoordinateField.qml.
     // Typed or deleted in field i (a text field, an editable square box).
     Q_INVOKABLE void edit(int i, const QString& text);
-    // The user's key typed in text field i, its cursor at cursor: edit(i,
-    // text); from a full part of a written position typing goes on in the next.
-    Q_INVOKABLE void typed(int i, const QString& text, int cursor);
     // The control of field i, as it takes the focus: this object sees its
     // keys before the control does (typing a position as it is written, the
-    // copy and paste keys, the reason of a refused key).
+    // copy and paste keys, the reason of a refused key) and what the user
+    // types into it.
     Q_INVOKABLE void attachControl(int i, QQuickItem* control);
     // Field i lost the focus.
     Q_INVOKABLE void finish(int i);
@@ -269,6 +267,10 @@ private:
     void show(const QPointF& pos);
     QList<ZalCoordWidget::FieldDescription> descriptions() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The user's key changed the text of an attached text field: edit(i,
+    // text); from a full part of a written position typing goes on in the next.
+    Q_SLOT void onControlTextEdited();
+    int controlIndex(const QObject* control) const;
     // A key pressed in field i before its control gets it; true when the form takes it.
     bool takeKey(int i, const QKeyEvent* event);
     // The control of field i in the item; null for none.
