@@ -35,6 +35,8 @@ FocusScope {
     property alias squaresEditable: core.squaresEditable
     property alias withSurroundingSquares: core.withSurroundingSquares
     property bool withResetButton: false
+    // Whether hovering shows the position in MGRS and degrees, as the widget's tooltip.
+    property bool showToolTip: true
     // The fields, in the order of the row (for hosts and tests).
     readonly property alias fieldCount: fields.count
     function field(i) {
@@ -59,6 +61,87 @@ FocusScope {
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight
 
+    // Whether the longitude stands under the latitude: the item is narrower
+    // than the fields in one row.
+    readonly property bool wrapped: core.wrapAt > 0 && width < oneRowWidth()
+    // The width of the fields in one row (a function: a form that never
+    // wraps never asks).
+    function oneRowWidth() {
+        let w = row.spacing * Math.max(0, fields.count - 1)
+        for (let i = 0; i < fields.count; ++i) {
+            const part = fields.itemAt(i)
+            if (part)
+                w += part.implicitWidth
+        }
+        return reset.active ? w + row.spacing + reset.implicitWidth : w
+    }
+
+    // Screen readers hear the whole item as a group described by the shown position.
+    Accessible.role: Accessible.Grouping
+    Accessible.name: core.positionName
+    Accessible.description: core.positionDescription
+
+    // The tooltip reads the fields when the pointer comes (the user may be typing).
+    // The attached ToolTip is made when the pointer first comes.
+    HoverHandler {
+        onHoveredChanged: {
+            if (hovered) {
+                root.ToolTip.delay = 700
+                root.ToolTip.text = root.showToolTip ? core.positionText() : ""
+            }
+            root.ToolTip.visible = hovered && root.ToolTip.text !== ""
+        }
+    }
+
+    // The fields' context menu (the right button on a field): Paste, and the
+    // shown position copied in each notation. Made when it opens. The
+    // handler lies above the fields, which take every press they get; it
+    // only watches, and the fields still get the press.
+    Item {
+        anchors.fill: parent
+        z: 1
+        TapHandler {
+            acceptedButtons: Qt.RightButton
+            onTapped: (eventPoint) => {
+                for (let i = 0; i < fields.count; ++i) {
+                    const f = root.field(i)
+                    if (f && f.contains(root.mapToItem(f, eventPoint.position)))
+                        return root.openMenu(i, eventPoint.position)
+                }
+            }
+        }
+    }
+    Component {
+        id: menuComponent
+        Menu {
+            id: menu
+            property int fieldIndex: -1
+            property var entries: []
+            MenuItem {
+                objectName: "paste"
+                text: qsTranslate("ZalCoordWidget::PositionText", "&Paste")
+                enabled: core.canPaste()
+                onTriggered: {
+                    core.pasteInto(menu.fieldIndex)
+                }
+            }
+            MenuSeparator {}
+            Instantiator {
+                model: menu.entries
+                delegate: MenuItem {
+                    required property var modelData
+                    required property int index
+                    objectName: modelData.name
+                    text: modelData.label
+                    enabled: modelData.enabled
+                    onTriggered: core.copyAs(index)
+                }
+                onObjectAdded: (index, object) => menu.insertItem(index + 2, object)
+            }
+            onClosed: destroy()
+        }
+    }
+
     CoordinateEditor {
         id: core
         item: root
@@ -78,144 +161,146 @@ FocusScope {
         LayoutMirroring.enabled: core.rowLeftToRight ? false : root.LayoutMirroring.enabled
         LayoutMirroring.childrenInherit: true
 
-        Repeater {
-            id: fields
-            model: core.fields
+        // The fields; the WGS84, DMS and DDM rows put the longitude under
+        // the latitude when the item is narrower than the row.
+        GridLayout {
+            id: grid
+            columns: root.wrapped ? core.wrapAt : Math.max(1, fields.count)
+            columnSpacing: row.spacing
+            rowSpacing: row.spacing
+            Layout.fillWidth: core.stretches
 
-            // A field is its control, with its label and unit sign beside
-            // it where the form has them.
-            delegate: Loader {
-                id: part
-                required property int index
-                required property int kind
-                required property string fieldText
-                required property var items
-                required property int current
-                required property bool editable
-                required property string accessibleName
-                required property string accessibleDescription
-                required property bool marked
-                required property var validator
-                required property int maxLength
-                required property string label
-                required property string unit
-                required property string longestText
-                required property bool stretch
-                readonly property Item control: item && item.control ? item.control : item
+            Repeater {
+                id: fields
+                model: core.fields
 
-                Layout.fillWidth: stretch
-                sourceComponent: kind !== CoordinateEditor.Text ? boxComponent
-                    : label !== "" || unit !== "" ? labelledComponent : textComponent
+                // A field is its control, with its label and unit sign beside
+                // it where the form has them.
+                delegate: Loader {
+                    id: part
+                    required property int index
+                    required property int kind
+                    required property string fieldText
+                    required property var items
+                    required property int current
+                    required property bool editable
+                    required property string accessibleName
+                    required property string accessibleDescription
+                    required property bool marked
+                    required property var validator
+                    required property int maxLength
+                    required property string label
+                    required property string unit
+                    required property string longestText
+                    required property bool stretch
+                    readonly property Item control: item && item.control ? item.control : item
 
-                Component {
-                    id: labelledComponent
-                    RowLayout {
-                        readonly property Item control: field.item
-                        spacing: 2
-                        Label {
-                            visible: part.label !== ""
-                            text: part.label
-                        }
-                        Loader {
-                            id: field
-                            Layout.fillWidth: part.stretch
-                            sourceComponent: textComponent
-                        }
-                        Label {
-                            visible: part.unit !== ""
-                            text: part.unit
-                        }
-                    }
-                }
+                    Layout.fillWidth: stretch
+                    sourceComponent: kind !== CoordinateEditor.Text ? boxComponent
+                        : label !== "" || unit !== "" ? labelledComponent : textComponent
 
-                Component {
-                    id: textComponent
-                    TextField {
-                        id: text
-                        text: part.fieldText
-                        validator: part.validator
-                        maximumLength: part.maxLength
-                        readOnly: core.readOnly
-                        selectByMouse: true
-                        implicitWidth: Math.ceil(metrics.advanceWidth) + leftPadding + rightPadding + 4
-                        Accessible.name: part.accessibleName
-                        Accessible.description: part.accessibleDescription
-
-                        TextMetrics {
-                            id: metrics
-                            font: text.font
-                            text: part.longestText
-                        }
-                        Rectangle {
-                            anchors.fill: parent
-                            visible: part.marked
-                            color: "transparent"
-                            border.color: root.markColor
-                            border.width: 2
-                            radius: 2
-                        }
-
-                        onTextEdited: core.edit(part.index, text.text)
-                        onActiveFocusChanged: if (!activeFocus) core.finish(part.index)
-                        Keys.onReturnPressed: (event) => root.finishWithReturn(part.index, event)
-                        Keys.onEnterPressed: (event) => root.finishWithReturn(part.index, event)
-                        Keys.onPressed: (event) => {
-                            if (event.matches(StandardKey.Paste)) {
-                                root.pasteInto(text, part.index)
-                                event.accepted = true
-                            } else if (root.isCopyKey(event)) {
-                                core.copyPosition()
-                                event.accepted = true
+                    Component {
+                        id: labelledComponent
+                        RowLayout {
+                            readonly property Item control: field.item
+                            spacing: 2
+                            Label {
+                                visible: part.label !== ""
+                                text: part.label
+                            }
+                            Loader {
+                                id: field
+                                Layout.fillWidth: part.stretch
+                                sourceComponent: textComponent
+                            }
+                            Label {
+                                visible: part.unit !== ""
+                                text: part.unit
                             }
                         }
                     }
-                }
 
-                Component {
-                    id: boxComponent
-                    ComboBox {
-                        id: box
-                        model: part.items
-                        currentIndex: part.current
-                        editable: part.editable
-                        enabled: !core.readOnly
-                        implicitContentWidthPolicy: ComboBox.WidestText
-                        // As wide as its widest item, not the style's default width.
-                        implicitWidth: implicitContentWidth + leftPadding + rightPadding
-                        Accessible.name: part.accessibleName
-                        Accessible.description: part.accessibleDescription
+                    Component {
+                        id: textComponent
+                        TextField {
+                            id: text
+                            text: part.fieldText
+                            validator: part.validator
+                            maximumLength: part.maxLength
+                            readOnly: core.readOnly
+                            selectByMouse: true
+                            implicitWidth: Math.ceil(metrics.advanceWidth) + leftPadding + rightPadding + 4
+                            Accessible.name: part.accessibleName
+                            Accessible.description: part.accessibleDescription
 
-                        // The typed text of an editable box is the field's text.
-                        Binding {
-                            target: box
-                            property: "editText"
-                            value: part.fieldText
-                            when: box.editable
-                        }
-                        Connections {
-                            target: box.editable ? box.contentItem : null
-                            ignoreUnknownSignals: true
-                            function onTextEdited() { core.edit(part.index, box.contentItem.text) }
-                        }
-                        // A new list resets the box's current item: the field's follows it.
-                        onModelChanged: currentIndex = Qt.binding(() => part.current)
-                        onActivated: (index) => core.pick(part.index, index)
-                        onActiveFocusChanged: if (!activeFocus) core.finish(part.index)
-                        onAccepted: if (core.finishWithReturn(part.index)) root.accepted()
-                        Keys.onReturnPressed: (event) => {
-                            if (box.editable || box.popup.visible) {
-                                event.accepted = false
-                                return
+                            TextMetrics {
+                                id: metrics
+                                font: text.font
+                                text: part.longestText
                             }
-                            root.finishWithReturn(part.index, event)
+                            Rectangle {
+                                anchors.fill: parent
+                                visible: part.marked
+                                color: "transparent"
+                                border.color: root.markColor
+                                border.width: 2
+                                radius: 2
+                            }
+
+                            onActiveFocusChanged: activeFocus ? core.attachControl(part.index, text)
+                                                              : core.finish(part.index)
+                            Keys.onReturnPressed: (event) => root.finishWithReturn(part.index, event)
+                            Keys.onEnterPressed: (event) => root.finishWithReturn(part.index, event)
                         }
-                        Keys.onPressed: (event) => {
-                            if (event.matches(StandardKey.Paste)) {
-                                root.pasteInto(box.editable ? box.contentItem : null, part.index)
-                                event.accepted = true
-                            } else if (root.isCopyKey(event)) {
-                                core.copyPosition()
-                                event.accepted = true
+                    }
+
+                    Component {
+                        id: boxComponent
+                        ComboBox {
+                            id: box
+                            model: part.items
+                            currentIndex: part.current
+                            editable: part.editable
+                            enabled: !core.readOnly
+                            implicitContentWidthPolicy: ComboBox.WidestText
+                            // As wide as its widest item, not the style's default width.
+                            implicitWidth: implicitContentWidth + leftPadding + rightPadding
+                            Accessible.name: part.accessibleName
+                            Accessible.description: part.accessibleDescription
+
+                            // The typed text of an editable box is the field's text.
+                            Binding {
+                                target: box
+                                property: "editText"
+                                value: part.fieldText
+                                when: box.editable
+                            }
+                            Connections {
+                                target: box.editable ? box.contentItem : null
+                                ignoreUnknownSignals: true
+                                function onTextEdited() { core.edit(part.index, box.contentItem.text) }
+                            }
+                            // A new list resets the box's current item: the field's follows it.
+                            onModelChanged: currentIndex = Qt.binding(() => part.current)
+                            onActivated: (index) => core.pick(part.index, index)
+                            onActiveFocusChanged: activeFocus ? core.attachControl(part.index, box)
+                                                              : core.finish(part.index)
+                            onAccepted: if (core.finishWithReturn(part.index)) root.accepted()
+                            Keys.onReturnPressed: (event) => {
+                                if (box.editable || box.popup.visible) {
+                                    event.accepted = false
+                                    return
+                                }
+                                root.finishWithReturn(part.index, event)
+                            }
+                            Keys.onPressed: (event) => {
+                                if (event.matches(StandardKey.Paste)) {
+                                    core.pasteInto(part.index)
+                                    event.accepted = true
+                                } else if (root.isCopyKey(event)) {
+                                    core.copyPosition()
+                                    event.accepted = true
+                                }
                             }
                         }
                     }
@@ -250,29 +335,16 @@ FocusScope {
         return event.key === Qt.Key_C && event.modifiers === (Qt.ControlModifier | Qt.ShiftModifier)
     }
 
+    function openMenu(i, position) {
+        const menu = menuComponent.createObject(root, {fieldIndex: i, entries: core.copyEntries()})
+        menu.popup(position)
+    }
+
     function finishWithReturn(i, event) {
         // Return in a field that refuses its entry stays there.
         const bAccepted = core.finishWithReturn(i)
         event.accepted = !bAccepted
         if (bAccepted)
             root.accepted()
-    }
-
-    // The clipboard's text into field i (input: its text input, or null for
-    // a choice): a whole position is shown and reported by the backend, a
-    // piece of the field goes in at the cursor.
-    function pasteInto(input, i) {
-        let start = input ? input.cursorPosition : 0
-        let length = 0
-        if (input && input.selectionEnd > input.selectionStart) {
-            start = input.selectionStart
-            length = input.selectionEnd - input.selectionStart
-        }
-        const piece = core.paste(i, start, length)
-        if (piece === "" || !input)
-            return
-        input.remove(start, start + length)
-        input.insert(start, piece)
-        core.edit(i, input.text)
     }
 }

@@ -6,7 +6,9 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QGuiApplication>
 #include <QInputEvent>
 #include <QQuickItem>
@@ -238,6 +240,21 @@ void CoordinateEditor::setItem(QQuickItem* item)
     Q_EMIT itemChanged();
 }
 
+QString CoordinateEditor::positionName() const
+{
+    return ZalCoordWidget::positionName();
+}
+
+QString CoordinateEditor::positionDescription() const
+{
+    return ZalCoordWidget::positionDescription(m_form.read());
+}
+
+QString CoordinateEditor::positionText() const
+{
+    return ZalCoordWidget::positionText(m_form.read());
+}
+
 bool CoordinateEditor::stretches() const
 {
     for (const QuickField& f : m_form.fields) {
@@ -286,8 +303,18 @@ QuickField CoordinateEditor::textField(const FieldDescription& desc, const QStri
         f.validator = desc.makeValidator(this);
         m_validators.append(f.validator);
     }
-    if (desc.longestText)
-        f.longestText = desc.longestText(QFontMetrics(QGuiApplication::font()));
+    if (desc.longestText) {
+        // Measuring a font's digits costs more than making the rest of a
+        // form: each longest text is measured once per font and field.
+        static QHash<QString, QString> measured;
+        const QFont font = QGuiApplication::font();
+        const QString key = font.key() + QLatin1Char('/') + QString::number(m_displayType) + QLatin1Char('/')
+            + QString::number(int(desc.role)) + QLatin1Char('/') + QString::number(desc.maxLength);
+        auto it = measured.constFind(key);
+        if (it == measured.cend())
+            it = measured.insert(key, desc.longestText(QFontMetrics(font)));
+        f.longestText = *it;
+    }
     return f;
 }
 
@@ -330,6 +357,7 @@ void CoordinateEditor::buildForm()
             break;
         }
         m_session.reset(int(m_form.fields.size()));
+        m_controls.clear(); // the views make the new form's controls
     });
     delete m_watch;
     Q_EMIT formChanged();
@@ -421,6 +449,7 @@ void CoordinateEditor::buildWgs84()
     m_form.notation = ZalCoordTrans::TextNotation::DecimalDegrees;
     m_form.precision = kWgs84Decimals;
     m_form.bRowLeftToRight = false;
+    m_form.wrapAt = Lon;
     m_form.write = [this](const QPointF& pos) {
         const QLocale locale;
         writeText(Lat, pos.isNull() ? QString() : degreesText(locale, pos.y() * ZalCoordTrans::rad2deg()));
@@ -485,6 +514,7 @@ void CoordinateEditor::buildAngles(bool bSeconds)
     m_form.precision = bSeconds ? kDmsSecondDecimals : kDdmMinuteDecimals;
     m_form.bRowLeftToRight = true;
     const int perAxis = bSeconds ? 4 : 3;
+    m_form.wrapAt = perAxis;
     m_form.write = [this, bSeconds, perAxis](const QPointF& pos) {
         const LatLonTexts texts = angleTexts(pos, bSeconds);
         int i = 0;
@@ -640,6 +670,7 @@ void CoordinateEditor::show(const QPointF& pos)
     }
     delete m_watch;
     updateAcceptable();
+    Q_EMIT positionDescriptionChanged();
 }
 
 // --- what the user did ----------------------------------------------------------------
@@ -679,6 +710,173 @@ void CoordinateEditor::edit(int i, const QString& text)
     m_model->changed(i, roles);
     watchNextAction();
     updateAcceptable();
+}
+
+void CoordinateEditor::onControlTextEdited()
+{
+    const int i = controlIndex(sender());
+    if (m_bReadOnly || i < 0 || m_form.fields.at(i).kind != QuickField::Text)
+        return;
+    const QString text = sender()->property("text").toString();
+    const int cursor = sender()->property("cursorPosition").toInt();
+    const QString before = m_form.fields.at(i).text;
+    edit(i, text);
+    if (!m_form.fields.at(i).desc.bSeparatorsAdvance)
+        return;
+    const int to = partAfterKey(descriptions(), i, before, text, cursor,
+                                [this](int k) { return m_form.fields.at(k).text; });
+    if (to >= 0) {
+        m_session.moveEdit(i, to);
+        watchNextAction();
+        moveTyping(to, true);
+    }
+}
+
+void CoordinateEditor::attachControl(int i, QQuickItem* control)
+{
+    if (i < 0 || i >= m_form.fields.size() || !control)
+        return;
+    if (m_controls.size() < m_form.fields.size())
+        m_controls.resize(m_form.fields.size());
+    m_controls[i] = control;
+    control->installEventFilter(this);
+    if (m_form.fields.at(i).kind == QuickField::Text)
+        connect(control, SIGNAL(textEdited()), this, SLOT(onControlTextEdited()), Qt::UniqueConnection);
+}
+
+int CoordinateEditor::controlIndex(const QObject* control) const
+{
+    for (int i = 0; i < m_controls.size() && i < m_form.fields.size(); ++i) {
+        if (m_controls.at(i) == control)
+            return i;
+    }
+    return -1;
+}
+
+bool CoordinateEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return false;
+    const int i = controlIndex(watched);
+    if (i < 0)
+        return false;
+    const auto* ke = static_cast<QKeyEvent*>(event);
+    if (type == QEvent::KeyRelease) {
+        // A box opens its list when Space is released: not for the release
+        // of a blank typed in the part before, whose press it never got.
+        return ke->key() == Qt::Key_Space && m_form.fields.at(i).kind != QuickField::Text
+            && !watched->property("pressed").toBool();
+    }
+    if (isCopyKey(ke)) {
+        copyPosition();
+        return true;
+    }
+    if (m_form.fields.at(i).kind == QuickField::Text && isPasteKey(ke)) {
+        pasteInto(i);
+        return true;
+    }
+    return takeKey(i, ke);
+}
+
+bool CoordinateEditor::takeKey(int i, const QKeyEvent* event)
+{
+    // A key in the field: the reason of the last refusal is told no more.
+    setRefusal(i, QString());
+    if (m_bReadOnly)
+        return false;
+    const QuickField& f = m_form.fields.at(i);
+    QObject* control = m_controls.at(i);
+    const bool bText = f.kind == QuickField::Text;
+    const int cursor = bText ? control->property("cursorPosition").toInt() : 0;
+    const int selectionStart = bText ? control->property("selectionStart").toInt() : 0;
+    const int selectionLength = bText ? control->property("selectionEnd").toInt() - selectionStart : 0;
+    const QString text = event->text();
+    if (f.desc.bSeparatorsAdvance) {
+        TypedPart part;
+        part.bChoice = !bText;
+        part.text = f.text;
+        part.cursor = cursor;
+        part.selectionLength = selectionLength;
+        part.current = f.current;
+        part.validator = f.validator;
+        const TypingStep step = typingStep(descriptions(), i, part, {event->key(), text, event->modifiers()},
+                                           [this](int b) { return m_form.fields.at(b).items; });
+        if (step.hemisphere >= 0 && !step.bHemisphereAfterMove)
+            setHemisphere(step.hemisphere, step.hemisphereItem, i);
+        if (step.moveTo >= 0) {
+            m_session.moveEdit(i, step.moveTo);
+            watchNextAction();
+        }
+        if (step.hemisphere >= 0 && step.bHemisphereAfterMove)
+            setHemisphere(step.hemisphere, step.hemisphereItem, step.moveTo);
+        if (step.moveTo >= 0)
+            moveTyping(step.moveTo, step.bSelectAll);
+        if (step.bTaken)
+            return true;
+    }
+    // A character the text field's validator or length refuses: the field
+    // tells why, as the widget's fields do.
+    const bool bPrintable = text.size() == 1 && text.front().isPrint()
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (bText && bPrintable && !f.desc.refusedDescription.isEmpty()
+        && !fieldTakesText(f.text, selectionLength > 0 ? selectionStart : cursor, selectionLength, f.desc.maxLength,
+                           f.validator, text)) {
+        setRefusal(i, f.desc.refusedDescription);
+        return true;
+    }
+    return false;
+}
+
+QQuickItem* CoordinateEditor::control(int i) const
+{
+    // The item's own look-up of its controls (CoordinateField.field).
+    QVariant control;
+    if (m_item)
+        QMetaObject::invokeMethod(m_item, "field", Q_RETURN_ARG(QVariant, control), Q_ARG(QVariant, i));
+    return qobject_cast<QQuickItem*>(control.value<QObject*>());
+}
+
+void CoordinateEditor::moveTyping(int to, bool bSelectAll)
+{
+    QQuickItem* target = control(to);
+    if (!target)
+        return;
+    target->forceActiveFocus(Qt::OtherFocusReason);
+    if (m_form.fields.at(to).kind != QuickField::Text)
+        return;
+    if (bSelectAll)
+        QMetaObject::invokeMethod(target, "selectAll");
+    else
+        target->setProperty("cursorPosition", target->property("length"));
+}
+
+QList<FieldDescription> CoordinateEditor::descriptions() const
+{
+    QList<FieldDescription> descs;
+    for (const QuickField& f : m_form.fields)
+        descs.append(f.desc);
+    return descs;
+}
+
+void CoordinateEditor::setHemisphere(int box, int item, int typedIn)
+{
+    QuickField& f = m_form.fields[box];
+    if (f.current == item)
+        return;
+    f.current = item;
+    m_session.carryChange(typedIn);
+    m_model->changed(box, {FieldModel::CurrentRole});
+    watchNextAction();
+    updateAcceptable();
+}
+
+void CoordinateEditor::setRefusal(int i, const QString& reason)
+{
+    if (m_session.refusal(i) == reason)
+        return;
+    m_session.setRefusal(i, reason);
+    m_model->changed(i, {FieldModel::DescriptionRole});
 }
 
 void CoordinateEditor::finish(int i)
@@ -775,6 +973,33 @@ QString CoordinateEditor::paste(int i, int start, int length)
     return pasteText(i, QGuiApplication::clipboard()->text(), start, length);
 }
 
+void CoordinateEditor::pasteInto(int i)
+{
+    QObject* control = i >= 0 && i < m_form.fields.size() ? this->control(i) : nullptr;
+    if (!control)
+        return;
+    // The text input: the text field itself, an editable box's; a choice has none.
+    QObject* input = m_form.fields.at(i).kind == QuickField::Text ? control
+        : control->property("editable").toBool()                 ? control->property("contentItem").value<QObject*>()
+                                                                  : nullptr;
+    int start = input ? input->property("cursorPosition").toInt() : 0;
+    int length = 0;
+    if (input) {
+        const int selectionStart = input->property("selectionStart").toInt();
+        const int selectionEnd = input->property("selectionEnd").toInt();
+        if (selectionEnd > selectionStart) {
+            start = selectionStart;
+            length = selectionEnd - selectionStart;
+        }
+    }
+    const QString piece = paste(i, start, length);
+    if (piece.isEmpty() || !input)
+        return;
+    QMetaObject::invokeMethod(input, "remove", Q_ARG(int, start), Q_ARG(int, start + length));
+    QMetaObject::invokeMethod(input, "insert", Q_ARG(int, start), Q_ARG(QString, piece));
+    edit(i, input->property("text").toString());
+}
+
 void CoordinateEditor::copyPosition() const
 {
     const QPointF pos = m_form.read();
@@ -783,6 +1008,28 @@ void CoordinateEditor::copyPosition() const
     const QString text = ZalCoordTrans::textFromGeographic(pos.x(), pos.y(), m_form.notation, m_form.precision);
     if (!text.isEmpty())
         QGuiApplication::clipboard()->setText(text);
+}
+
+QVariantList CoordinateEditor::copyEntries() const
+{
+    QVariantList entries;
+    for (const CopyEntry& entry : ZalCoordWidget::copyEntries(m_form.read(), m_form.notation, m_form.precision))
+        entries.append(QVariantMap {{QStringLiteral("name"), entry.name},
+                                    {QStringLiteral("label"), entry.label},
+                                    {QStringLiteral("enabled"), !entry.text.isEmpty()}});
+    return entries;
+}
+
+void CoordinateEditor::copyAs(int entry) const
+{
+    const QList<CopyEntry> entries = ZalCoordWidget::copyEntries(m_form.read(), m_form.notation, m_form.precision);
+    if (entry >= 0 && entry < entries.size() && !entries.at(entry).text.isEmpty())
+        QGuiApplication::clipboard()->setText(entries.at(entry).text);
+}
+
+bool CoordinateEditor::canPaste() const
+{
+    return !m_bReadOnly && !QGuiApplication::clipboard()->text().isEmpty();
 }
 
 void CoordinateEditor::resetToDefault()
@@ -820,6 +1067,7 @@ void CoordinateEditor::deliverReport()
     if (!m_session.hasUnfinishedChanges())
         delete m_watch;
     updateAcceptable();
+    Q_EMIT positionDescriptionChanged();
     const bool bChanged = pos != m_coordinate;
     m_coordinate = pos;
     // The host's handlers run last: one may delete this editor.

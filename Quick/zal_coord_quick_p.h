@@ -19,11 +19,13 @@
 #include <QQuickItem>
 #include <QStringList>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>
 
+class QKeyEvent;
 class QValidator;
 
 namespace ZalCoordQuick {
@@ -56,6 +58,10 @@ struct QuickForm
     // Whether the row keeps its order in right-to-left layouts (references
     // and written positions do).
     bool bRowLeftToRight = true;
+    // The first field of the row's second part (the longitude), which goes
+    // under the first part in a panel too narrow for the row; 0: the row
+    // never wraps.
+    int wrapAt = 0;
     QList<QuickField> fields;
     // Writes how the fields show a position (the null point: none).
     std::function<void(const QPointF&)> write;
@@ -123,11 +129,17 @@ class CoordinateEditor : public QObject
     Q_PROPERTY(QVariantList mgrsSquares READ mgrsSquares WRITE setMgrsSquares NOTIFY mgrsSquaresChanged)
     Q_PROPERTY(QAbstractItemModel* fields READ fields CONSTANT)
     Q_PROPERTY(bool rowLeftToRight READ rowLeftToRight NOTIFY formChanged)
+    Q_PROPERTY(int wrapAt READ wrapAt NOTIFY formChanged)
     // Whether extra width of the row goes to fields of the form.
     Q_PROPERTY(bool stretches READ stretches NOTIFY formChanged)
     Q_PROPERTY(QString resetName READ resetName NOTIFY formChanged)
     Q_PROPERTY(QString resetDescription READ resetDescription NOTIFY formChanged)
     Q_PROPERTY(QString resetToolTip READ resetToolTip NOTIFY formChanged)
+    // The accessible name and description of the whole item: the shown
+    // position in both notations ("No position"), kept current on host
+    // positions and finished edits.
+    Q_PROPERTY(QString positionName READ positionName CONSTANT)
+    Q_PROPERTY(QString positionDescription READ positionDescription NOTIFY positionDescriptionChanged)
     // The item whose fields these are: a click outside it finishes the edit.
     Q_PROPERTY(QQuickItem* item READ item WRITE setItem NOTIFY itemChanged)
 
@@ -159,16 +171,27 @@ public:
     void setMgrsSquares(const QVariantList& squares);
     QAbstractItemModel* fields() const;
     bool rowLeftToRight() const { return m_form.bRowLeftToRight; }
+    int wrapAt() const { return m_form.wrapAt; }
     bool stretches() const;
     QString resetName() const;
     QString resetDescription() const;
     QString resetToolTip() const;
     QQuickItem* item() const { return m_item; }
     void setItem(QQuickItem* item);
+    QString positionName() const;
+    QString positionDescription() const;
+    // The tooltip: the position the fields describe (also while the user
+    // types) in both notations; empty without one.
+    Q_INVOKABLE QString positionText() const;
 
     // What the user did, told by CoordinateField.qml.
     // Typed or deleted in field i (a text field, an editable square box).
     Q_INVOKABLE void edit(int i, const QString& text);
+    // The control of field i, as it takes the focus: this object sees its
+    // keys before the control does (typing a position as it is written, the
+    // copy and paste keys, the reason of a refused key) and what the user
+    // types into it.
+    Q_INVOKABLE void attachControl(int i, QQuickItem* control);
     // Field i lost the focus.
     Q_INVOKABLE void finish(int i);
     // Return or Enter in field i; false when the field's text ends no edit
@@ -184,8 +207,18 @@ public:
     Q_INVOKABLE QString pasteText(int i, const QString& text, int start, int length);
     // The same with the clipboard's text.
     Q_INVOKABLE QString paste(int i, int start, int length);
+    // The clipboard's text into field i (Ctrl+V, the menu's Paste): a whole
+    // position is shown and reported, a piece of the field goes in at the
+    // cursor of its text input (a text field's, an editable box's).
+    Q_INVOKABLE void pasteInto(int i);
     // Copies the shown position as text in the form's notation.
     Q_INVOKABLE void copyPosition() const;
+    // The fields' context menu: its entries that copy the position the
+    // fields describe, each {name, label, enabled}; copyAs(k) copies what
+    // entry k names. canPaste: whether its Paste entry can take the clipboard.
+    Q_INVOKABLE QVariantList copyEntries() const;
+    Q_INVOKABLE void copyAs(int entry) const;
+    Q_INVOKABLE bool canPaste() const;
     // The reset button: shows the default position (none: empty fields) as a user's edit.
     Q_INVOKABLE void resetToDefault();
     // Finishes every field the user changed (the user's next action is elsewhere).
@@ -207,6 +240,7 @@ Q_SIGNALS:
     void mgrsSquaresChanged();
     void formChanged();
     void itemChanged();
+    void positionDescriptionChanged();
     // A finished edit of the user's: the position (coordinate) or none.
     void edited();
     void invalidCoordinate();
@@ -231,6 +265,21 @@ private:
     void applyHostSquares();
 
     void show(const QPointF& pos);
+    QList<ZalCoordWidget::FieldDescription> descriptions() const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The user's key changed the text of an attached text field: edit(i,
+    // text); from a full part of a written position typing goes on in the next.
+    Q_SLOT void onControlTextEdited();
+    int controlIndex(const QObject* control) const;
+    // A key pressed in field i before its control gets it; true when the form takes it.
+    bool takeKey(int i, const QKeyEvent* event);
+    // The control of field i in the item; null for none.
+    QQuickItem* control(int i) const;
+    // Typing goes on in field to: its text selected, or the cursor at its end.
+    void moveTyping(int to, bool bSelectAll);
+    // Picks item of hemisphere choice box, a change of the edit of field typedIn.
+    void setHemisphere(int box, int item, int typedIn);
+    void setRefusal(int i, const QString& reason);
     bool isAcceptable(int i) const;
     void deliverReport();
     void markAfterReport(const QPointF& pos);
@@ -246,6 +295,7 @@ private:
     QList<QObject*> m_validators;
     QPointer<QObject> m_watch;
     QPointer<QQuickItem> m_item;
+    QList<QPointer<QQuickItem>> m_controls; // by field
     int m_displayType = MGRS5;
     int m_squareField = -1;
     bool m_bReadOnly = false;

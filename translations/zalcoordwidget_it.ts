@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>North or south of the equator</source>
-        <translation>A nord o a sud dell'equatore</translation>
+        <translation>A nord o a sud dell&apos;equatore</translation>
     </message>
     <message>
         <source>N</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>Shows the default position again, or empties the fields when there is none</source>
-        <translation>Mostra di nuovo la posizione predefinita, o svuota i campi se non ce n'è una</translation>
+        <translation>Mostra di nuovo la posizione predefinita, o svuota i campi se non ce n&apos;è una</translation>
     </message>
     <message>
         <source>Minutes of latitude below 60, up to %1 decimals</source>
@@ -243,7 +243,7 @@
     </message>
     <message>
         <source>Shows the default position again, or empties the fields when there is none</source>
-        <translation>Mostra di nuovo la posizione predefinita, o svuota i campi se non ce n'è una</translation>
+        <translation>Mostra di nuovo la posizione predefinita, o svuota i campi se non ce n&apos;è una</translation>
     </message>
     <message>
         <source>Not a valid zone: &quot;%1&quot;</source>

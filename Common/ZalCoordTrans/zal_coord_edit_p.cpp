@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPointer>
 
 #include <algorithm>
@@ -319,7 +320,12 @@ QList<FieldDescription> makeUtmFieldDescriptions()
                                return fm.horizontalAdvance(ups) > fm.horizontalAdvance(digits) ? ups : digits;
                            },
                            false};
+    // "UPS" is full at its third letter, a zone number at its second digit.
     zone.fullLength = 2;
+    zone.fullLengthIn = [](const std::function<QString(int)>& textOf) {
+        const QString typed = textOf(0);
+        return !typed.isEmpty() && typed.front().isLetter() ? 3 : 2;
+    };
     zone.bFixedWidth = true;
     FieldDescription hemi {FieldRole::Hemisphere, {}, {}, {}, 1, {}, {}, false};
     hemi.hemisphereLetters = QStringLiteral("NS");
@@ -332,6 +338,8 @@ QList<FieldDescription> makeUtmFieldDescriptions()
                             QCoreApplication::translate("Utm", "Not a valid northing: \"%1\""), metresRefused.arg(7), 7,
                             [](QObject* p) { return new PartValidator(7, 0, 9999999, false, p); }, width(7), true};
     north.fullLength = 7;
+    // Eastings have six digits in UTM zones, seven in UPS.
+    east.fullLengthIn = [](const std::function<QString(int)>& textOf) { return zoneNumber(textOf(0)) == 0 ? 7 : 6; };
     QList<FieldDescription> fields {zone, hemi, east, north};
     // The hemisphere choice is the second field.
     for (FieldDescription& desc : fields) {
@@ -364,6 +372,20 @@ QList<FieldDescription> utmFieldDescriptions()
 }
 
 // --- text arriving in a field ----------------------------------------------
+
+bool isCopyKey(const QKeyEvent* ke)
+{
+    return ke->keyCombination() == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C);
+}
+
+bool isPasteKey(const QKeyEvent* ke)
+{
+    const QString typed = ke->text();
+    if (!(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && typed.size() == 1
+        && typed[0].isPrint())
+        return false;
+    return ke->matches(QKeySequence::Paste);
+}
 
 bool fieldTakesText(const QString& current, int start, int length, int maxLength, const QValidator* validator,
                     const QString& piece)
@@ -666,6 +688,79 @@ QString leftToRightIsolated(const QString& text)
     return out.append(QChar(0x2066)).append(text).append(QChar(0x2069));
 }
 
+// The texts of the widget's own context: both front ends read the same catalogue entries.
+QString positionText(const QPointF& geoCoord, const QString& mgrs5)
+{
+    if (geoCoord.isNull())
+        return {};
+    const QString mgrs =
+        mgrs5.isEmpty() ? ZalCoordTrans::mgrsFromGeographic(geoCoord.x(), geoCoord.y(), 5, true) : mgrs5;
+    const double latDeg = geoCoord.y() * ZalCoordTrans::rad2deg();
+    const double lonDeg = geoCoord.x() * ZalCoordTrans::rad2deg();
+    // Each value keeps its own order in right-to-left layouts and translations.
+    return QCoreApplication::translate("ZalCoordWidget::ZalCoordWidget", "MGRS: %1\nlat/lon: %2/%3")
+        .arg(leftToRightIsolated(mgrs), leftToRightIsolated(QString::number(latDeg, 'f', 10)),
+             leftToRightIsolated(QString::number(lonDeg, 'f', 10)));
+}
+
+QString positionDescription(const QPointF& geoCoord, const QString& mgrs5)
+{
+    const QString text = positionText(geoCoord, mgrs5);
+    return text.isEmpty() ? QCoreApplication::translate("ZalCoordWidget::ZalCoordWidget", "No position") : text;
+}
+
+QString positionName()
+{
+    return QCoreApplication::translate("ZalCoordWidget::ZalCoordWidget", "Position");
+}
+
+namespace {
+
+// What the copy entries write besides the form's own notation: nine decimals
+// as the WGS84 fields, thousandths of seconds (3 cm), five decimals of
+// minutes (2 cm), whole metres of UTM as GeoConvert writes them.
+constexpr int kDecimalDegreesPrecision = 9;
+constexpr int kSecondsPrecision = 3;
+constexpr int kMinutesPrecision = 5;
+constexpr int kMetresPrecision = 0;
+constexpr int kMgrsPrecisionOfOtherForms = 5;
+
+} // namespace
+
+QList<CopyEntry> copyEntries(const QPointF& geoCoord, ZalCoordTrans::TextNotation notation, int precision)
+{
+    using ZalCoordTrans::TextNotation;
+    const char* const context = "ZalCoordWidget::PositionText";
+    const struct
+    {
+        const char* name;
+        const char* label;
+        TextNotation notation;
+        int precision;
+    } entries[] = {
+        {"copyAsMgrs", QT_TRANSLATE_NOOP("ZalCoordWidget::PositionText", "Copy position as MGRS"), TextNotation::MGRS,
+         notation == TextNotation::MGRS ? precision : kMgrsPrecisionOfOtherForms},
+        {"copyAsDecimalDegrees", QT_TRANSLATE_NOOP("ZalCoordWidget::PositionText", "Copy position as decimal degrees"),
+         TextNotation::DecimalDegrees, kDecimalDegreesPrecision},
+        {"copyAsDegreesMinutesSeconds",
+         QT_TRANSLATE_NOOP("ZalCoordWidget::PositionText", "Copy position as degrees, minutes, seconds"),
+         TextNotation::DegreesMinutesSeconds, kSecondsPrecision},
+        {"copyAsDegreesDecimalMinutes",
+         QT_TRANSLATE_NOOP("ZalCoordWidget::PositionText", "Copy position as degrees and decimal minutes"),
+         TextNotation::DegreesDecimalMinutes, kMinutesPrecision},
+        {"copyAsUtm", QT_TRANSLATE_NOOP("ZalCoordWidget::PositionText", "Copy position as UTM"), TextNotation::UTM,
+         kMetresPrecision},
+    };
+    QList<CopyEntry> result;
+    for (const auto& entry : entries) {
+        const QString text = geoCoord.isNull() ? QString()
+                                               : ZalCoordTrans::textFromGeographic(geoCoord.x(), geoCoord.y(),
+                                                                                   entry.notation, entry.precision);
+        result.append({QLatin1String(entry.name), QCoreApplication::translate(context, entry.label), text});
+    }
+    return result;
+}
+
 QString degreesText(const QLocale& locale, double deg)
 {
     QString text = locale.toString(deg, 'f', 9);
@@ -891,6 +986,128 @@ QValidator::State PartValidator::validate(QString& input, int&) const
     if (m_bBelowLimit ? value >= m_limit : value > m_limit)
         return Invalid;
     return point == input.size() - 1 ? Intermediate : Acceptable;
+}
+
+// --- typing a position as it is written -------------------------------------
+
+namespace {
+
+// The keys that separate the parts of a written position.
+bool isSeparator(QChar c)
+{
+    static const QString separators = QStringLiteral(" \u00b0'\"\u2032\u2033:,");
+    return separators.contains(c);
+}
+
+// The hemisphere choice and item a typed letter names: the items' own
+// (translated) letters first, then the letters N, S, E, W. False for none.
+bool hemisphereOf(const QList<FieldDescription>& fields, QChar c,
+                  const std::function<QStringList(int)>& choiceItems, int* box, int* item)
+{
+    const QChar upper = c.toUpper();
+    for (const bool bOwn : {true, false}) {
+        for (int b = 0; b < fields.size(); ++b) {
+            const QString& letters = fields[b].hemisphereLetters;
+            if (letters.isEmpty())
+                continue;
+            const QStringList items = choiceItems(b);
+            for (int k = 0; k < 2 && k < items.size(); ++k) {
+                const QString& own = items.at(k);
+                const QChar letter = bOwn ? (own.isEmpty() ? QChar() : own.front().toUpper()) : letters.at(k);
+                if (letter == upper) {
+                    *box = b;
+                    *item = k;
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+TypingStep typingStep(const QList<FieldDescription>& fields, int i, const TypedPart& part, const TypedKey& key,
+                         const std::function<QStringList(int)>& choiceItems)
+{
+    TypingStep step;
+    const int count = int(fields.size());
+    // Keys with Ctrl, Alt or Meta are the field's (shortcuts, editing).
+    if (i < 0 || i >= count || !fields[i].bSeparatorsAdvance
+        || (key.modifiers & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
+        return step;
+    // A part whose whole text is selected (as the focus moving on leaves
+    // it) holds nothing: what is typed replaces it.
+    const bool bHolds =
+        part.bChoice ? part.current >= 0 : !part.text.isEmpty() && part.selectionLength != part.text.size();
+    if (key.key == Qt::Key_Backspace && (part.bChoice || part.text.isEmpty())) {
+        step.bTaken = true;
+        if (i > 0) {
+            step.moveTo = i - 1;
+            step.bSelectAll = false;
+        }
+        return step;
+    }
+    if (key.text.size() != 1)
+        return step;
+    const QChar c = key.text.front();
+    if (isSeparator(c)) {
+        step.bTaken = true;
+        if (bHolds && i + 1 < count)
+            step.moveTo = i + 1;
+        return step;
+    }
+    const int axis = fields[i].hemisphereField;
+    if (c == QLatin1Char('-') && fields[i].bSignSetsHemisphere && axis >= 0) {
+        step.bTaken = true;
+        step.hemisphere = axis;
+        step.hemisphereItem = 1;
+        return step;
+    }
+    if (!c.isLetter())
+        return step;
+    // A letter that the part itself takes ("UPS") is the part's.
+    if (!part.bChoice && part.validator && part.selectionLength == 0) {
+        QString typed = part.text;
+        typed.insert(part.cursor, c);
+        int pos = part.cursor + 1;
+        if (part.validator->validate(typed, pos) != QValidator::Invalid)
+            return step;
+    }
+    int box = -1, item = -1;
+    if (!hemisphereOf(fields, c, choiceItems, &box, &item))
+        return step;
+    step.bTaken = true;
+    step.hemisphere = box;
+    step.hemisphereItem = item;
+    if (box == axis) {
+        // After the numbers before it (degrees, minutes, seconds; the UTM
+        // zone) the letter ends them: typing goes on after the box.
+        if (!part.bChoice && bHolds && i < box && box + 1 < count)
+            step.moveTo = box + 1;
+        return step;
+    }
+    // The letter of another axis goes there, to its first part.
+    int first = 0;
+    while (first < count && fields[first].hemisphereField != box)
+        ++first;
+    if (first >= count)
+        return step;
+    step.moveTo = first;
+    step.bHemisphereAfterMove = true;
+    return step;
+}
+
+int partAfterKey(const QList<FieldDescription>& fields, int i, const QString& before, const QString& after,
+                 int cursor, const std::function<QString(int)>& textOf)
+{
+    if (i < 0 || i + 1 >= fields.size() || !fields[i].bSeparatorsAdvance)
+        return -1;
+    const FieldDescription& desc = fields[i];
+    const int full = desc.fullLengthIn ? desc.fullLengthIn(textOf) : desc.fullLength;
+    if (full <= 0 || after == before || after.size() < full || cursor != after.size())
+        return -1;
+    return i + 1;
 }
 
 } // namespace ZalCoordWidget

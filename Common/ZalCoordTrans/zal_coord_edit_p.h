@@ -25,6 +25,7 @@
 #include <functional>
 
 class QEvent;
+class QKeyEvent;
 class QFontMetrics;
 
 namespace ZalCoordWidget {
@@ -72,6 +73,10 @@ struct FieldDescription
     bool bSeparatorsAdvance = false;
     // A part this long is full and moves on by itself; 0: never.
     int fullLength = 0;
+    // Where the full length depends on what is typed in the form (UTM: the
+    // zone decides the easting's digits): called with a field's text by
+    // index; overrides fullLength.
+    std::function<int(const std::function<QString(int)>& textOf)> fullLengthIn = {};
     // The hemisphere choice of this field's axis (the index of that field,
     // its own index for the choice itself); -1: none.
     int hemisphereField = -1;
@@ -168,6 +173,28 @@ private:
 // field's text keeps its own order also in right-to-left layouts and
 // translations. Empty text stays empty. Copied text never carries them.
 QString leftToRightIsolated(const QString& text);
+// The position in both notations, as the tooltip and the accessible
+// description of a front end tell it ("MGRS: ...\nlat/lon: .../..."), each
+// value a left-to-right run; empty for the null point. mgrs5: the
+// position's 5-digit MGRS reference with blanks when the caller has it.
+QString positionText(const QPointF& geoCoord, const QString& mgrs5 = QString());
+// The accessible description of a front end showing geoCoord:
+// positionText, or "No position".
+QString positionDescription(const QPointF& geoCoord, const QString& mgrs5 = QString());
+// The accessible name of a front end: "Position".
+QString positionName();
+
+// One of the fields' context menu entries that copy the shown position.
+struct CopyEntry
+{
+    QString name;  // object name of the entry ("copyAsMgrs")
+    QString label; // "Copy position as MGRS"
+    QString text;  // what it copies; empty (the entry disabled) without a position
+};
+// The copy entries of a form in notation with precision showing geoCoord:
+// MGRS (at the form's precision, 5 digits in the other forms), decimal
+// degrees, degrees-minutes-seconds, degrees and decimal minutes, UTM.
+QList<CopyEntry> copyEntries(const QPointF& geoCoord, ZalCoordTrans::TextNotation notation, int precision);
 
 // --- MGRS field texts --------------------------------------------------------
 
@@ -283,6 +310,13 @@ QList<FieldDescription> utmFieldDescriptions();
 
 // --- text arriving in a field ----------------------------------------------
 
+// Ctrl+Shift+C: copies the shown position in the form's notation.
+bool isCopyKey(const QKeyEvent* ke);
+// The paste keys of the platform. A key that types a character without
+// Ctrl, Alt or Meta pastes on no platform: typed digits skip the look-up of
+// the platform's key bindings, which builds a list of key sequences each time.
+bool isPasteKey(const QKeyEvent* ke);
+
 // Whether a field holding current (selected: the part from start, length
 // characters long, or the cursor at start with length 0) takes piece there as
 // typed text: no longer than maxLength, and its validator does not refuse
@@ -311,6 +345,51 @@ struct ArrivingText
 // One lone number belongs to the field even where the field refuses it.
 ArrivingText readArrivingText(const QString& text, const std::function<bool(const QString&)>& fieldTakes,
                               bool bDigitGroups);
+
+// --- typing a position as it is written -------------------------------------
+
+// The part of a written position a key is typed in, as the front end shows it.
+struct TypedPart
+{
+    bool bChoice = false;  // a hemisphere choice, else a text part
+    QString text;          // a text part's text
+    int cursor = 0;        // a text part's cursor
+    int selectionLength = 0;
+    int current = -1;      // a choice's current item
+    const QValidator* validator = nullptr;
+};
+// A key pressed, as the front end got it.
+struct TypedKey
+{
+    int key = 0;           // Qt::Key
+    QString text;          // what it types
+    Qt::KeyboardModifiers modifiers;
+};
+// What the form does with a key typed in a part (FieldDescription::bSeparatorsAdvance).
+struct TypingStep
+{
+    // The form takes the key: the part does not get it.
+    bool bTaken = false;
+    // Picks item hemisphereItem of the hemisphere choice hemisphere (-1: none),
+    // a change of the edit of the part typing is in: set before the move,
+    // or after it (bHemisphereAfterMove, a letter of another axis).
+    int hemisphere = -1;
+    int hemisphereItem = -1;
+    bool bHemisphereAfterMove = false;
+    // Typing goes on in this part (-1: stays), its text selected or the
+    // cursor at its end (going back).
+    int moveTo = -1;
+    bool bSelectAll = true;
+};
+// The step of key typed in part i of fields, whose choices have the items
+// choiceItems(index) (their own letters come before hemisphereLetters).
+TypingStep typingStep(const QList<FieldDescription>& fields, int i, const TypedPart& part, const TypedKey& key,
+                         const std::function<QStringList(int)>& choiceItems);
+// After a key changed part i's text from before to after, the cursor at
+// cursor: the part typing moves on to (the next one, from a full part with
+// the cursor at its end), or -1. textOf gives a part's text by index.
+int partAfterKey(const QList<FieldDescription>& fields, int i, const QString& before, const QString& after,
+                 int cursor, const std::function<QString(int)>& textOf);
 
 // --- the user's next action --------------------------------------------------
 

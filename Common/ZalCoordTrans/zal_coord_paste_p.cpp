@@ -24,32 +24,6 @@ namespace {
 
 using ZalCoordTrans::TextNotation;
 
-// What the context menu's copy entries write besides the form's own notation:
-// nine decimals as the WGS84 fields, thousandths of seconds (3 cm), five
-// decimals of minutes (2 cm), whole metres of UTM as GeoConvert writes them.
-constexpr int kDecimalDegreesPrecision = 9;
-constexpr int kSecondsPrecision = 3;
-constexpr int kMinutesPrecision = 5;
-constexpr int kMetresPrecision = 0;
-constexpr int kMgrsPrecisionOfWgs84Form = 5;
-
-bool isCopyKey(const QKeyEvent* ke)
-{
-    return ke->keyCombination() == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C);
-}
-
-// The paste keys of the platform. A key that types a character without Ctrl,
-// Alt or Meta pastes on no platform: typed digits skip the look-up of the
-// platform's key bindings, which builds a list of key sequences each time.
-bool isPasteKey(const QKeyEvent* ke)
-{
-    const QString typed = ke->text();
-    if (!(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && typed.size() == 1
-        && typed[0].isPrint())
-        return false;
-    return ke->matches(QKeySequence::Paste);
-}
-
 // The line edit that takes the text typed into a watched object, if any.
 QLineEdit* lineEditOf(QObject* watched)
 {
@@ -210,32 +184,11 @@ void PositionText::showContextMenu(int i, QWidget* field, QContextMenuEvent* eve
     }
     menu->addSeparator();
 
-    const QPointF pos = m_editor->peekCoordinate();
-    const int mgrsPrecision = m_notation == TextNotation::MGRS ? m_precision : kMgrsPrecisionOfWgs84Form;
-    const struct
-    {
-        const char* name;
-        QString label;
-        TextNotation notation;
-        int precision;
-    } entries[] = {
-        {"copyAsMgrs", tr("Copy position as MGRS"), TextNotation::MGRS, mgrsPrecision},
-        {"copyAsDecimalDegrees", tr("Copy position as decimal degrees"), TextNotation::DecimalDegrees,
-         kDecimalDegreesPrecision},
-        {"copyAsDegreesMinutesSeconds", tr("Copy position as degrees, minutes, seconds"),
-         TextNotation::DegreesMinutesSeconds, kSecondsPrecision},
-        {"copyAsDegreesDecimalMinutes", tr("Copy position as degrees and decimal minutes"),
-         TextNotation::DegreesDecimalMinutes, kMinutesPrecision},
-        {"copyAsUtm", tr("Copy position as UTM"), TextNotation::UTM, kMetresPrecision},
-    };
-    for (const auto& entry : entries) {
+    for (const CopyEntry& entry : copyEntries(m_editor->peekCoordinate(), m_notation, m_precision)) {
         QAction* action = menu->addAction(entry.label);
-        action->setObjectName(QLatin1String(entry.name));
-        const QString text = pos.isNull()
-            ? QString()
-            : ZalCoordTrans::textFromGeographic(pos.x(), pos.y(), entry.notation, entry.precision);
-        action->setEnabled(!text.isEmpty());
-        connect(action, &QAction::triggered, this, [text] { QGuiApplication::clipboard()->setText(text); });
+        action->setObjectName(entry.name);
+        action->setEnabled(!entry.text.isEmpty());
+        connect(action, &QAction::triggered, this, [text = entry.text] { QGuiApplication::clipboard()->setText(text); });
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());

@@ -59,7 +59,7 @@ ZalCoordWidget::ZalCoordWidget(DisplayType dt, QWidget* parent)
     , d(std::make_unique<ZalCoordWidgetPrivate>(this, dt))
 {
     installAccessibleGroup();
-    setAccessibleName(tr("Position"));
+    setAccessibleName(positionName());
     d->rebuildUi();
 }
 
@@ -365,14 +365,7 @@ QString ZalCoordWidgetPrivate::positionText(const QPointF& pos) const
 {
     if (pos.isNull())
         return {};
-    const QString mgrs = m_inputWidgetHandler ? m_inputWidgetHandler->mgrs5(pos)
-                                              : ZalCoordTrans::mgrsFromGeographic(pos.x(), pos.y(), 5, true);
-    const double latDeg = pos.y() * ZalCoordTrans::rad2deg();
-    const double lonDeg = pos.x() * ZalCoordTrans::rad2deg();
-    // Each value keeps its own order in right-to-left layouts and translations.
-    return ZalCoordWidget::tr("MGRS: %1\nlat/lon: %2/%3")
-        .arg(leftToRightIsolated(mgrs), leftToRightIsolated(QString::number(latDeg, 'f', 10)),
-             leftToRightIsolated(QString::number(lonDeg, 'f', 10)));
+    return ::ZalCoordWidget::positionText(pos, m_inputWidgetHandler ? m_inputWidgetHandler->mgrs5(pos) : QString());
 }
 
 void ZalCoordWidgetPrivate::updateAccessibleDescription()
@@ -382,9 +375,8 @@ void ZalCoordWidgetPrivate::updateAccessibleDescription()
 
 void ZalCoordWidgetPrivate::updateAccessibleDescription(const QPointF& shown)
 {
-    QString text = positionText(shown);
-    if (text.isEmpty())
-        text = ZalCoordWidget::tr("No position");
+    const QString text =
+        positionDescription(shown, shown.isNull() || !m_inputWidgetHandler ? QString() : m_inputWidgetHandler->mgrs5(shown));
     if (text != q->accessibleDescription())
         q->setAccessibleDescription(text);
 }

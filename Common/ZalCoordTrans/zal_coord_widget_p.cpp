@@ -866,89 +866,52 @@ bool FormEditor::eventFilter(QObject* watched, QEvent* event)
     return bTaken || !target;
 }
 
-int FormEditor::fullLength(int i) const
+QList<FieldDescription> FormEditor::descriptions() const
 {
-    return m_fields.at(i).desc->fullLength;
+    // The fields were added in the descriptions' order, one each.
+    return m_fields.size() == m_descriptions.size() ? m_descriptions : m_descriptions.mid(0, m_fields.size());
 }
-
-namespace {
-
-// The keys that separate the parts of a written position.
-bool isSeparator(QChar c)
-{
-    static const QString separators = QStringLiteral(" \u00b0'\"\u2032\u2033:,");
-    return separators.contains(c);
-}
-
-} // namespace
 
 bool FormEditor::typeAsWritten(int i, const QKeyEvent* event)
 {
-    // Keys with Ctrl, Alt or Meta are the field's (shortcuts, editing).
-    if (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
-        return false;
     QLineEdit* le = m_fields[i].edit;
-    // A part whose whole text is selected (as the focus moving on leaves
-    // it) holds nothing: what is typed replaces it.
-    const bool bHolds = le ? !le->text().isEmpty() && le->selectedText() != le->text()
-                           : qobject_cast<QComboBox*>(m_fields[i].widget)->currentIndex() >= 0;
-    if (event->key() == Qt::Key_Backspace && (!le || le->text().isEmpty())) {
-        if (i > 0)
-            moveTo(i, i - 1, false);
+    TypedPart part;
+    if (le) {
+        part.text = le->text();
+        part.cursor = le->cursorPosition();
+        part.selectionLength = int(le->selectedText().size());
+        part.validator = le->validator();
+    } else {
+        part.bChoice = true;
+        part.current = qobject_cast<QComboBox*>(m_fields[i].widget)->currentIndex();
+    }
+    const TypingStep step =
+        typingStep(descriptions(), i, part, {event->key(), event->text(), event->modifiers()},
+                                      [this](int b) {
+                                          QStringList items;
+                                          if (const auto* cbx = qobject_cast<const QComboBox*>(m_fields[b].widget)) {
+                                              for (int k = 0; k < cbx->count(); ++k)
+                                                  items << cbx->itemText(k);
+                                          }
+                                          return items;
+                                      });
+    if (step.hemisphere >= 0 && !step.bHemisphereAfterMove)
+        setHemisphere(step.hemisphere, step.hemisphereItem, i);
+    if (step.moveTo >= 0 && !moveTo(i, step.moveTo, step.bSelectAll))
         return true;
-    }
-    const QString text = event->text();
-    if (text.size() != 1)
-        return false;
-    const QChar c = text.front();
-    if (isSeparator(c)) {
-        if (bHolds && i + 1 < m_fields.size())
-            moveTo(i, i + 1, true);
-        return true;
-    }
-    const int axis = m_fields[i].desc->hemisphereField;
-    if (c == QLatin1Char('-') && m_fields[i].desc->bSignSetsHemisphere && axis >= 0) {
-        setHemisphere(axis, 1, i);
-        return true;
-    }
-    if (!c.isLetter())
-        return false;
-    // A letter that the part itself takes ("UPS") is the part's.
-    if (le && le->validator()) {
-        QString typed = le->text();
-        typed.insert(le->cursorPosition(), c);
-        int pos = le->cursorPosition() + 1;
-        if (!le->hasSelectedText() && le->validator()->validate(typed, pos) != QValidator::Invalid)
-            return false;
-    }
-    int box = -1, item = -1;
-    if (!hemisphereOf(c, &box, &item))
-        return false;
-    if (box == axis) {
-        // After the numbers before it (degrees, minutes, seconds; the UTM
-        // zone) the letter ends them: typing goes on after the box.
-        setHemisphere(box, item, i);
-        if (le && bHolds && i < box && box + 1 < m_fields.size())
-            moveTo(i, box + 1, true);
-        return true;
-    }
-    // The letter of another axis goes there.
-    int first = 0;
-    while (first < m_fields.size() && m_fields[first].desc->hemisphereField != box)
-        ++first;
-    if (moveTo(i, first, true))
-        setHemisphere(box, item, first);
-    return true;
+    if (step.hemisphere >= 0 && step.bHemisphereAfterMove)
+        setHemisphere(step.hemisphere, step.hemisphereItem, step.moveTo);
+    return step.bTaken;
 }
 
 void FormEditor::moveOnWhenFull(int i, const QString& before)
 {
     QLineEdit* le = m_fields[i].edit;
-    const int full = fullLength(i);
-    if (full <= 0 || le->text() == before || le->text().size() < full || le->cursorPosition() != le->text().size()
-        || i + 1 >= m_fields.size())
-        return;
-    moveTo(i, i + 1, true);
+    const int to = partAfterKey(descriptions(), i, before, le->text(), le->cursorPosition(), [this](int k) {
+        return m_fields[k].edit ? m_fields[k].edit->text() : QString();
+    });
+    if (to >= 0)
+        moveTo(i, to, true);
 }
 
 bool FormEditor::moveTo(int from, int to, bool bSelectAll)
@@ -981,30 +944,6 @@ void FormEditor::setHemisphere(int box, int item, int typedIn)
     m_bWritingChoice = false;
     m_session.carryChange(typedIn);
     watchShortcuts();
-}
-
-bool FormEditor::hemisphereOf(QChar c, int* box, int* item) const
-{
-    const QChar upper = c.toUpper();
-    // The items' own (translated) letters first, then the letters N, S, E, W.
-    for (const bool bOwn : {true, false}) {
-        for (int b = 0; b < m_fields.size(); ++b) {
-            const QString& letters = m_fields[b].desc->hemisphereLetters;
-            const auto* cbx = qobject_cast<const QComboBox*>(m_fields[b].widget);
-            if (letters.isEmpty() || !cbx)
-                continue;
-            for (int k = 0; k < 2 && k < cbx->count(); ++k) {
-                const QString own = cbx->itemText(k);
-                const QChar letter = bOwn ? (own.isEmpty() ? QChar() : own.front().toUpper()) : letters.at(k);
-                if (letter == upper) {
-                    *box = b;
-                    *item = k;
-                    return true;
-                }
-            }
-        }
-    }
-    return false;
 }
 
 // --- MgrsEdit --------------------------------------------------------------
@@ -1442,18 +1381,6 @@ UtmEdit::UtmEdit(QWidget* parent)
 UtmEdit::~UtmEdit()
 {
     delete m_ui;
-}
-
-int UtmEdit::fullLength(int i) const
-{
-    // Eastings have six digits in UTM zones, seven in UPS.
-    if (i == East)
-        return zoneNumber(m_ui->leZone->text()) == 0 ? 7 : 6;
-    // "UPS" is full at its third letter, a zone number at its second digit.
-    const QString zone = m_ui->leZone->text();
-    if (i == Zone && !zone.isEmpty() && zone.front().isLetter())
-        return 3;
-    return FormEditor::fullLength(i);
 }
 
 bool UtmEdit::isValid()

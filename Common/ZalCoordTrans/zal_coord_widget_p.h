@@ -180,8 +180,6 @@ protected:
     void choiceChanged(int i);
     // While set, changes of choice fields are the program's own.
     bool m_bWritingChoice = false;
-    // How long field i's text is when full (see FieldDescription::fullLength).
-    virtual int fullLength(int i) const;
 
     void requestReport() override;
 
@@ -222,8 +220,8 @@ private:
     bool moveTo(int from, int to, bool bSelectAll);
     // Picks item of the hemisphere choice box, a change of the edit in field typedIn.
     void setHemisphere(int box, int item, int typedIn);
-    // The hemisphere choice and item a typed letter names; false for none.
-    bool hemisphereOf(QChar c, int* box, int* item) const;
+    // The descriptions of the fields, in the order of the row.
+    QList<FieldDescription> descriptions() const;
     void watchPopup(QAbstractItemView* view);
     void watchShortcuts();
     void applyLook(bool bRowLeftToRight);
@@ -363,7 +361,6 @@ public:
 protected:
     void writePosition(const QPointF& geoCoord) override;
     void clearFields() override;
-    int fullLength(int i) const override;
 
 private:
     enum Field { Zone, Hemi, East, North };

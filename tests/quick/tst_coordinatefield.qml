@@ -399,5 +399,49 @@ Item {
             // A reference keeps its order.
             verify(f.field(0).mapToItem(f, 0, 0).x < f.field(1).mapToItem(f, 0, 0).x, "MGRS mirrored")
         }
+
+        // Narrow panels: the longitude goes under the latitude (its first
+        // part under the latitude's first), and back beside it when there is
+        // room; the written forms keep their order in right-to-left layouts.
+        function test_wrapping_data() {
+            return [
+                {tag: "WGS84", type: CoordinateField.WGS84, lon: 1, rtl: false},
+                {tag: "DMS", type: CoordinateField.DMS, lon: 4, rtl: false},
+                {tag: "DDM", type: CoordinateField.DDM, lon: 3, rtl: false},
+                {tag: "DMS right to left", type: CoordinateField.DMS, lon: 4, rtl: true},
+            ]
+        }
+        function test_wrapping(data) {
+            const f = make({displayType: data.type, withResetButton: true})
+            f.LayoutMirroring.enabled = data.rtl
+            f.LayoutMirroring.childrenInherit = true
+            const pos = (i) => f.field(i).mapToItem(f, 0, 0)
+            const oneRowHeight = f.implicitHeight
+            f.width = f.implicitWidth
+            waitForRendering(f)
+            compare(pos(data.lon).y, pos(0).y, "wrapped with room for one row")
+            f.width = f.implicitWidth / 2
+            waitForRendering(f)
+            verify(pos(data.lon).y > pos(0).y + f.field(0).height / 2, "not wrapped when narrow")
+            // Under the latitude's first part (WGS84: beside labels of their own widths).
+            verify(Math.abs(pos(data.lon).x - pos(0).x) < f.field(0).width / 2, "not under the latitude")
+            verify(f.implicitHeight > oneRowHeight, "no room asked for the second row")
+            verify(f.implicitWidth < f.oneRowWidth(), "as wide as one row when wrapped")
+            if (data.type !== CoordinateField.WGS84)
+                verify(pos(1).x > pos(0).x, "written order lost")
+            // Every field stays inside the item.
+            for (let i = 0; i < f.fieldCount; ++i)
+                verify(pos(i).x + f.field(i).width <= f.width + 1, "field " + i + " outside")
+            f.width = 900
+            waitForRendering(f)
+            compare(pos(data.lon).y, pos(0).y, "still wrapped")
+        }
+
+        function test_referencesNeverWrap() {
+            const f = make({displayType: CoordinateField.MGRS5, width: 60})
+            waitForRendering(f)
+            compare(f.wrapped, false)
+            compare(f.field(1).mapToItem(f, 0, 0).y, f.field(0).mapToItem(f, 0, 0).y)
+        }
     }
 }

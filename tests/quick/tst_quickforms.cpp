@@ -11,7 +11,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -30,6 +34,21 @@ namespace {
 QPointF radians(double lat, double lon)
 {
     return {lon * ZalCoordTrans::deg2rad(), lat * ZalCoordTrans::deg2rad()};
+}
+
+// Sends c as a key click to target (a widget or a window): '\b' is
+// Backspace, '\n' Return; any other character types itself.
+template<typename Target>
+void clickKey(Target* target, QChar c)
+{
+    if (c == QLatin1Char('\b'))
+        return QTest::keyClick(target, Qt::Key_Backspace);
+    if (c == QLatin1Char('\n'))
+        return QTest::keyClick(target, Qt::Key_Return);
+    // Qt's key codes of Latin-1 characters are their upper-case code points.
+    const Qt::Key key = c.unicode() < 0x100 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+    QTest::sendKeyEvent(QTest::Press, target, key, QString(c), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, target, key, QString(c), Qt::NoModifier);
 }
 
 // A choice's field text: its current item.
@@ -56,6 +75,10 @@ private Q_SLOTS:
     void shownTexts();
     void typedTexts_data();
     void typedTexts();
+    void typedAsWritten_data();
+    void typedAsWritten();
+    void contextMenu_data();
+    void contextMenu();
     void accessibleTexts_data();
     void accessibleTexts();
     void readmeExample();
@@ -70,6 +93,10 @@ private:
     QStringList itemTexts() const;
     void typeIntoWidget(int i, const QVariant& entry);
     void typeIntoItem(int i, const QVariant& entry);
+    void showInBoth(const QPointF& pos);
+    QString itemToolTip() const;
+    QMenu* openWidgetMenu(int i) const;
+    QObject* openItemMenu(int i) const;
 
     QQmlEngine* m_engine = nullptr;
     QQuickWindow* m_window = nullptr;
@@ -83,7 +110,7 @@ void TestQuickForms::initTestCase()
     m_engine = new QQmlEngine(this);
     m_engine->addImportPath(QStringLiteral(ZAL_QML_IMPORT_DIR));
     m_window = new QQuickWindow;
-    m_window->resize(900, 100);
+    m_window->resize(900, 400); // room for the fields' context menu
     m_elsewhere = new QQuickItem(m_window->contentItem());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
@@ -215,6 +242,25 @@ void TestQuickForms::shownTexts()
     QCOMPARE(itemTexts(), widgetTexts());
     QCOMPARE(edited.count(), 0);
     QCOMPARE(m_item->property("acceptableInput").toBool(), m_widget->hasAcceptableInput());
+    // The position told as the whole item's description and, on hovering, its tooltip.
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_item)->text(QAccessible::Description),
+             m_widget->accessibleDescription());
+    QCOMPARE(itemToolTip(), ZalCoordWidget::ZalCoordWidgetPrivate::get(m_widget)->positionText());
+    m_item->setProperty("showToolTip", false);
+    QCOMPARE(itemToolTip(), QString());
+}
+
+QString TestQuickForms::itemToolTip() const
+{
+    // The pointer comes onto the item.
+    QTest::mouseMove(m_window, QPoint(890, 90));
+    QTest::mouseMove(m_window, m_item->mapToScene(QPointF(m_item->width() - 2, m_item->height() / 2)).toPoint());
+    // The item's attached ToolTip.
+    for (QObject* child : m_item->children()) {
+        if (qstrcmp(child->metaObject()->className(), "QQuickToolTipAttached") == 0)
+            return child->property("text").toString();
+    }
+    return QStringLiteral("(no tooltip)");
 }
 
 // Typed rows: a start position shown by the host, then entries typed into
@@ -320,6 +366,206 @@ void TestQuickForms::typedTexts()
     }
     // Both show the same texts after the edit (digits completed, and so on).
     QCOMPARE(itemTexts(), widgetTexts());
+}
+
+void TestQuickForms::showInBoth(const QPointF& pos)
+{
+    m_widget->setCoordinate(pos, false);
+    m_item->setProperty("coordinate", QVariant::fromValue(ZalCoordTrans::geoCoordinateFromGeographic(pos)));
+}
+
+// A position typed as it is written, key by key from one field on: the edit
+// core decides what each key does, so both front ends end with the same
+// texts, the same reports and, for a refused key, the same reason.
+void TestQuickForms::typedAsWritten_data()
+{
+    QTest::addColumn<DisplayType>("dt");
+    QTest::addColumn<int>("first");          // the field typing starts in, its text selected
+    QTest::addColumn<QString>("keys");       // '\b' Backspace, '\n' Return
+    QTest::addColumn<QStringList>("texts");  // every field's text after the keys
+    QTest::addColumn<int>("reports");        // finished edits reported by the keys
+    QTest::addColumn<int>("refusedField");   // the field telling why a key was refused; -1: none
+    QTest::addColumn<QString>("reason");
+
+    // Shown before the keys: 10° N 20° E.
+    // clang-format off
+    QTest::newRow("DMS blanks") << DisplayType::DMS << 0 << "50 06 39.2 N 8 40 55.6 E\n" << QStringList {"50", "06", "39.2", "N", "8", "40", "55.6", "E"} << 1 << -1 << QString();
+    QTest::newRow("DMS signs, full parts") << DisplayType::DMS << 0 << u"-33°52′07.80″151°12'33.40\"\n"_qs << QStringList {"33", "52", "07.80", "S", "151", "12", "33.40", "E"} << 1 << -1 << QString();
+    QTest::newRow("DMS Backspace goes back") << DisplayType::DMS << 0 << "51\b\b\b2 30 00.00N\n" << QStringList {"52", "30", "00.00", "N", "020", "00", "00.00", "E"} << 1 << -1 << QString();
+    QTest::newRow("DDM letter of the other axis") << DisplayType::DDM << 3 << "008 40.9267W N50 06.6533s\n" << QStringList {"50", "06.6533", "S", "008", "40.9267", "W"} << 1 << -1 << QString();
+    QTest::newRow("UTM zone") << DisplayType::UTM << 0 << "32 N 477000 5551000\n" << QStringList {"32", "N", "477000", "5551000"} << 1 << -1 << QString();
+    QTest::newRow("UTM UPS, seven-digit easting") << DisplayType::UTM << 0 << "UPS s 2000000 2000000\n" << QStringList {"UPS", "S", "2000000", "2000000"} << 1 << -1 << QString();
+    QTest::newRow("DMS degrees refused") << DisplayType::DMS << 0 << "95" << QStringList {"9", "00", "00.00", "N", "020", "00", "00.00", "E"} << 0 << 0 << "Input refused: the field takes whole degrees from 0 to 90";
+    QTest::newRow("DDM minutes refused") << DisplayType::DDM << 1 << "61" << QStringList {"10", "6", "N", "020", "00.0000", "E"} << 0 << 1 << "Input refused: the field takes minutes below 60, up to 4 decimals";
+    QTest::newRow("UTM sign refused") << DisplayType::UTM << 0 << "-" << QStringList {"34", "N", "390399", "1105579"} << 0 << 0 << "Input refused: the field takes zones from 1 to 60, or UPS";
+    QTest::newRow("WGS84 letter refused") << DisplayType::WGS84 << 1 << "x" << QStringList {"10.000000000", "20.000000000"} << 0 << 1 << "Input refused: the field takes degrees from -180 to 180";
+    QTest::newRow("MGRS digit beyond the precision") << DisplayType::MGRS5 << 1 << "123456" << QStringList {"34P CS", "12345", "05578"} << 0 << 1 << "Input refused: the field takes up to 5 digits";
+    // clang-format on
+}
+
+void TestQuickForms::typedAsWritten()
+{
+    QFETCH(DisplayType, dt);
+    QFETCH(int, first);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, texts);
+    QFETCH(int, reports);
+    QFETCH(int, refusedField);
+    QFETCH(QString, reason);
+    makeBoth(dt);
+    showInBoth(radians(10, 20));
+    QSignalSpy widgetEdits(m_widget, &ZalCoordWidget::ZalCoordWidget::coordinateEdited);
+    QSignalSpy widgetInvalid(m_widget, &ZalCoordWidget::ZalCoordWidget::invalidCoordinate);
+    QSignalSpy itemEdits(m_item, SIGNAL(edited()));
+    QSignalSpy itemInvalid(m_item, SIGNAL(invalidCoordinate()));
+
+    m_widget->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_widget));
+    QWidget* start = editor()->fieldWidget(first);
+    start->setFocus();
+    if (auto* le = qobject_cast<QLineEdit*>(start))
+        le->selectAll();
+    for (const QChar c : keys)
+        clickKey(QApplication::focusWidget(), c);
+    QCOMPARE(widgetTexts(), texts);
+    QCOMPARE(widgetEdits.count(), reports);
+    if (refusedField >= 0)
+        QCOMPARE(editor()->fieldWidget(refusedField)->accessibleDescription(), reason);
+    editor()->finishPendingEdit();
+
+    m_window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QObject* field = itemField(first);
+    QMetaObject::invokeMethod(field, "forceActiveFocus");
+    QMetaObject::invokeMethod(field, "selectAll");
+    for (const QChar c : keys)
+        clickKey(m_window, c);
+    QCOMPARE(itemTexts(), texts);
+    QCOMPARE(itemEdits.count(), reports);
+    // A blank typed before a choice opens no list there.
+    for (int i = 0; i < itemFieldCount(); ++i) {
+        if (auto* popup = itemField(i)->property("popup").value<QObject*>())
+            QVERIFY2(!popup->property("visible").toBool(), qPrintable(QString::number(i)));
+    }
+    if (refusedField >= 0) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(itemField(refusedField));
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Description), reason);
+    }
+    // Once both are finished, the same reports and the same position typed.
+    m_elsewhere->forceActiveFocus();
+    QCOMPARE(itemEdits.count(), widgetEdits.count());
+    QCOMPARE(itemInvalid.count(), widgetInvalid.count());
+    if (reports > 0)
+        QCOMPARE(m_item->property("coordinate").value<QGeoCoordinate>(),
+                 ZalCoordTrans::geoCoordinateFromGeographic(m_widget->coordinate()));
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_item)->text(QAccessible::Description),
+             m_widget->accessibleDescription());
+}
+
+QMenu* TestQuickForms::openWidgetMenu(int i) const
+{
+    QWidget* field = editor()->fieldWidget(i);
+    if (auto* box = qobject_cast<QComboBox*>(field); box && box->lineEdit())
+        field = box->lineEdit();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), field->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(field, &event);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QObject* TestQuickForms::openItemMenu(int i) const
+{
+    auto* field = qobject_cast<QQuickItem*>(itemField(i));
+    QTest::mouseClick(m_window, Qt::RightButton, {}, field->mapToScene(QPointF(4, field->height() / 2)).toPoint());
+    for (QObject* child : m_item->children()) {
+        if (child->inherits("QQuickMenu") && child->property("visible").toBool())
+            return child;
+    }
+    return nullptr;
+}
+
+// The fields' context menus: the same copy entries in both, copying the same
+// texts, and a Paste entry that takes a whole position.
+void TestQuickForms::contextMenu_data()
+{
+    QTest::addColumn<DisplayType>("dt");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QPointF>("pos");
+    QTest::newRow("MGRS5 easting") << DisplayType::MGRS5 << 1 << radians(52.52, 13.4);
+    QTest::newRow("MGRS7 square") << DisplayType::MGRS7 << 0 << radians(-33.87, 151.21);
+    QTest::newRow("WGS84 longitude") << DisplayType::WGS84 << 1 << radians(0.0001, -0.0001);
+    QTest::newRow("DMS hemisphere") << DisplayType::DMS << 3 << radians(85.5, 10.25);
+    QTest::newRow("DDM minutes") << DisplayType::DDM << 1 << radians(-45.12, -170.98);
+    QTest::newRow("UTM zone") << DisplayType::UTM << 0 << radians(10, 20);
+    QTest::newRow("MGRS5 no position") << DisplayType::MGRS5 << 2 << QPointF();
+}
+
+void TestQuickForms::contextMenu()
+{
+    QFETCH(DisplayType, dt);
+    QFETCH(int, field);
+    QFETCH(QPointF, pos);
+    makeBoth(dt);
+    showInBoth(pos);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+
+    m_widget->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_widget));
+    QStringList names, labels, copied;
+    QList<bool> enabled;
+    {
+        QMenu* menu = openWidgetMenu(field);
+        QVERIFY(menu);
+        for (QAction* action : menu->actions()) {
+            if (!action->objectName().startsWith(QLatin1String("copyAs")))
+                continue;
+            names << action->objectName();
+            labels << action->text();
+            enabled << action->isEnabled();
+            clipboard->clear();
+            if (action->isEnabled())
+                action->trigger();
+            copied << clipboard->text();
+        }
+        menu->close();
+    }
+    QCOMPARE(names.size(), 5);
+    QCOMPARE(enabled.contains(false), pos.isNull());
+
+    m_window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    for (int k = 0; k < names.size(); ++k) {
+        // The menu goes once it is closed.
+        QPointer<QObject> menu = openItemMenu(field);
+        QVERIFY(menu);
+        QQuickItem* entry = nullptr;
+        QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, k + 2));
+        QVERIFY(entry);
+        QCOMPARE(entry->objectName(), names[k]);
+        QCOMPARE(entry->property("text").toString(), labels[k]);
+        QCOMPARE(entry->property("enabled").toBool(), enabled[k]);
+        clipboard->clear();
+        if (enabled[k])
+            QTest::mouseClick(m_window, Qt::LeftButton, {}, entry->mapToScene(QPointF(10, entry->height() / 2)).toPoint());
+        QCOMPARE(clipboard->text(), copied[k]);
+        if (menu)
+            QMetaObject::invokeMethod(menu, "close");
+        QTRY_VERIFY(!menu);
+    }
+
+    // Paste: a whole position, shown and reported.
+    QSignalSpy itemEdits(m_item, SIGNAL(edited()));
+    clipboard->setText(QStringLiteral("50 06 39.2 N 8 40 55.6 E"));
+    QObject* menu = openItemMenu(field);
+    QVERIFY(menu);
+    QQuickItem* paste = nullptr;
+    QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, paste), Q_ARG(int, 0));
+    QVERIFY(paste && paste->property("enabled").toBool());
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, paste->mapToScene(QPointF(10, paste->height() / 2)).toPoint());
+    QCOMPARE(itemEdits.count(), 1);
+    const QGeoCoordinate shown = m_item->property("coordinate").value<QGeoCoordinate>();
+    QVERIFY(std::abs(shown.latitude() - (50 + 6 / 60.0 + 39.2 / 3600)) < 1e-4);
+    QVERIFY(std::abs(shown.longitude() - (8 + 40 / 60.0 + 55.6 / 3600)) < 1e-4);
 }
 
 void TestQuickForms::accessibleTexts_data()
