@@ -59,8 +59,11 @@ QVariant FieldModel::data(const QModelIndex& index, int role) const
         return {};
     const QuickField& f = m_editor->formFields().at(row);
     switch (role) {
-    case KindRole:
-        return int(f.kind);
+    case LookRole:
+        if (f.kind != QuickField::Text)
+            return int(CoordinateEditor::Box);
+        return int(f.label.isEmpty() && f.unit.isEmpty() ? CoordinateEditor::PlainText
+                                                         : CoordinateEditor::LabelledText);
     case TextRole:
         return f.text;
     case ItemsRole:
@@ -95,15 +98,15 @@ QVariant FieldModel::data(const QModelIndex& index, int role) const
 QHash<int, QByteArray> FieldModel::roleNames() const
 {
     return {
-        {KindRole, "kind"},
+        {LookRole, "look"},
         {TextRole, "fieldText"},
         {ItemsRole, "items"},
         {CurrentRole, "current"},
-        {EditableRole, "editable"},
+        {EditableRole, "boxEditable"},
         {NameRole, "accessibleName"},
         {DescriptionRole, "accessibleDescription"},
         {MarkedRole, "marked"},
-        {ValidatorRole, "validator"},
+        {ValidatorRole, "fieldValidator"},
         {MaxLengthRole, "maxLength"},
         {LabelRole, "label"},
         {UnitRole, "unit"},
