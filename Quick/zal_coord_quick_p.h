@@ -269,6 +269,8 @@ private:
     void applyHostSquares();
 
     void show(const QPointF& pos);
+    // Finishes the changed field i whose entry is (not) acceptable.
+    void finishChanged(int i, bool bAcceptable);
     QList<ZalCoordWidget::FieldDescription> descriptions() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The user's key changed the text of an attached text field: edit(i,
