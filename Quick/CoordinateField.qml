@@ -7,6 +7,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtPositioning
+import Qt.labs.qmlmodels
 import ZalCoord
 
 FocusScope {
@@ -40,8 +41,9 @@ FocusScope {
     // The fields, in the order of the row (for hosts and tests).
     readonly property alias fieldCount: fields.count
     function field(i) {
+        // A labelled field's delegate holds its control; the others are theirs.
         const part = fields.itemAt(i)
-        return part ? part.control : null
+        return part ? part.control || part : null
     }
     // The reset button, made when it is shown.
     readonly property Item resetButton: reset.item
@@ -142,6 +144,51 @@ FocusScope {
         }
     }
 
+    // A text field of the form. An inline component sees none of the
+    // file's ids: the delegates hand it the backend and the item.
+    component TextPart: TextField {
+        id: text
+        property CoordinateEditor editor
+        property var form
+        required property int index
+        required property string fieldText
+        required property string accessibleName
+        required property string accessibleDescription
+        required property bool marked
+        required property var fieldValidator
+        required property int maxLength
+        required property string longestText
+        required property bool stretch
+
+        Layout.fillWidth: stretch
+        text: fieldText
+        validator: fieldValidator
+        maximumLength: maxLength
+        readOnly: editor.readOnly
+        selectByMouse: true
+        implicitWidth: Math.ceil(metrics.advanceWidth) + leftPadding + rightPadding + 4
+        Accessible.name: accessibleName
+        Accessible.description: accessibleDescription
+
+        TextMetrics {
+            id: metrics
+            font: text.font
+            text: text.longestText
+        }
+        Rectangle {
+            anchors.fill: parent
+            visible: text.marked
+            color: "transparent"
+            border.color: text.form.markColor
+            border.width: 2
+            radius: 2
+        }
+
+        onActiveFocusChanged: activeFocus ? editor.attachControl(index, text) : editor.finish(index)
+        Keys.onReturnPressed: (event) => form.finishWithReturn(index, event)
+        Keys.onEnterPressed: (event) => form.finishWithReturn(index, event)
+    }
+
     CoordinateEditor {
         id: core
         item: root
@@ -175,127 +222,112 @@ FocusScope {
                 model: core.fields
 
                 // A field is its control, with its label and unit sign beside
-                // it where the form has them.
-                delegate: Loader {
-                    id: part
-                    required property int index
-                    required property int kind
-                    required property string fieldText
-                    required property var items
-                    required property int current
-                    required property bool editable
-                    required property string accessibleName
-                    required property string accessibleDescription
-                    required property bool marked
-                    required property var validator
-                    required property int maxLength
-                    required property string label
-                    required property string unit
-                    required property string longestText
-                    required property bool stretch
-                    readonly property Item control: item && item.control ? item.control : item
-
-                    Layout.fillWidth: stretch
-                    sourceComponent: kind !== CoordinateEditor.Text ? boxComponent
-                        : label !== "" || unit !== "" ? labelledComponent : textComponent
-
-                    Component {
-                        id: labelledComponent
+                // it where the form has them: the backend's role "look" picks
+                // the delegate, and each delegate takes only the roles it shows.
+                delegate: DelegateChooser {
+                    role: "look"
+                    DelegateChoice {
+                        roleValue: CoordinateEditor.PlainText
+                        TextPart {
+                            editor: core
+                            form: root
+                        }
+                    }
+                    DelegateChoice {
+                        roleValue: CoordinateEditor.LabelledText
                         RowLayout {
-                            readonly property Item control: field.item
+                            id: labelled
+                            required property int index
+                            required property string fieldText
+                            required property string accessibleName
+                            required property string accessibleDescription
+                            required property bool marked
+                            required property var fieldValidator
+                            required property int maxLength
+                            required property string label
+                            required property string unit
+                            required property string longestText
+                            required property bool stretch
+                            readonly property Item control: labelledText
+
+                            Layout.fillWidth: stretch
                             spacing: 2
                             Label {
-                                visible: part.label !== ""
-                                text: part.label
+                                visible: labelled.label !== ""
+                                text: labelled.label
                             }
-                            Loader {
-                                id: field
-                                Layout.fillWidth: part.stretch
-                                sourceComponent: textComponent
+                            TextPart {
+                                id: labelledText
+                                editor: core
+                                form: root
+                                index: labelled.index
+                                fieldText: labelled.fieldText
+                                accessibleName: labelled.accessibleName
+                                accessibleDescription: labelled.accessibleDescription
+                                marked: labelled.marked
+                                fieldValidator: labelled.fieldValidator
+                                maxLength: labelled.maxLength
+                                longestText: labelled.longestText
+                                stretch: labelled.stretch
                             }
                             Label {
-                                visible: part.unit !== ""
-                                text: part.unit
+                                visible: labelled.unit !== ""
+                                text: labelled.unit
                             }
                         }
                     }
-
-                    Component {
-                        id: textComponent
-                        TextField {
-                            id: text
-                            text: part.fieldText
-                            validator: part.validator
-                            maximumLength: part.maxLength
-                            readOnly: core.readOnly
-                            selectByMouse: true
-                            implicitWidth: Math.ceil(metrics.advanceWidth) + leftPadding + rightPadding + 4
-                            Accessible.name: part.accessibleName
-                            Accessible.description: part.accessibleDescription
-
-                            TextMetrics {
-                                id: metrics
-                                font: text.font
-                                text: part.longestText
-                            }
-                            Rectangle {
-                                anchors.fill: parent
-                                visible: part.marked
-                                color: "transparent"
-                                border.color: root.markColor
-                                border.width: 2
-                                radius: 2
-                            }
-
-                            onActiveFocusChanged: activeFocus ? core.attachControl(part.index, text)
-                                                              : core.finish(part.index)
-                            Keys.onReturnPressed: (event) => root.finishWithReturn(part.index, event)
-                            Keys.onEnterPressed: (event) => root.finishWithReturn(part.index, event)
-                        }
-                    }
-
-                    Component {
-                        id: boxComponent
+                    DelegateChoice {
+                        roleValue: CoordinateEditor.Box
                         ComboBox {
                             id: box
-                            model: part.items
-                            currentIndex: part.current
-                            editable: part.editable
+                            required property int index
+                            required property string fieldText
+                            required property var items
+                            required property int current
+                            required property bool boxEditable
+                            required property string accessibleName
+                            required property string accessibleDescription
+                            required property bool stretch
+
+                            Layout.fillWidth: stretch
+                            model: items
+                            currentIndex: current
+                            editable: boxEditable
                             enabled: !core.readOnly
                             implicitContentWidthPolicy: ComboBox.WidestText
                             // As wide as its widest item, not the style's default width.
                             implicitWidth: implicitContentWidth + leftPadding + rightPadding
-                            Accessible.name: part.accessibleName
-                            Accessible.description: part.accessibleDescription
+                            Accessible.name: accessibleName
+                            Accessible.description: accessibleDescription
 
                             // The typed text of an editable box is the field's text.
                             Binding {
                                 target: box
                                 property: "editText"
-                                value: part.fieldText
+                                value: box.fieldText
                                 when: box.editable
                             }
                             Connections {
                                 target: box.editable ? box.contentItem : null
                                 ignoreUnknownSignals: true
-                                function onTextEdited() { core.edit(part.index, box.contentItem.text) }
+                                function onTextEdited() { core.edit(box.index, box.contentItem.text) }
                             }
                             // A new list resets the box's current item: the field's follows it.
-                            onModelChanged: currentIndex = Qt.binding(() => part.current)
-                            onActivated: (index) => core.pick(part.index, index)
-                            onActiveFocusChanged: activeFocus ? core.attachControl(part.index, box)
-                                                              : core.finish(part.index)
-                            onAccepted: if (core.finishWithReturn(part.index)) root.accepted()
+                            onModelChanged: currentIndex = Qt.binding(() => box.current)
+                            onActivated: (index) => core.pick(box.index, index)
+                            onActiveFocusChanged: activeFocus ? core.attachControl(box.index, box)
+                                                              : core.finish(box.index)
+                            onAccepted: if (core.finishWithReturn(box.index)) root.accepted()
                             Keys.onReturnPressed: (event) => {
                                 if (box.editable || box.popup.visible) {
                                     event.accepted = false
                                     return
                                 }
-                                root.finishWithReturn(part.index, event)
+                                root.finishWithReturn(box.index, event)
                             }
                             Keys.onPressed: (event) => {
                                 if (event.matches(StandardKey.Paste)) {
-                                    core.pasteInto(part.index)
+                                    core.pasteInto(box.index)
                                     event.accepted = true
                                 } else if (root.isCopyKey(event)) {
                                     core.copyPosition()

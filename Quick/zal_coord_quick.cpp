@@ -59,8 +59,11 @@ QVariant FieldModel::data(const QModelIndex& index, int role) const
         return {};
     const QuickField& f = m_editor->formFields().at(row);
     switch (role) {
-    case KindRole:
-        return int(f.kind);
+    case LookRole:
+        if (f.kind != QuickField::Text)
+            return int(CoordinateEditor::Box);
+        return int(f.label.isEmpty() && f.unit.isEmpty() ? CoordinateEditor::PlainText
+                                                         : CoordinateEditor::LabelledText);
     case TextRole:
         return f.text;
     case ItemsRole:
@@ -95,15 +98,15 @@ QVariant FieldModel::data(const QModelIndex& index, int role) const
 QHash<int, QByteArray> FieldModel::roleNames() const
 {
     return {
-        {KindRole, "kind"},
+        {LookRole, "look"},
         {TextRole, "fieldText"},
         {ItemsRole, "items"},
         {CurrentRole, "current"},
-        {EditableRole, "editable"},
+        {EditableRole, "boxEditable"},
         {NameRole, "accessibleName"},
         {DescriptionRole, "accessibleDescription"},
         {MarkedRole, "marked"},
-        {ValidatorRole, "validator"},
+        {ValidatorRole, "fieldValidator"},
         {MaxLengthRole, "maxLength"},
         {LabelRole, "label"},
         {UnitRole, "unit"},
@@ -883,7 +886,12 @@ void CoordinateEditor::finish(int i)
 {
     if (i < 0 || i >= m_form.fields.size() || !m_session.isChanged(i))
         return;
-    if (isAcceptable(i))
+    finishChanged(i, isAcceptable(i));
+}
+
+void CoordinateEditor::finishChanged(int i, bool bAcceptable)
+{
+    if (bAcceptable)
         m_form.normalise ? m_form.normalise(i) : void();
     else if (m_session.isUserText(i))
         setMarked(i, true);
@@ -893,15 +901,20 @@ void CoordinateEditor::finish(int i)
 
 bool CoordinateEditor::finishWithReturn(int i)
 {
-    // Unfinished text ends no edit that a dialog could accept: it is marked
-    // and reported as no position, and the key stays in the field.
-    const bool bAccepted = i < 0 || i >= m_form.fields.size() || !m_session.isChanged(i) || isAcceptable(i);
-    if (i >= 0 && i < m_form.fields.size() && !m_session.refusal(i).isEmpty()) {
+    if (i < 0 || i >= m_form.fields.size())
+        return true;
+    if (!m_session.refusal(i).isEmpty()) {
         // A key in the field: the reason of the last refusal is told no more.
         m_session.setRefusal(i, QString());
         m_model->changed(i);
     }
-    finish(i);
+    if (!m_session.isChanged(i))
+        return true;
+    // Unfinished text ends no edit that a dialog could accept: it is marked
+    // and reported as no position, and the key stays in the field. The
+    // entry is validated once for both.
+    const bool bAccepted = isAcceptable(i);
+    finishChanged(i, bAccepted);
     return bAccepted;
 }
 
@@ -1089,7 +1102,8 @@ void CoordinateEditor::markAfterReport(const QPointF& pos)
         if (fields[i].kind != QuickField::Text)
             continue;
         if (!pos.isNull()) {
-            if (isAcceptable(i))
+            // Only a mark can go: an unmarked field's entry is not validated again.
+            if (m_session.isMarked(i) && isAcceptable(i))
                 setMarked(i, false);
             continue;
         }

@@ -80,7 +80,7 @@ class FieldModel : public QAbstractListModel
 
 public:
     enum Role {
-        KindRole = Qt::UserRole + 1,
+        LookRole = Qt::UserRole + 1,
         TextRole,
         ItemsRole,
         CurrentRole,
@@ -149,6 +149,10 @@ public:
     Q_ENUM(DisplayType)
     enum Kind { Text = QuickField::Text, Choice = QuickField::Choice, Square = QuickField::Square };
     Q_ENUM(Kind)
+    // How the item shows a field (the model's role "look"): the item picks
+    // the field's delegate by it.
+    enum Look { PlainText, LabelledText, Box };
+    Q_ENUM(Look)
 
     explicit CoordinateEditor(QObject* parent = nullptr);
     ~CoordinateEditor() override;
@@ -265,6 +269,8 @@ private:
     void applyHostSquares();
 
     void show(const QPointF& pos);
+    // Finishes the changed field i whose entry is (not) acceptable.
+    void finishChanged(int i, bool bAcceptable);
     QList<ZalCoordWidget::FieldDescription> descriptions() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The user's key changed the text of an attached text field: edit(i,

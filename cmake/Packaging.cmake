@@ -75,7 +75,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 if(ZAL_WITH_QUICK)
   string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", qml6-module-qtquick-controls, qml6-module-qtquick-layouts, "
     "qml6-module-qtquick-templates, qml6-module-qtquick-window, qml6-module-qtqml-workerscript, "
-    "qml6-module-qtpositioning")
+    "qml6-module-qtpositioning, qml6-module-qt-labs-qmlmodels")
 endif()
 set(CPACK_GENERATOR "DEB")
 # The licence, where Debian packages keep it.

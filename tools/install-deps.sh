@@ -24,6 +24,7 @@ packages=(
   qt6-declarative-dev qt6-declarative-dev-tools   # the QML module ZalCoord: qt_add_qml_module, qmltyperegistrar, Qt Quick Test
   qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-templates
   qml6-module-qtquick-window qml6-module-qtqml-workerscript   # what CoordinateField.qml and the QML demo import
+  qml6-module-qt-labs-qmlmodels   # DelegateChooser: CoordinateField's delegate per field look
   qml6-module-qttest          # TestCase of the Qt Quick tests
   qml6-module-qtpositioning   # the QML coordinate type of CoordinateField.coordinate
 )
