@@ -9,7 +9,7 @@
 
 #include "zal_coord_trans.h"
 
-#include <QObject>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 
@@ -39,9 +39,11 @@ class FormEditor;
 //    becomes its accessible description (through the editor, its one writer).
 // The fields' context menus also get the "Copy position as ..." entries, and
 // Ctrl+Shift+C copies the shown position in the form's own notation.
-class PositionText : public QObject
+// A plain part of its editor (no QObject of its own): the context menu's
+// entries are connected with the editor as their context.
+class PositionText
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(ZalCoordWidget::PositionText)
 
 public:
     // editor: parent, shows and reports pasted positions; notation and
