@@ -23,8 +23,9 @@ namespace ZalCoordWidget {
 
 class FormEditor;
 
-// The text part of an editor's event handling, called first for every event
-// of a field. It catches the ways text arrives in a
+// The text part of an editor's event handling, called first for every input
+// event of a field (keys, mouse buttons, context menu, drag and drop; see
+// isEditorInput in the editor's filter). It catches the ways text arrives in a
 // field (Ctrl+V and Shift+Insert, the context menu's Paste, the X11 selection
 // on a middle click, a drop) and decides, for each text:
 //  - a whole position (geographicFromText reads it): shown by the editor and
