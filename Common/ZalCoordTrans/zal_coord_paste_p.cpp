@@ -46,8 +46,7 @@ bool fieldTakes(const QLineEdit* le, const QString& piece)
 } // namespace
 
 PositionText::PositionText(FormEditor* editor, ZalCoordTrans::TextNotation notation, int precision)
-    : QObject(editor)
-    , m_editor(editor)
+    : m_editor(editor)
     , m_notation(notation)
     , m_precision(precision)
 {
@@ -168,8 +167,8 @@ void PositionText::showContextMenu(int i, QWidget* field, QContextMenuEvent* eve
         for (QAction* action : menu->actions()) {
             if (!action->text().endsWith(pasteKey))
                 continue;
-            disconnect(action, nullptr, le, nullptr);
-            connect(action, &QAction::triggered, this, [this, i, le] {
+            QObject::disconnect(action, nullptr, le, nullptr);
+            QObject::connect(action, &QAction::triggered, m_editor, [this, i, le] {
                 if (!takeText(i, le, QGuiApplication::clipboard()->text()))
                     le->paste();
             });
@@ -179,8 +178,8 @@ void PositionText::showContextMenu(int i, QWidget* field, QContextMenuEvent* eve
         menu = new QMenu(field);
         QAction* paste = menu->addAction(tr("&Paste"));
         paste->setEnabled(!m_editor->isReadOnly() && !QGuiApplication::clipboard()->text().isEmpty());
-        connect(paste, &QAction::triggered, this,
-                [this, i, field] { takeText(i, field, QGuiApplication::clipboard()->text()); });
+        QObject::connect(paste, &QAction::triggered, m_editor,
+                         [this, i, field] { takeText(i, field, QGuiApplication::clipboard()->text()); });
     }
     menu->addSeparator();
 
@@ -188,7 +187,8 @@ void PositionText::showContextMenu(int i, QWidget* field, QContextMenuEvent* eve
         QAction* action = menu->addAction(entry.label);
         action->setObjectName(entry.name);
         action->setEnabled(!entry.text.isEmpty());
-        connect(action, &QAction::triggered, this, [text = entry.text] { QGuiApplication::clipboard()->setText(text); });
+        QObject::connect(action, &QAction::triggered, m_editor,
+                         [text = entry.text] { QGuiApplication::clipboard()->setText(text); });
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());

@@ -9,7 +9,7 @@
 
 #include "zal_coord_trans.h"
 
-#include <QObject>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 
@@ -23,8 +23,9 @@ namespace ZalCoordWidget {
 
 class FormEditor;
 
-// The text part of an editor's event handling, called first for every event
-// of a field. It catches the ways text arrives in a
+// The text part of an editor's event handling, called first for every input
+// event of a field (keys, mouse buttons, context menu, drag and drop; see
+// isEditorInput in the editor's filter). It catches the ways text arrives in a
 // field (Ctrl+V and Shift+Insert, the context menu's Paste, the X11 selection
 // on a middle click, a drop) and decides, for each text:
 //  - a whole position (geographicFromText reads it): shown by the editor and
@@ -39,9 +40,11 @@ class FormEditor;
 //    becomes its accessible description (through the editor, its one writer).
 // The fields' context menus also get the "Copy position as ..." entries, and
 // Ctrl+Shift+C copies the shown position in the form's own notation.
-class PositionText : public QObject
+// A plain part of its editor (no QObject of its own): the context menu's
+// entries are connected with the editor as their context.
+class PositionText
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(ZalCoordWidget::PositionText)
 
 public:
     // editor: parent, shows and reports pasted positions; notation and

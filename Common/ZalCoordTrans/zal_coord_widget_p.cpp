@@ -255,7 +255,7 @@ FormEditor::FormEditor(QWidget* host, ZalCoordTrans::TextNotation notation, int 
     : ZalCoordInputWidgetHandler(host)
     , m_host(host)
     , m_container(new QWidget(host))
-    , m_text(new PositionText(this, notation, precision))
+    , m_text(this, notation, precision)
 {
     // The form file names its top widget; the form's container keeps a name
     // of its own, and the host takes the form's name while it has none.
@@ -705,6 +705,36 @@ bool FormEditor::changesChoice(QWidget* box, QEvent* event)
     }
 }
 
+// The events that the filter's handling below acts on, in a field, its box's
+// line edit, the reset button or the popup list: the text arriving as a whole
+// and the copy keys (PositionText::handleEvent), the keys of a typed position,
+// the choices a read-only box keeps (changesChoice), and the events that can
+// finish an edit or click (the wrapped ones).
+namespace {
+
+bool isEditorInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ContextMenu:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::FocusOut:
+    case QEvent::Wheel:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 // Every event of a field, in one order. A finished edit (Return, Tab, a
 // square picked by key, wheel or popup) happens inside the field's own event
 // handler, and Qt's code goes on using the field after the signal; a host
@@ -760,6 +790,12 @@ bool FormEditor::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
+    // What follows acts only on input that can paste, copy, refuse, pick or
+    // finish an edit; the many other events of building, showing and painting
+    // a form (polish, show, move, resize, paint, enter, leave, ...) go their
+    // way without the guards and the bracket of the edit session.
+    if (!isEditorInput(type))
+        return false;
     const bool popup = m_popupObjects.contains(watched);
     if (m_redispatched.contains(event))
         return false;
@@ -777,7 +813,7 @@ bool FormEditor::eventFilter(QObject* watched, QEvent* event)
             m_session.setRefusal(i, QString());
             describe(i);
         }
-        bTaken = m_text->handleEvent(i, static_cast<QWidget*>(watched), event);
+        bTaken = m_text.handleEvent(i, static_cast<QWidget*>(watched), event);
         if (!self) {
             event->accept();
             return true;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "zal_coord_edit_p.h"
+#include "zal_coord_paste_p.h"
 #include "zal_coord_trans.h"
 #include "zal_coord_widget_look_p.h"
 #include "zal_coord_widget.h"
@@ -39,7 +40,6 @@ class Utm;
 
 namespace ZalCoordWidget {
 
-class PositionText;
 
 // Abstract editor: sets a form up on the coordinate widget, turns its content
 // into a position and back, and reports each finished edit.
@@ -233,7 +233,7 @@ private:
     QList<FieldDescription> m_descriptions; // never written: shared, fields refer into it
     QList<Field> m_fields;
     EditSession m_session;
-    PositionText* m_text;
+    PositionText m_text;
     DirectionKeeper m_direction;
     QList<QObject*> m_popupObjects;
     QList<const QEvent*> m_redispatched;
