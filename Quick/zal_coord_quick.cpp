@@ -1072,13 +1072,8 @@ void CoordinateEditor::finishAll()
 
 void CoordinateEditor::deliverReport()
 {
-    if (!m_session.isReportDue())
+    if (!m_session.takeReport())
         return;
-    // The report gives the position of every field, so it answers every
-    // change they hold: one carried to another part (a hemisphere set by a
-    // typed letter) is not reported again when that part is left.
-    m_session.finishAll();
-    m_session.takeReport();
     const QPointF pos = m_form.read();
     markAfterReport(pos);
     m_session.answered();

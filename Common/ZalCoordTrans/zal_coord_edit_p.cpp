@@ -517,6 +517,16 @@ bool EditSession::takeReport()
 {
     const bool bDue = m_bReportDue;
     m_bReportDue = false;
+    if (bDue) {
+        // The report gives the position of every field, so it answers every
+        // change they hold: one carried to another part (a hemisphere set by
+        // a typed letter) is not reported again when that part is left or
+        // the form is hidden.
+        for (Field& f : m_fields) {
+            if (std::exchange(f.bChanged, false))
+                f.bFinished = true;
+        }
+    }
     return bDue;
 }
 

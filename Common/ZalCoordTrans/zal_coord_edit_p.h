@@ -121,7 +121,8 @@ public:
 
     // A whole new position came from the user (a pick, a paste, the reset).
     void requestReport() { m_bReportDue = true; }
-    // Whether a report is due; forgets it.
+    // Whether a report is due; forgets it. A report answers every change the
+    // fields hold: they count as finished (for the marks) and changed no more.
     bool takeReport();
     bool isReportDue() const { return m_bReportDue; }
     // Fields finished since the last report (for the marks that answer it).

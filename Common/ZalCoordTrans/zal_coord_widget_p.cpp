@@ -457,14 +457,8 @@ void FormEditor::requestReport()
 
 void FormEditor::deliverReport()
 {
-    if (m_bRetired || !m_session.isReportDue())
+    if (m_bRetired || !m_session.takeReport())
         return;
-    // The report gives the position of every field, so it answers every
-    // change they hold: one carried to another part (a hemisphere set by a
-    // typed letter) is not reported again when that part is left or the
-    // widget is hidden.
-    m_session.finishAll();
-    m_session.takeReport();
     // A window being destroyed hides its children and takes the focus from
     // them; its destructor has taken it out of its children's focus chain by
     // then. Nothing is reported from a window that goes.
