@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QItemEditorFactory>
 #include <QLineEdit>
+#include <QMetaEnum>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -403,6 +404,71 @@ private Q_SLOTS:
         mapper.toNext();
         QVERIFY(near(coord->coordinate(), kBerlin));
         QCOMPARE(name->text(), QStringLiteral("Brandenburger Tor"));
+    }
+
+    // A host deletes a mapped widget whose field has the focus: at once
+    // (delete), or from its report after Return (deleteLater, Qt's safe way).
+    // Its fields go while it is destroyed; nothing of it is committed then,
+    // and the model keeps its value (Qt's delegate commits after Return
+    // through a queued call, which finds its editor gone).
+    void deletingMappedWidgetWithFocus_data()
+    {
+        QTest::addColumn<DisplayType>("displayType");
+        QTest::addColumn<bool>("fromHandler");
+        const QMetaEnum types = QMetaEnum::fromType<DisplayType>();
+        for (int k = 0; k < types.keyCount(); ++k) {
+            const auto dt = DisplayType(types.value(k));
+            if (QByteArray(types.key(k)) == "MGRS")
+                continue; // the alias of MGRS5
+            QTest::addRow("%s, delete", types.key(k)) << dt << false;
+            QTest::addRow("%s, deleteLater after Return", types.key(k)) << dt << true;
+        }
+    }
+    void deletingMappedWidgetWithFocus()
+    {
+        QFETCH(DisplayType, displayType);
+        QFETCH(bool, fromHandler);
+        Table t(Route::Factory);
+        QWidget form;
+        auto* layout = new QHBoxLayout(&form);
+        auto* other = new QLineEdit;
+        layout->addWidget(other);
+        QPointer<Widget> coord = new Widget(displayType, nullptr);
+        layout->addWidget(coord);
+        QDataWidgetMapper mapper;
+        mapper.setModel(&t.model);
+        mapper.setItemDelegate(new ZalCoordWidget::ZalCoordItemDelegate(&mapper));
+        mapper.setSubmitPolicy(QDataWidgetMapper::AutoSubmit);
+        mapper.addMapping(coord, 1);
+        mapper.toFirst();
+        QVERIFY(showActive(form));
+        QVERIFY(near(coord->coordinate(), kFrankfurt));
+
+        auto* field = coord->findChildren<QLineEdit*>().value(0);
+        QVERIFY(field);
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        const QPointF expected = kFrankfurt;
+        if (fromHandler) {
+            // The host shows Berlin; the user types the field's text anew
+            // and finishes it with Return.
+            coord->setCoordinate(kBerlin, false);
+            const QString text = field->text();
+            field->selectAll();
+            QTest::keyClicks(field, text);
+            connect(coord, &Widget::coordinateChanged, coord, &QObject::deleteLater);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QVERIFY(coord); // still there until the event loop runs
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        } else {
+            delete coord;
+        }
+        QVERIFY(coord.isNull());
+        QVERIFY2(near(t.stored(), expected), qPrintable(describe(t.stored())));
+        other->setFocus();
+        QVERIFY(mapper.submit());
+        QVERIFY2(near(t.stored(), expected), qPrintable(describe(t.stored())));
     }
 
     // A read-only cell's persistent editor shows the position read-only, and

@@ -160,6 +160,12 @@ void ZalCoordItemDelegate::onFocusChanged(QWidget* old, QWidget* now)
     // editor is being closed already (the focus leaves it because it hides).
     if (!editor || editor == old || !editor->isVisible() || holds(editor, now))
         return;
+    // An editor being destroyed (its fields go with it, and the focus with
+    // them) has nothing to commit: its position is no longer what the user
+    // sees. Past its own destructor it is no ZalCoordWidget any more.
+    auto* coord = qobject_cast<ZalCoordWidget*>(editor);
+    if (!coord || ZalCoordWidgetPrivate::get(coord)->m_bDestroying)
+        return;
     Q_EMIT commitData(editor);
     Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
 }

@@ -68,7 +68,10 @@ ZalCoordWidget::~ZalCoordWidget()
     // The editor goes first. QWidget's destructor takes the focus away from a
     // focused field, whose editingFinished would otherwise reach the editor and
     // make it emit through this half-destroyed widget. The fields themselves
-    // go with the children.
+    // go with the children. While they go, the widget is no editor whose
+    // position anyone may take (an item delegate committing on the focus
+    // change of a destroyed field).
+    d->m_bDestroying = true;
     if (d->m_inputWidgetHandler)
         d->m_inputWidgetHandler->cleanup();
     delete d->m_inputWidgetHandler;

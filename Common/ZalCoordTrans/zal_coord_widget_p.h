@@ -402,6 +402,8 @@ public:
     bool m_bShowToolTip = true;
     bool m_bMgrsSquareEditable = false;
     bool m_bReadOnly = false;
+    // Set first thing in the widget's destructor: its fields are going.
+    bool m_bDestroying = false;
     ZalCoordWidget::DisplayType m_displayType;
     ZalCoordInputWidgetHandler* m_inputWidgetHandler = nullptr;
     QPointF m_coordinate;
