@@ -192,6 +192,7 @@ FocusScope {
     CoordinateEditor {
         id: core
         item: root
+        rightToLeft: root.LayoutMirroring.enabled || Qt.application.layoutDirection === Qt.RightToLeft
         onEdited: root.edited()
         onInvalidCoordinate: root.invalidCoordinate()
     }

@@ -250,12 +250,23 @@ QString CoordinateEditor::positionName() const
 
 QString CoordinateEditor::positionDescription() const
 {
-    return ZalCoordWidget::positionDescription(m_form.read());
+    return ZalCoordWidget::positionDescription(m_form.read(), QString(), direction());
 }
 
 QString CoordinateEditor::positionText() const
 {
-    return ZalCoordWidget::positionText(m_form.read());
+    return ZalCoordWidget::positionText(m_form.read(), QString(), direction());
+}
+
+void CoordinateEditor::setRightToLeft(bool bRightToLeft)
+{
+    if (bRightToLeft == m_bRightToLeft)
+        return;
+    m_bRightToLeft = bRightToLeft;
+    Q_EMIT rightToLeftChanged();
+    Q_EMIT positionDescriptionChanged();
+    for (int i = 0; i < m_form.fields.size(); ++i)
+        m_model->changed(i, {FieldModel::DescriptionRole});
 }
 
 bool CoordinateEditor::stretches() const
@@ -289,7 +300,7 @@ QString CoordinateEditor::accessibleDescription(int i) const
     const QuickField& f = m_form.fields.at(i);
     QString text = m_session.refusal(i);
     if (text.isEmpty() && m_session.isMarked(i) && f.kind == QuickField::Text)
-        text = f.desc.invalidDescription.arg(leftToRightIsolated(f.text));
+        text = f.desc.invalidDescription.arg(isolatedIn(f.text, direction()));
     return text.isEmpty() ? f.description : text;
 }
 

@@ -140,6 +140,9 @@ class CoordinateEditor : public QObject
     // positions and finished edits.
     Q_PROPERTY(QString positionName READ positionName CONSTANT)
     Q_PROPERTY(QString positionDescription READ positionDescription NOTIFY positionDescriptionChanged)
+    // Whether the item is laid out right to left: the texts that tell a
+    // position isolate its values there only.
+    Q_PROPERTY(bool rightToLeft READ rightToLeft WRITE setRightToLeft NOTIFY rightToLeftChanged)
     // The item whose fields these are: a click outside it finishes the edit.
     Q_PROPERTY(QQuickItem* item READ item WRITE setItem NOTIFY itemChanged)
 
@@ -184,6 +187,9 @@ public:
     void setItem(QQuickItem* item);
     QString positionName() const;
     QString positionDescription() const;
+    bool rightToLeft() const { return m_bRightToLeft; }
+    Qt::LayoutDirection direction() const { return m_bRightToLeft ? Qt::RightToLeft : Qt::LeftToRight; }
+    void setRightToLeft(bool bRightToLeft);
     // The tooltip: the position the fields describe (also while the user
     // types) in both notations; empty without one.
     Q_INVOKABLE QString positionText() const;
@@ -245,6 +251,7 @@ Q_SIGNALS:
     void formChanged();
     void itemChanged();
     void positionDescriptionChanged();
+    void rightToLeftChanged();
     // A finished edit of the user's: the position (coordinate) or none.
     void edited();
     void invalidCoordinate();
@@ -301,6 +308,7 @@ private:
     QList<QObject*> m_validators;
     QPointer<QObject> m_watch;
     QPointer<QQuickItem> m_item;
+    bool m_bRightToLeft = false;
     QList<QPointer<QQuickItem>> m_controls; // by field
     int m_displayType = MGRS5;
     int m_squareField = -1;

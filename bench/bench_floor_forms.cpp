@@ -138,7 +138,7 @@ void describeReset(QToolButton* reset, const char* context)
 QString positionDescription(const std::string& mgrs, const QPointF& pos)
 {
     const QString text = QString::fromStdString(mgrs);
-    return QStringLiteral("MGRS: \u2066%1 %2 %3 %4\u2069\nlat/lon: \u2066%5\u2069/\u2066%6\u2069")
+    return QStringLiteral("MGRS: %1 %2 %3 %4\nlat/lon: %5/%6")
         .arg(text.left(3), text.mid(3, 2), text.mid(5, 5), text.mid(10, 5))
         .arg(pos.y() * kRad2Deg, 0, 'f', 10)
         .arg(pos.x() * kRad2Deg, 0, 'f', 10);

@@ -123,22 +123,10 @@ T* child(const QWidget& w, const char* name)
 // --- the least work, with GeographicLib directly ---------------------------
 
 // The tooltip text of a position in degrees: one encode and the formatting.
-// A value as a left-to-right run of its own, as the widget writes it, in one
-// allocation.
-QString isolated(QStringView text)
-{
-    QString out;
-    out.reserve(text.size() + 2);
-    out += QChar(0x2066);
-    out += text;
-    out += QChar(0x2069);
-    return out;
-}
-
 QString floorToolTip(const QString& mgrs, double latDeg, double lonDeg)
 {
     return QCoreApplication::translate("ZalCoordWidget::ZalCoordWidget", "MGRS: %1\nlat/lon: %2/%3")
-        .arg(isolated(mgrs), isolated(QString::number(latDeg, 'f', 10)), isolated(QString::number(lonDeg, 'f', 10)));
+        .arg(mgrs, QString::number(latDeg, 'f', 10), QString::number(lonDeg, 'f', 10));
 }
 
 QString floorToolTip(double latDeg, double lonDeg)

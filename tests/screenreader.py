@@ -12,7 +12,8 @@ import time
 
 import pyatspi
 
-LRI, PDI = "\u2066", "\u2069"
+# A left-to-right program: its texts carry no bidi isolates.
+LRI, PDI = "", ""
 failures = []
 
 
@@ -93,7 +94,7 @@ def main(app_path):
             return 1
 
         # Two groups named "Position", described by the shown position in
-        # both notations, each value an isolated left-to-right run.
+        # both notations, as plain text.
         panels = [n for n in walk(app) if n.getRoleName() == "panel" and n.name == "Position"]
         check(len(panels) == 3, "three groups named 'Position'")
         if len(panels) != 3:

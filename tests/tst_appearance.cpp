@@ -291,7 +291,7 @@ private Q_SLOTS:
 
         w.setCoordinate(kFrankfurt);
         const QString frankfurt = requestToolTip(w);
-        QVERIFY(frankfurt.startsWith(QStringLiteral("MGRS: \u206632U MA")));
+        QVERIFY(frankfurt.startsWith(QStringLiteral("MGRS: 32U MA")));
         QCOMPARE(iface->text(QAccessible::Description), frankfurt);
 
         ZalTest::enter(child<QLineEdit>(w, field), typed, true);
@@ -317,10 +317,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("invalid");
         QTest::addColumn<QString>("description");
         // clang-format off
-        QTest::newRow("latitude 95, Return") << DisplayType::WGS84 << "leLat" << "95" << true << true << "Not a valid latitude: \"\u206695\u2069\"";
-        QTest::newRow("latitude 95, Tab") << DisplayType::WGS84 << "leLat" << "95" << false << true << "Not a valid latitude: \"\u206695\u2069\"";
-        QTest::newRow("lone minus, Return") << DisplayType::WGS84 << "leLon" << "-" << true << true << "Not a valid longitude: \"\u2066-\u2069\"";
-        QTest::newRow("lone minus, Tab") << DisplayType::WGS84 << "leLon" << "-" << false << true << "Not a valid longitude: \"\u2066-\u2069\"";
+        QTest::newRow("latitude 95, Return") << DisplayType::WGS84 << "leLat" << "95" << true << true << "Not a valid latitude: \"95\"";
+        QTest::newRow("latitude 95, Tab") << DisplayType::WGS84 << "leLat" << "95" << false << true << "Not a valid latitude: \"95\"";
+        QTest::newRow("lone minus, Return") << DisplayType::WGS84 << "leLon" << "-" << true << true << "Not a valid longitude: \"-\"";
+        QTest::newRow("lone minus, Tab") << DisplayType::WGS84 << "leLon" << "-" << false << true << "Not a valid longitude: \"-\"";
         QTest::newRow("emptied latitude") << DisplayType::WGS84 << "leLat" << "" << true << true << "Not a valid latitude: \"\"";
         QTest::newRow("emptied easting") << DisplayType::MGRS5 << "leEast" << "" << true << true << "Not a valid easting: \"\"";
         QTest::newRow("emptied northing, Tab") << DisplayType::MGRS7 << "leNorth" << "" << false << true << "Not a valid northing: \"\"";
@@ -329,7 +329,7 @@ private Q_SLOTS:
         QTest::newRow("short easting") << DisplayType::MGRS5 << "leEast" << "123" << true << false << "";
         QTest::newRow("full northing") << DisplayType::MGRS7 << "leNorth" << "1234567" << false << false << "";
         QTest::newRow("emptied seconds") << DisplayType::DMS << "leLatSec" << "" << true << true << "Not a valid number of seconds: \"\"";
-        QTest::newRow("minutes with point, Tab") << DisplayType::DDM << "leLonMin" << "40." << false << true << "Not a valid number of minutes: \"\u206640.\u2069\"";
+        QTest::newRow("minutes with point, Tab") << DisplayType::DDM << "leLonMin" << "40." << false << true << "Not a valid number of minutes: \"40.\"";
         QTest::newRow("emptied degrees") << DisplayType::DDM << "leLatDeg" << "" << true << true << "Not a valid number of degrees: \"\"";
         QTest::newRow("emptied zone, Tab") << DisplayType::UTM << "leZone" << "" << false << true << "Not a valid zone: \"\"";
         QTest::newRow("seconds 39.2") << DisplayType::DMS << "leLonSec" << "39.2" << true << false << "";

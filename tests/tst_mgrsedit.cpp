@@ -873,7 +873,7 @@ private Q_SLOTS:
         const QString tip = requestToolTip(w);
         QCOMPARE(f.leEast->text(), QStringLiteral("123"));
         QCOMPARE(f.leNorth->text(), QStringLiteral("4"));
-        QVERIFY(tip.startsWith(QString::fromUtf8("MGRS: \u206632U MA 12300 40000\u2069\nlat/lon: ")));
+        QVERIFY(tip.startsWith(QString::fromUtf8("MGRS: 32U MA 12300 40000\nlat/lon: ")));
         w.coordinate();
         QCOMPARE(f.leEast->text(), QStringLiteral("1230000"));
     }
@@ -891,7 +891,7 @@ private Q_SLOTS:
         f.leEast->insert(QStringLiteral("9"));
         QCOMPARE(f.leEast->text(), QStringLiteral("12945"));
         const QString tip = requestToolTip(w);
-        QVERIFY(tip.startsWith(QString::fromUtf8("MGRS: \u206632U MA 12945 67890\u2069\nlat/lon: ")));
+        QVERIFY(tip.startsWith(QString::fromUtf8("MGRS: 32U MA 12945 67890\nlat/lon: ")));
         QCOMPARE(f.leEast->cursorPosition(), 3);
         QVERIFY(f.leEast->isUndoAvailable());
     }

@@ -64,11 +64,11 @@ QStringList fieldTexts(const Widget& w)
     return texts;
 }
 
-// The 5-digit MGRS reference of a position as the widget's description
-// writes it, one left-to-right run.
-QString isolated(const QPointF& pos)
+// The first line of the widget's description of a position: its 5-digit
+// MGRS reference.
+QString mgrsLine(const QPointF& pos)
 {
-    return QChar(0x2066) + ZalCoordTrans::mgrsFromGeographic(pos.x(), pos.y(), 5, true) + QChar(0x2069);
+    return QStringLiteral("MGRS: ") + ZalCoordTrans::mgrsFromGeographic(pos.x(), pos.y(), 5, true) + QLatin1Char('\n');
 }
 
 QMenu* openContextMenu(QWidget* target)
@@ -222,7 +222,7 @@ private Q_SLOTS:
         QCOMPARE(ZalCoordTrans::textFromGeographic(reported.x(), reported.y(), notation, precision), shown);
         QCOMPARE(w.displayType(), dt);
         // Screen readers hear the reported position.
-        QVERIFY2(w.accessibleDescription().contains(isolated(reported)), qPrintable(w.accessibleDescription()));
+        QVERIFY2(w.accessibleDescription().contains(mgrsLine(reported)), qPrintable(w.accessibleDescription()));
 
         // Leaving the field afterwards ends no other edit: whatever it reports
         // (leaving a field reports its content) is the same position.
@@ -325,7 +325,7 @@ private Q_SLOTS:
         QTest::keyClick(le, Qt::Key_Return);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.first().first().toPointF(), w.coordinate());
-        QVERIFY(w.accessibleDescription().contains(isolated(w.coordinate())));
+        QVERIFY(w.accessibleDescription().contains(mgrsLine(w.coordinate())));
     }
 
     // A text that looks like a position but is refused: no field changes,
@@ -562,16 +562,16 @@ private Q_SLOTS:
         pasteInto(east, QStringLiteral("32U MA 12345 67890"), Way::CtrlV);
         QCOMPARE(changed.count(), 1);
         const QPointF pasted = changed.last().first().toPointF();
-        QVERIFY(w.accessibleDescription().contains(QStringLiteral("\u206632U MA 12345 67890\u2069")));
+        QVERIFY(w.accessibleDescription().contains(QStringLiteral("MGRS: 32U MA 12345 67890\n")));
         east->setFocus();
         east->selectAll();
         QTest::keyClicks(east, QStringLiteral("54321"));
         QTest::keyClick(east, Qt::Key_Return);
         QCOMPARE(changed.count(), 2);
-        QVERIFY(w.accessibleDescription().contains(QStringLiteral("\u206632U MA 54321 67890\u2069")));
-        QVERIFY(w.accessibleDescription().contains(isolated(changed.last().first().toPointF())));
+        QVERIFY(w.accessibleDescription().contains(QStringLiteral("MGRS: 32U MA 54321 67890\n")));
+        QVERIFY(w.accessibleDescription().contains(mgrsLine(changed.last().first().toPointF())));
         w.setCoordinate(pasted);
-        QVERIFY(w.accessibleDescription().contains(QStringLiteral("\u206632U MA 12345 67890\u2069")));
+        QVERIFY(w.accessibleDescription().contains(QStringLiteral("MGRS: 32U MA 12345 67890\n")));
     }
 
     // The typed square box gets its line edit after the editor is built, and

@@ -143,9 +143,14 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), 2);
         QFETCH(QString, mgrsLabel);
         QFETCH(QString, latLonLabel);
-        // Each value is a left-to-right run of its own, also in Arabic.
-        QCOMPARE(lines[0], mgrsLabel + QStringLiteral("\u206632U MA 77269 51009\u2069"));
-        QCOMPARE(lines[1], latLonLabel + QStringLiteral("\u206650.1109000000\u2069/\u20668.6821000000\u2069"));
+        // In a right-to-left layout each value is a left-to-right run of its
+        // own; in a left-to-right one the text is plain.
+        const auto run = [&wgs84](const QString& value) {
+            return wgs84.layoutDirection() == Qt::RightToLeft ? QChar(0x2066) + value + QChar(0x2069) : value;
+        };
+        QCOMPARE(lines[0], mgrsLabel + run(QStringLiteral("32U MA 77269 51009")));
+        QCOMPARE(lines[1], latLonLabel + run(QStringLiteral("50.1109000000")) + QLatin1Char('/')
+                     + run(QStringLiteral("8.6821000000")));
 
         // A form set up after the translator is removed is English again.
         QVERIFY(QCoreApplication::removeTranslator(&translator));

@@ -535,7 +535,7 @@ private Q_SLOTS:
         QCOMPARE(
             tip,
             QStringLiteral(
-                "MGRS: \u206632T PR 90976 78836\u2069\nlat/lon: \u206645.8366236100\u2069/\u206611.4591559030\u2069"));
+                "MGRS: 32T PR 90976 78836\nlat/lon: 45.8366236100/11.4591559030"));
     }
 
     void switchingNotations()

@@ -435,9 +435,9 @@ private Q_SLOTS:
         QTest::addColumn<QPointF>("pos");
         QTest::addColumn<QString>("expected");
         // clang-format off
-        QTest::newRow("north east") << QPointF(0.2, 0.8) << "MGRS: \u206632T PR 90976 78836\u2069\nlat/lon: \u206645.8366236105\u2069/\u206611.4591559026\u2069";
-        QTest::newRow("south west") << QPointF(-1.0, -0.5) << "MGRS: \u206621J VJ 71093 30988\u2069\nlat/lon: \u2066-28.6478897565\u2069/\u2066-57.2957795131\u2069";
-        QTest::newRow("polar: UPS reference") << QPointF(0.1, 1.5) << "MGRS: \u2066Z AC 44977 51720\u2069\nlat/lon: \u206685.9436692696\u2069/\u20665.7295779513\u2069";
+        QTest::newRow("north east") << QPointF(0.2, 0.8) << "MGRS: 32T PR 90976 78836\nlat/lon: 45.8366236105/11.4591559026";
+        QTest::newRow("south west") << QPointF(-1.0, -0.5) << "MGRS: 21J VJ 71093 30988\nlat/lon: -28.6478897565/-57.2957795131";
+        QTest::newRow("polar: UPS reference") << QPointF(0.1, 1.5) << "MGRS: Z AC 44977 51720\nlat/lon: 85.9436692696/5.7295779513";
         QTest::newRow("null point") << QPointF() << "";
         // clang-format on
     }
@@ -456,13 +456,13 @@ private Q_SLOTS:
         Widget w;
         editorOf(w)->pos = QPointF(0.2, 0.8);
         QVERIFY(w.toolTip().isEmpty()); // nothing computed until asked
-        QVERIFY(requestToolTip(w).startsWith(QString::fromUtf8("MGRS: \u206632T PR")));
+        QVERIFY(requestToolTip(w).startsWith(QString::fromUtf8("MGRS: 32T PR")));
         w.setShowToolTip(false);
         QVERIFY(w.toolTip().isEmpty());
         w.setToolTip(QStringLiteral("host text"));
         QVERIFY(requestToolTip(w).isEmpty());
         w.setShowToolTip(true);
-        QVERIFY(w.toolTip().startsWith(QString::fromUtf8("MGRS: \u206632T PR")));
+        QVERIFY(w.toolTip().startsWith(QString::fromUtf8("MGRS: 32T PR")));
     }
 };
 

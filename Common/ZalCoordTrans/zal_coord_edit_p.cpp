@@ -698,8 +698,13 @@ QString leftToRightIsolated(const QString& text)
     return out.append(QChar(0x2066)).append(text).append(QChar(0x2069));
 }
 
+QString isolatedIn(const QString& text, Qt::LayoutDirection direction)
+{
+    return direction == Qt::RightToLeft ? leftToRightIsolated(text) : text;
+}
+
 // The texts of the widget's own context: both front ends read the same catalogue entries.
-QString positionText(const QPointF& geoCoord, const QString& mgrs5)
+QString positionText(const QPointF& geoCoord, const QString& mgrs5, Qt::LayoutDirection direction)
 {
     if (geoCoord.isNull())
         return {};
@@ -709,13 +714,13 @@ QString positionText(const QPointF& geoCoord, const QString& mgrs5)
     const double lonDeg = geoCoord.x() * ZalCoordTrans::rad2deg();
     // Each value keeps its own order in right-to-left layouts and translations.
     return QCoreApplication::translate("ZalCoordWidget::ZalCoordWidget", "MGRS: %1\nlat/lon: %2/%3")
-        .arg(leftToRightIsolated(mgrs), leftToRightIsolated(QString::number(latDeg, 'f', 10)),
-             leftToRightIsolated(QString::number(lonDeg, 'f', 10)));
+        .arg(isolatedIn(mgrs, direction), isolatedIn(QString::number(latDeg, 'f', 10), direction),
+             isolatedIn(QString::number(lonDeg, 'f', 10), direction));
 }
 
-QString positionDescription(const QPointF& geoCoord, const QString& mgrs5)
+QString positionDescription(const QPointF& geoCoord, const QString& mgrs5, Qt::LayoutDirection direction)
 {
-    const QString text = positionText(geoCoord, mgrs5);
+    const QString text = positionText(geoCoord, mgrs5, direction);
     return text.isEmpty() ? QCoreApplication::translate("ZalCoordWidget::ZalCoordWidget", "No position") : text;
 }
 

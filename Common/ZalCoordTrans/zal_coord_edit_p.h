@@ -174,14 +174,21 @@ private:
 // field's text keeps its own order also in right-to-left layouts and
 // translations. Empty text stays empty. Copied text never carries them.
 QString leftToRightIsolated(const QString& text);
+// text as a front end of layout direction shows it: isolated as one
+// left-to-right run in right-to-left layouts, as it stands in left-to-right
+// ones (where it needs no isolate, and readers and hosts get plain text).
+QString isolatedIn(const QString& text, Qt::LayoutDirection direction);
 // The position in both notations, as the tooltip and the accessible
-// description of a front end tell it ("MGRS: ...\nlat/lon: .../..."), each
-// value a left-to-right run; empty for the null point. mgrs5: the
-// position's 5-digit MGRS reference with blanks when the caller has it.
-QString positionText(const QPointF& geoCoord, const QString& mgrs5 = QString());
+// description of a front end tell it ("MGRS: ...\nlat/lon: .../...");
+// empty for the null point. In right-to-left layouts each value is a
+// left-to-right run (isolatedIn). mgrs5: the position's 5-digit MGRS
+// reference with blanks when the caller has it.
+QString positionText(const QPointF& geoCoord, const QString& mgrs5 = QString(),
+                     Qt::LayoutDirection direction = Qt::LeftToRight);
 // The accessible description of a front end showing geoCoord:
 // positionText, or "No position".
-QString positionDescription(const QPointF& geoCoord, const QString& mgrs5 = QString());
+QString positionDescription(const QPointF& geoCoord, const QString& mgrs5 = QString(),
+                            Qt::LayoutDirection direction = Qt::LeftToRight);
 // The accessible name of a front end: "Position".
 QString positionName();
 

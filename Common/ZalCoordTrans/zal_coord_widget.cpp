@@ -126,6 +126,8 @@ bool ZalCoordWidget::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip)
         d->updateToolTip();
+    else if (event->type() == QEvent::LayoutDirectionChange)
+        d->updateAccessibleDescription(); // isolated in right-to-left layouts only
     return QWidget::event(event);
 }
 
@@ -368,7 +370,8 @@ QString ZalCoordWidgetPrivate::positionText(const QPointF& pos) const
 {
     if (pos.isNull())
         return {};
-    return ::ZalCoordWidget::positionText(pos, m_inputWidgetHandler ? m_inputWidgetHandler->mgrs5(pos) : QString());
+    return ::ZalCoordWidget::positionText(pos, m_inputWidgetHandler ? m_inputWidgetHandler->mgrs5(pos) : QString(),
+                                          q->layoutDirection());
 }
 
 void ZalCoordWidgetPrivate::updateAccessibleDescription()
@@ -379,7 +382,8 @@ void ZalCoordWidgetPrivate::updateAccessibleDescription()
 void ZalCoordWidgetPrivate::updateAccessibleDescription(const QPointF& shown)
 {
     const QString text =
-        positionDescription(shown, shown.isNull() || !m_inputWidgetHandler ? QString() : m_inputWidgetHandler->mgrs5(shown));
+        positionDescription(shown, shown.isNull() || !m_inputWidgetHandler ? QString() : m_inputWidgetHandler->mgrs5(shown),
+                            q->layoutDirection());
     if (text != q->accessibleDescription())
         q->setAccessibleDescription(text);
 }

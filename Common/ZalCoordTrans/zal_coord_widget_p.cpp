@@ -645,7 +645,7 @@ void FormEditor::describe(int i)
     const Field& f = m_fields[i];
     QString text = m_session.refusal(i);
     if (text.isEmpty())
-        text = m_session.isMarked(i) && f.edit ? f.desc->invalidDescription.arg(leftToRightIsolated(f.edit->text()))
+        text = m_session.isMarked(i) && f.edit ? f.desc->invalidDescription.arg(isolatedIn(f.edit->text(), m_host->layoutDirection()))
                                                : f.description;
     if (text != f.widget->accessibleDescription())
         f.widget->setAccessibleDescription(text);
