@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QTest>
 #include <QToolButton>
 
 inline QToolButton* resetButtonOf(ZalCoordWidget::ZalCoordWidget& w)
@@ -21,11 +22,15 @@ inline QToolButton* resetButtonOf(ZalCoordWidget::ZalCoordWidget& w)
 }
 
 // Pixels of the reset button's area in a grab of the whole widget w for
-// which isPicture(colour) holds.
+// which isPicture(colour) holds. A row that wraps at the widget's width (a
+// window of the form file's size) grows the widget from the event loop: the
+// grab is made once that is done.
 template <typename Pred>
 int buttonPixels(ZalCoordWidget::ZalCoordWidget& w, Pred isPicture)
 {
     const QToolButton* tb = resetButtonOf(w);
+    for (int k = 0; k < 10 && !w.rect().contains(QRect(tb->mapTo(&w, QPoint(0, 0)), tb->size())); ++k)
+        QTest::qWait(10);
     const QImage grabbed = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage button = grabbed.copy(QRect(tb->mapTo(&w, QPoint(0, 0)), tb->size()));
     int count = 0;

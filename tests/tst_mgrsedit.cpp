@@ -137,12 +137,14 @@ private Q_SLOTS:
         Form f(w);
         QVERIFY(f.complete());
         QCOMPARE(w.objectName(), QStringLiteral("Mgrs"));
-        // The form sits in a container of its own, as the form file sets it up.
-        auto* form = w.findChild<QWidget*>(QStringLiteral("zalCoordForm"), Qt::FindDirectChildrenOnly);
-        QVERIFY(form);
-        QCOMPARE(form->size(), QSize(322, 32));
-        auto* layout = qobject_cast<QHBoxLayout*>(form->layout());
+        // The form file is set up on the widget itself: its row is the
+        // widget's layout, its controls the widget's children.
+        QCOMPARE(w.size(), QSize(322, 32));
+        auto* layout = qobject_cast<QHBoxLayout*>(w.layout());
         QVERIFY(layout);
+        for (QWidget* c : {static_cast<QWidget*>(f.cbxZone), static_cast<QWidget*>(f.leEast),
+                           static_cast<QWidget*>(f.leNorth), static_cast<QWidget*>(f.tbReset)})
+            QCOMPARE(c->parentWidget(), &w);
         QCOMPARE(layout->objectName(), QStringLiteral("horizontalLayout"));
         QCOMPARE(layout->contentsMargins(), QMargins(0, 0, 0, 0));
         QCOMPARE(layout->count(), 4);

@@ -79,25 +79,21 @@ private Q_SLOTS:
         Form f(w);
         QVERIFY(f.complete());
         QCOMPARE(w.objectName(), QStringLiteral("Wgs84"));
-        // The form sits in a container of its own, as the form file sets it up.
-        auto* form = w.findChild<QWidget*>(QStringLiteral("zalCoordForm"), Qt::FindDirectChildrenOnly);
-        QVERIFY(form);
-        QCOMPARE(form->size(), QSize(293, 32));
-        // Two parts of the row, which wrap in narrow panels: the latitude,
-        // then the longitude with the reset button.
-        QLayout* layout = form->layout();
+        // The form file is set up on the widget itself: its row is the
+        // widget's layout and holds the controls, the widget's children, in
+        // the form's order. The row wraps in narrow panels (the longitude
+        // under the latitude).
+        QCOMPARE(w.size(), QSize(293, 32));
+        auto* layout = qobject_cast<QHBoxLayout*>(w.layout());
         QVERIFY(layout);
+        QCOMPARE(layout->objectName(), QStringLiteral("horizontalLayout"));
         QVERIFY(layout->hasHeightForWidth());
         QCOMPARE(layout->contentsMargins(), QMargins(0, 0, 0, 0));
-        QCOMPARE(layout->count(), 2);
-        const QList<QList<QWidget*>> parts = {{f.lblLat, f.leLat}, {f.lblLon, f.leLon, f.tbReset}};
-        for (int p = 0; p < parts.size(); ++p) {
-            auto* part = qobject_cast<QHBoxLayout*>(layout->itemAt(p)->layout());
-            QVERIFY(part);
-            QCOMPARE(part->contentsMargins(), QMargins(0, 0, 0, 0));
-            QCOMPARE(part->count(), parts[p].size());
-            for (int i = 0; i < parts[p].size(); ++i)
-                QCOMPARE(part->itemAt(i)->widget(), parts[p][i]);
+        const QList<QWidget*> controls = {f.lblLat, f.leLat, f.lblLon, f.leLon, f.tbReset};
+        QCOMPARE(layout->count(), controls.size());
+        for (int i = 0; i < controls.size(); ++i) {
+            QCOMPARE(layout->itemAt(i)->widget(), controls[i]);
+            QCOMPARE(controls[i]->parentWidget(), &w);
         }
         QCOMPARE(f.lblLat->text(), QStringLiteral("Lat:"));
         QCOMPARE(f.lblLon->text(), QStringLiteral("Lon:"));

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QToolButton>
@@ -261,46 +262,120 @@ void DirectionKeeper::apply()
     }
 }
 
-// --- WrappingRow -----------------------------------------------------------
+// --- FormRow ---------------------------------------------------------------
 
-WrappingRow::WrappingRow(QWidget* parent, QBoxLayout* first, QBoxLayout* second)
-    : QLayout(parent)
+namespace {
+
+// An item of a part of a form's row: lays out one widget of the row while
+// that widget exists (a part is no child of any widget and hears of no
+// widget going).
+class PartItem : public QWidgetItem
 {
-    setContentsMargins(0, 0, 0, 0);
-    for (QBoxLayout* part : {first, second}) {
-        part->setContentsMargins(0, 0, 0, 0);
-        addChildLayout(part);
-        m_parts.append(part);
+public:
+    explicit PartItem(QWidget* w)
+        : QWidgetItem(w)
+        , m_widget(w)
+    {
+    }
+
+    QSize sizeHint() const override { return m_widget ? QWidgetItem::sizeHint() : QSize(0, 0); }
+    QSize minimumSize() const override { return m_widget ? QWidgetItem::minimumSize() : QSize(0, 0); }
+    QSize maximumSize() const override { return m_widget ? QWidgetItem::maximumSize() : QSize(0, 0); }
+    Qt::Orientations expandingDirections() const override
+    {
+        return m_widget ? QWidgetItem::expandingDirections() : Qt::Orientations();
+    }
+    bool isEmpty() const override { return !m_widget || QWidgetItem::isEmpty(); }
+    void setGeometry(const QRect& rect) override
+    {
+        if (m_widget)
+            QWidgetItem::setGeometry(rect);
+    }
+    QRect geometry() const override { return m_widget ? QWidgetItem::geometry() : QRect(); }
+    QWidget* widget() const override { return m_widget; }
+    bool hasHeightForWidth() const override { return m_widget && QWidgetItem::hasHeightForWidth(); }
+    int heightForWidth(int width) const override { return m_widget ? QWidgetItem::heightForWidth(width) : -1; }
+    QSizePolicy::ControlTypes controlTypes() const override
+    {
+        return m_widget ? QWidgetItem::controlTypes() : QSizePolicy::DefaultType;
+    }
+
+private:
+    QPointer<QWidget> m_widget;
+};
+
+} // namespace
+
+FormRow::FormRow(QWidget* parent)
+    : QHBoxLayout(parent)
+{
+}
+
+FormRow::~FormRow()
+{
+    clearParts();
+}
+
+void FormRow::clearParts()
+{
+    for (QHBoxLayout*& part : m_parts) {
+        delete part; // its items, not the widgets
+        part = nullptr;
     }
 }
 
-WrappingRow::~WrappingRow()
+void FormRow::wrapAt(int first, bool bEndStretch)
 {
-    while (QLayoutItem* item = takeAt(0))
-        delete item;
+    clearParts();
+    m_wrapAt = first;
+    for (int p = 0; p < 2; ++p) {
+        auto* part = new QHBoxLayout;
+        part->setContentsMargins(0, 0, 0, 0);
+        const int from = p == 0 ? 0 : first, to = p == 0 ? first : count();
+        for (int i = from; i < to; ++i) {
+            if (QWidget* w = itemAt(i)->widget())
+                part->addItem(new PartItem(w));
+        }
+        if (bEndStretch)
+            part->addStretch(1);
+        m_parts[p] = part;
+    }
+    invalidate();
 }
 
-void WrappingRow::addItem(QLayoutItem* item)
+void FormRow::syncParts() const
 {
-    m_parts.append(item);
+    // The parts follow the row: its spacing, its stretch factors, and the
+    // direction it takes on screen (a box layout mirrors in a right-to-left
+    // widget; the parts have no widget and take the mirrored direction).
+    QBoxLayout::Direction visual = direction();
+    if (parentWidget() && parentWidget()->isRightToLeft())
+        visual = visual == QBoxLayout::LeftToRight ? QBoxLayout::RightToLeft : QBoxLayout::LeftToRight;
+    const int g = gap();
+    for (QHBoxLayout* part : m_parts) {
+        if (part->direction() != visual)
+            part->setDirection(visual);
+        if (part->spacing() != g)
+            part->setSpacing(g);
+        for (int k = 0; k < part->count(); ++k) {
+            QWidget* w = part->itemAt(k)->widget();
+            const int i = w ? indexOf(w) : -1;
+            if (i >= 0 && part->stretch(k) != stretch(i))
+                part->setStretch(k, stretch(i));
+        }
+    }
 }
 
-QLayoutItem* WrappingRow::itemAt(int index) const
+void FormRow::invalidate()
 {
-    return index >= 0 && index < m_parts.size() ? m_parts.at(index) : nullptr;
+    QHBoxLayout::invalidate();
+    for (QHBoxLayout* part : m_parts) {
+        if (part)
+            part->invalidate();
+    }
 }
 
-QLayoutItem* WrappingRow::takeAt(int index)
-{
-    if (index < 0 || index >= m_parts.size())
-        return nullptr;
-    QLayoutItem* item = m_parts.takeAt(index);
-    if (QLayout* l = item->layout())
-        l->setParent(nullptr);
-    return item;
-}
-
-int WrappingRow::gap() const
+int FormRow::gap() const
 {
     const int s = spacing();
     if (s >= 0)
@@ -309,25 +384,30 @@ int WrappingRow::gap() const
     return w ? w->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, w) : 6;
 }
 
-QSize WrappingRow::sizeHint() const
+QSize FormRow::sizeHint() const
 {
+    if (m_wrapAt < 0)
+        return QHBoxLayout::sizeHint();
+    syncParts();
     // One row, as wide as both parts want.
-    int width = 0, height = 0;
-    for (const QLayoutItem* part : m_parts) {
+    int width = gap(), height = 0;
+    for (const QHBoxLayout* part : m_parts) {
         const QSize hint = part->sizeHint();
         width += hint.width();
         height = qMax(height, hint.height());
     }
-    width += gap() * int(qMax<qsizetype>(0, m_parts.size() - 1));
     const QMargins m = contentsMargins();
     return QSize(width + m.left() + m.right(), height + m.top() + m.bottom());
 }
 
-QSize WrappingRow::minimumSize() const
+QSize FormRow::minimumSize() const
 {
+    if (m_wrapAt < 0)
+        return QHBoxLayout::minimumSize();
+    syncParts();
     // As narrow as the wider part; as high as the rows at the present width.
     int width = 0, height = 0;
-    for (const QLayoutItem* part : m_parts) {
+    for (const QHBoxLayout* part : m_parts) {
         const QSize min = part->minimumSize();
         width = qMax(width, min.width());
         height = qMax(height, min.height());
@@ -338,42 +418,59 @@ QSize WrappingRow::minimumSize() const
     return QSize(width + m.left() + m.right(), height + m.top() + m.bottom());
 }
 
-int WrappingRow::twoRowHeight() const
+Qt::Orientations FormRow::expandingDirections() const
 {
-    int height = gap() * int(qMax<qsizetype>(0, m_parts.size() - 1));
-    for (const QLayoutItem* part : m_parts)
-        height += part->sizeHint().height();
-    return height;
+    return m_wrapAt < 0 ? QHBoxLayout::expandingDirections() : Qt::Horizontal;
 }
 
-bool WrappingRow::isOneRow(int width) const
+bool FormRow::hasHeightForWidth() const
 {
+    return m_wrapAt >= 0 || QHBoxLayout::hasHeightForWidth();
+}
+
+int FormRow::twoRowHeight() const
+{
+    return gap() + m_parts[0]->sizeHint().height() + m_parts[1]->sizeHint().height();
+}
+
+bool FormRow::isOneRow(int width) const
+{
+    if (m_wrapAt < 0)
+        return true;
+    syncParts();
     const QMargins m = contentsMargins();
-    int needed = m.left() + m.right() + gap() * int(qMax<qsizetype>(0, m_parts.size() - 1));
-    for (const QLayoutItem* part : m_parts)
-        needed += part->minimumSize().width();
+    const int needed = m.left() + m.right() + gap() + m_parts[0]->minimumSize().width()
+        + m_parts[1]->minimumSize().width();
     return width >= needed;
 }
 
-int WrappingRow::heightForWidth(int width) const
+int FormRow::heightForWidth(int width) const
 {
+    if (m_wrapAt < 0)
+        return QHBoxLayout::heightForWidth(width);
     const QMargins m = contentsMargins();
     if (!isOneRow(width))
         return twoRowHeight() + m.top() + m.bottom();
-    int height = 0;
-    for (const QLayoutItem* part : m_parts)
-        height = qMax(height, part->sizeHint().height());
-    return height + m.top() + m.bottom();
+    return qMax(m_parts[0]->sizeHint().height(), m_parts[1]->sizeHint().height()) + m.top() + m.bottom();
 }
 
-void WrappingRow::setGeometry(const QRect& rect)
+int FormRow::minimumHeightForWidth(int width) const
 {
-    QLayout::setGeometry(rect);
-    if (m_parts.size() != 2)
+    // QBoxLayout's own reads what its own height-for-width pass computed.
+    return m_wrapAt < 0 ? QHBoxLayout::minimumHeightForWidth(width) : heightForWidth(width);
+}
+
+void FormRow::setGeometry(const QRect& rect)
+{
+    if (m_wrapAt < 0) {
+        QHBoxLayout::setGeometry(rect);
         return;
+    }
+    QLayout::setGeometry(rect); // the row's own rectangle; the parts place the items
+    syncParts();
     const QRect r = contentsRect();
-    QLayoutItem* first = m_parts.at(0);
-    QLayoutItem* second = m_parts.at(1);
+    QHBoxLayout* first = m_parts[0];
+    QHBoxLayout* second = m_parts[1];
     const bool bWrapped = !isOneRow(rect.width());
     if (bWrapped != m_bWrapped) {
         m_bWrapped = bWrapped;
@@ -404,8 +501,7 @@ void WrappingRow::setGeometry(const QRect& rect)
         w1 = hint1 + (room - hint1 - hint2) / 2;
     else
         w1 = min1 + (room - min1 - min2) / 2;
-    const Qt::LayoutDirection dir =
-        parentWidget() && !m_bKeepLeftToRight ? parentWidget()->layoutDirection() : Qt::LeftToRight;
+    const Qt::LayoutDirection dir = first->direction() == QBoxLayout::RightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
     const QRect left(r.x(), r.y(), w1, r.height());
     const QRect right(r.x() + w1 + gap(), r.y(), r.width() - w1 - gap(), r.height());
     first->setGeometry(QStyle::visualRect(dir, r, left));

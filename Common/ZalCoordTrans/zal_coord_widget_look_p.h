@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QHBoxLayout>
 #include <QLayout>
 #include <QObject>
 #include <QPointer>
@@ -56,35 +57,36 @@ private:
     bool m_bMirrored = false;
 };
 
-// Two parts of a form's row side by side while the width holds both, the
-// second under the first when it does not (height for width): in a panel
-// narrower than the row the fields stand one above the other instead of
-// forcing the panel wider. Set on parent; the parts become its children.
-// Its minimum width is that of the wider part.
-class WrappingRow : public QLayout
+// The row of a form (the form file's horizontalLayout): a QHBoxLayout that
+// holds the form's controls in the form file's order and, once told where
+// its row wraps (wrapAt), lays them out as two parts: side by side while the
+// width holds both, the second under the first when it does not (height for
+// width). In a panel narrower than the row the fields then stand one above
+// the other instead of forcing the panel wider. Its minimum width is that of
+// the wider part. Without a wrap point it is a plain QHBoxLayout.
+class FormRow : public QHBoxLayout
 {
     Q_OBJECT
 
 public:
-    WrappingRow(QWidget* parent, QBoxLayout* first, QBoxLayout* second);
-    ~WrappingRow() override;
+    explicit FormRow(QWidget* parent = nullptr);
+    ~FormRow() override;
 
-    // Parts of a written reference keep their order left to right in
-    // right-to-left layouts too (the degree forms); off by default.
-    void setKeepLeftToRight(bool bKeep) { m_bKeepLeftToRight = bKeep; }
-
-    // The two parts are the only items.
-    void addItem(QLayoutItem* item) override;
-    int count() const override { return int(m_parts.size()); }
-    QLayoutItem* itemAt(int index) const override;
-    QLayoutItem* takeAt(int index) override;
+    // The items from index first on make the second part; stretch: the
+    // stretch factor of each item in its part (by item, as in the row); a
+    // part with bEndStretch gets extra width after its items. Items added
+    // later are not in the parts.
+    void wrapAt(int first, bool bEndStretch);
+    int wrapIndex() const { return m_wrapAt; }
 
     QSize sizeHint() const override;
     QSize minimumSize() const override;
-    Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
-    bool hasHeightForWidth() const override { return true; }
+    Qt::Orientations expandingDirections() const override;
+    bool hasHeightForWidth() const override;
     int heightForWidth(int width) const override;
+    int minimumHeightForWidth(int width) const override;
     void setGeometry(const QRect& rect) override;
+    void invalidate() override;
 
     // Whether the parts stand side by side at this width of the layout.
     bool isOneRow(int width) const;
@@ -92,13 +94,17 @@ public:
 private:
     int gap() const;
     int twoRowHeight() const;
+    void clearParts();
+    void syncParts() const;
 
-    QList<QLayoutItem*> m_parts;
+    int m_wrapAt = -1;
+    // The two parts: layouts of no widget, whose items stand for the row's
+    // items (they lay out the same widgets) and never outlive them.
+    QHBoxLayout* m_parts[2] = {nullptr, nullptr};
     // Whether the parts stand one above the other at the present width. The
     // minimum height follows it: parents that do not ask for the height at a
     // width (windows, main-window docks) still give the second row its room.
     bool m_bWrapped = false;
-    bool m_bKeepLeftToRight = false;
 };
 
 // Lets assistive technology see the coordinate widget as a group (installed once).

@@ -254,19 +254,9 @@ void ZalCoordInputWidgetHandler::showPastedCoordinate(const QPointF& geoCoord)
 FormEditor::FormEditor(QWidget* host, ZalCoordTrans::TextNotation notation, int precision)
     : ZalCoordInputWidgetHandler(host)
     , m_host(host)
-    , m_container(new QWidget(host))
     , m_text(this, notation, precision)
+    , m_bHostUnnamed(host->objectName().isEmpty())
 {
-    // The form file names its top widget; the form's container keeps a name
-    // of its own, and the host takes the form's name while it has none.
-    m_container->setObjectName(QStringLiteral("zalCoordForm"));
-    auto* row = qobject_cast<QBoxLayout*>(host->layout());
-    if (!row) {
-        row = new QHBoxLayout(host);
-        row->setContentsMargins(0, 0, 0, 0);
-        m_layout = row;
-    }
-    row->addWidget(m_container);
 }
 
 FormEditor::~FormEditor() = default;
@@ -343,17 +333,21 @@ void FormEditor::watchEdit(int i)
 
 void FormEditor::finishSetUp(QToolButton* reset, bool bRowLeftToRight, const QString& formName)
 {
+    // The form file's row is the host's layout, its controls the host's children.
+    m_layout = m_host->layout();
     m_reset = reset;
     m_session.reset(int(m_fields.size())); // one session over all fields
     reset->installEventFilter(this);
-    if (m_host->objectName().isEmpty())
+    // setupUi names an unnamed host after the form file's top widget; a
+    // form that shares its file with another (DDM) names it its own way.
+    if (m_bHostUnnamed)
         m_host->setObjectName(formName);
     applyLook(bRowLeftToRight);
 }
 
 void FormEditor::applyLook(bool bRowLeftToRight)
 {
-    auto* row = qobject_cast<QBoxLayout*>(m_container->layout());
+    auto* row = qobject_cast<QBoxLayout*>(m_layout.data());
     bool bAnyStretch = false, bAnyFixed = false;
     for (const Field& f : std::as_const(m_fields)) {
         auto* le = qobject_cast<QLineEdit*>(f.widget);
@@ -367,8 +361,8 @@ void FormEditor::applyLook(bool bRowLeftToRight)
     // Parts of fixed width stay together; the row's extra width goes after them.
     if (row && bAnyFixed && !bAnyStretch)
         row->addStretch(1);
-    m_direction.setUp(m_container, m_reset, bRowLeftToRight);
-    m_container->installEventFilter(this);
+    m_direction.setUp(m_host, m_reset, bRowLeftToRight);
+    m_host->installEventFilter(this);
 }
 
 void FormEditor::cleanup()
@@ -377,14 +371,24 @@ void FormEditor::cleanup()
     // while it is half destroyed, which must reach no code of the editor.
     m_bRetired = true;
     delete m_shortcutWatch;
+    m_host->removeEventFilter(this);
     for (Field& f : m_fields) {
         f.widget->removeEventFilter(this);
         if (f.edit)
             f.edit->removeEventFilter(this);
     }
-    delete m_container;
-    m_container = nullptr;
+    // The form's controls are the widgets of its row. The row goes first,
+    // so that no layout item is left with a deleted control.
+    QList<QPointer<QWidget>> controls;
+    if (m_layout) {
+        for (int k = 0; k < m_layout->count(); ++k) {
+            if (QWidget* w = m_layout->itemAt(k)->widget())
+                controls.append(w);
+        }
+    }
     delete m_layout;
+    for (const QPointer<QWidget>& w : std::as_const(controls))
+        delete w.data();
     m_fields.clear();
 }
 
@@ -747,7 +751,7 @@ bool FormEditor::eventFilter(QObject* watched, QEvent* event)
     if (m_bRetired)
         return false;
     const QEvent::Type type = event->type();
-    if (watched == m_container) {
+    if (watched == m_host) {
         if (type == QEvent::LayoutDirectionChange)
             m_direction.apply();
         return false;
@@ -990,7 +994,7 @@ MgrsEdit::MgrsEdit(int precision, QWidget* widget)
     , m_bWithSurroundingSquares(false)
     , m_ui(new Ui::Mgrs)
 {
-    m_ui->setupUi(container());
+    m_ui->setupUi(host());
     m_ui->tbReset->setIcon(formPicture(QStringLiteral(":/style/arrow_back.svg")));
     setFieldDescriptions(mgrsFieldDescriptions(m_precision));
     addField(m_ui->cbxZone); // Square
@@ -1217,18 +1221,12 @@ Wgs84Edit::Wgs84Edit(QWidget* parent)
     : FormEditor(parent, ZalCoordTrans::TextNotation::DecimalDegrees, 9)
     , m_ui(new Ui::Wgs84)
 {
-    m_ui->setupUi(container());
+    m_ui->setupUi(host());
     // Latitude, then longitude with the reset button: side by side, or the
-    // longitude under the latitude in a narrow panel. The form file has no
-    // layout of its own: the row wraps.
-    auto* latPart = new QHBoxLayout;
-    latPart->addWidget(m_ui->lblLat);
-    latPart->addWidget(m_ui->leLat, 1);
-    auto* lonPart = new QHBoxLayout;
-    lonPart->addWidget(m_ui->lblLon);
-    lonPart->addWidget(m_ui->leLon, 1);
-    lonPart->addWidget(m_ui->tbReset);
-    new WrappingRow(container(), latPart, lonPart);
+    // longitude under the latitude in a narrow panel.
+    m_ui->horizontalLayout->setStretchFactor(m_ui->leLat, 1);
+    m_ui->horizontalLayout->setStretchFactor(m_ui->leLon, 1);
+    m_ui->horizontalLayout->wrapAt(m_ui->horizontalLayout->indexOf(m_ui->lblLon), false);
     m_ui->tbReset->setIcon(formPicture(QStringLiteral("icon:arrow_back.svg")));
     setFieldDescriptions(wgs84FieldDescriptions());
     addField(m_ui->leLat); // Lat
@@ -1291,7 +1289,7 @@ DmsEdit::DmsEdit(bool bSeconds, QWidget* parent)
     , m_bSeconds(bSeconds)
     , m_ui(new Ui::Dms)
 {
-    m_ui->setupUi(container());
+    m_ui->setupUi(host());
     m_ui->tbReset->setIcon(formPicture(QStringLiteral("icon:arrow_back.svg")));
     if (!bSeconds) {
         delete m_ui->leLatSec;
@@ -1303,35 +1301,14 @@ DmsEdit::DmsEdit(bool bSeconds, QWidget* parent)
     }
     // Latitude, then longitude with the reset button: side by side, or the
     // longitude under the latitude in a narrow panel, as in the WGS84 form.
-    {
-        // The form file has no layout of its own: the row wraps.
-        auto* latPart = new QHBoxLayout;
-        auto* lonPart = new QHBoxLayout;
-        for (QWidget* part : {static_cast<QWidget*>(m_ui->leLatDeg), static_cast<QWidget*>(m_ui->lblLatDeg),
-                              static_cast<QWidget*>(m_ui->leLatMin), static_cast<QWidget*>(m_ui->lblLatMin),
-                              static_cast<QWidget*>(m_ui->leLatSec), static_cast<QWidget*>(m_ui->lblLatSec),
-                              static_cast<QWidget*>(m_ui->cbxLatHemi)}) {
-            if (part)
-                latPart->addWidget(part);
-        }
-        for (QWidget* part : {static_cast<QWidget*>(m_ui->leLonDeg), static_cast<QWidget*>(m_ui->lblLonDeg),
-                              static_cast<QWidget*>(m_ui->leLonMin), static_cast<QWidget*>(m_ui->lblLonMin),
-                              static_cast<QWidget*>(m_ui->leLonSec), static_cast<QWidget*>(m_ui->lblLonSec),
-                              static_cast<QWidget*>(m_ui->cbxLonHemi), static_cast<QWidget*>(m_ui->tbReset)}) {
-            if (part)
-                lonPart->addWidget(part);
-        }
-        // The parts are as wide as their longest text, the unit signs as
-        // their sign; extra width goes after them.
-        for (QLabel* sign : {m_ui->lblLatDeg, m_ui->lblLatMin, m_ui->lblLatSec, m_ui->lblLonDeg, m_ui->lblLonMin,
-                             m_ui->lblLonSec}) {
-            if (sign)
-                sign->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-        }
-        latPart->addStretch(1);
-        lonPart->addStretch(1);
-        (new WrappingRow(container(), latPart, lonPart))->setKeepLeftToRight(true);
+    // The parts are as wide as their longest text, the unit signs as their
+    // sign; extra width goes after each part.
+    for (QLabel* sign :
+         {m_ui->lblLatDeg, m_ui->lblLatMin, m_ui->lblLatSec, m_ui->lblLonDeg, m_ui->lblLonMin, m_ui->lblLonSec}) {
+        if (sign)
+            sign->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     }
+    m_ui->horizontalLayout->wrapAt(m_ui->horizontalLayout->indexOf(m_ui->leLonDeg), true);
     if (!bSeconds) {
         m_ui->leLatMin->setAccessibleDescription(ddmMinutesDescription(true));
         m_ui->leLonMin->setAccessibleDescription(ddmMinutesDescription(false));
@@ -1404,7 +1381,7 @@ UtmEdit::UtmEdit(QWidget* parent)
     : FormEditor(parent, ZalCoordTrans::TextNotation::UTM, 0)
     , m_ui(new Ui::Utm)
 {
-    m_ui->setupUi(container());
+    m_ui->setupUi(host());
     m_ui->tbReset->setIcon(formPicture(QStringLiteral("icon:arrow_back.svg")));
     setFieldDescriptions(utmFieldDescriptions());
     for (QWidget* part : {static_cast<QWidget*>(m_ui->leZone), static_cast<QWidget*>(m_ui->cbxHemi),

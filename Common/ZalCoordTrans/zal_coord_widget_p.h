@@ -113,8 +113,9 @@ protected:
 // session. Every event of a field goes through one filter, in one order: the
 // text that arrives as a whole position (paste, drop) and the copy keys;
 // then the field's own handling; then validation and the marks of unfinished
-// entries; then, once the outermost event is handled, the report. Fields,
-// reset button and layout live in a container of the form's own on the host.
+// entries; then, once the outermost event is handled, the report. The form
+// file is set up on the host itself: its row is the host's layout and its
+// controls the host's children.
 class FormEditor : public ZalCoordInputWidgetHandler
 {
     Q_OBJECT
@@ -143,8 +144,8 @@ protected:
     // notation and precision: what the form writes when it copies its position.
     FormEditor(QWidget* host, ZalCoordTrans::TextNotation notation, int precision);
 
-    // The widget the form file is set up on.
-    QWidget* container() const { return m_container; }
+    // The coordinate widget: the form file is set up on it.
+    QWidget* host() const { return m_host; }
     // The form's fields as data, before the first addField: descs[i]
     // describes field i. The list is kept as it is, shared by every form of
     // the kind (see mgrsFieldDescriptions), and room for the fields is made once.
@@ -227,8 +228,7 @@ private:
     void applyLook(bool bRowLeftToRight);
 
     QWidget* m_host;
-    QWidget* m_container;
-    QPointer<QLayout> m_layout; // the host's row, where the editor made it
+    QPointer<QLayout> m_layout; // the form file's row, the host's layout
     QToolButton* m_reset = nullptr;
     QList<FieldDescription> m_descriptions; // never written: shared, fields refer into it
     QList<Field> m_fields;
@@ -238,6 +238,7 @@ private:
     QList<QObject*> m_popupObjects;
     QList<const QEvent*> m_redispatched;
     QPointer<QObject> m_shortcutWatch;
+    bool m_bHostUnnamed; // before the form file was set up on it
     bool m_bRetired = false;
     bool m_bReadOnly = false;
     bool m_bPopupReport = false; // a pick in the popup waits for its report

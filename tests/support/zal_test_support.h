@@ -15,6 +15,7 @@
 #include <QPointF>
 #include <QRegularExpression>
 #include <QString>
+#include <QLayout>
 #include <QTest>
 #include <QWidget>
 
@@ -51,12 +52,18 @@ inline void enter(QLineEdit* le, const QString& text, bool bReturn = true)
     QTest::keyClick(le, bReturn ? Qt::Key_Return : Qt::Key_Tab);
 }
 
-// The controls of the widget's form, which sits in a container of its own
-// in the widget's layout.
+// The controls of the widget's form: the widget's direct children, in the
+// order of its row (the widget's layout).
 inline QList<QWidget*> formControls(QWidget& w)
 {
-    QWidget* form = w.findChild<QWidget*>(QStringLiteral("zalCoordForm"), Qt::FindDirectChildrenOnly);
-    return form ? form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly) : QList<QWidget*>();
+    QList<QWidget*> controls;
+    if (QLayout* row = w.layout()) {
+        for (int k = 0; k < row->count(); ++k) {
+            if (QWidget* c = row->itemAt(k)->widget())
+                controls.append(c);
+        }
+    }
+    return controls;
 }
 
 // Shows the widget as the active window, so that focus changes end edits.
