@@ -19,7 +19,7 @@ namespace {
 [[maybe_unused]] const int s_displayTypeId = qRegisterMetaType<ZalCoordWidget::DisplayType>();
 
 // The first control of a form that takes the focus by Tab, in the row's
-// order; forms may sit in a container of their own in the widget's layout.
+// order (the form file's row is the widget's layout).
 QWidget* firstTabStop(QLayout* layout, bool bShow)
 {
     if (!layout)
@@ -170,11 +170,11 @@ void ZalCoordWidget::setCoordinate(const QPointF& geoCoord, bool bUseAsDefaultVa
         return;
     // The fields are read once, for the report and for the description.
     const QPointF shown = d->m_inputWidgetHandler ? d->m_inputWidgetHandler->peekCoordinate() : QPointF();
-    // m_coordinate stays the null point: every real position the host sets is
-    // announced, also one the fields already show (see the README). The
-    // report keeps the accessible description current; without one it is
-    // updated here.
-    if (pos == d->m_coordinate) {
+    // Every real position the host sets is announced, also one the fields
+    // already show (see the README); the null point (as QPointF compares it)
+    // is not. The report keeps the accessible description current; without
+    // one it is updated here.
+    if (pos == QPointF()) {
         d->updateAccessibleDescription(shown);
         return;
     }

@@ -407,7 +407,6 @@ public:
     bool m_bDestroying = false;
     ZalCoordWidget::DisplayType m_displayType;
     ZalCoordInputWidgetHandler* m_inputWidgetHandler = nullptr;
-    QPointF m_coordinate;
     QPointF m_defaultCoordinate;
 };
 
