@@ -53,7 +53,7 @@ QList<DemoPlace> DemoWindow::places()
         {QStringLiteral("Zugspitze, summit cross"), 47.4211, 10.9850},
         {QStringLiteral("Paris, Tour Eiffel"), 48.8584, 2.2945},
         {QStringLiteral("Cape Town, Table Mountain"), -33.9628, 18.4039},
-        {QStringLiteral("South Pole (no MGRS reference)"), -90.0, 0.0},
+        {QStringLiteral("South Pole (UPS, polar MGRS square)"), -90.0, 0.0},
     };
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // ZalCoordWidget::ZalCoordWidget: entry, editing and display of one
-// geographic position, as an MGRS grid reference or as WGS84 degrees.
+// geographic position, as an MGRS grid reference, UTM (UPS at the poles),
+// WGS84 decimal degrees, or degrees, minutes (and seconds) per axis.
 //
 // Positions are QPointF with x = longitude and y = latitude, in radians. The
 // null point (0, 0) means "no position".
