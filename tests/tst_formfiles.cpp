@@ -40,40 +40,31 @@ FormFile readFormFile(const QString& path)
         return f;
     QXmlStreamReader xml(&file);
     int widgetDepth = 0;
-    QString property;
-    QStringList path_;
+    bool bInGeometry = false; // the top widget's geometry property
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
-            path_ << xml.name().toString();
+            const QString name = xml.attributes().value(QLatin1String("name")).toString();
             if (xml.name() == QLatin1String("widget")) {
-                ++widgetDepth;
-                const QString name = xml.attributes().value(QLatin1String("name")).toString();
-                if (widgetDepth == 1)
+                if (++widgetDepth == 1)
                     f.name = name;
                 else
                     f.controls << name;
             } else if (xml.name() == QLatin1String("layout") && f.layoutName.isEmpty()) {
                 f.layoutClass = xml.attributes().value(QLatin1String("class")).toString();
-                f.layoutName = xml.attributes().value(QLatin1String("name")).toString();
+                f.layoutName = name;
             } else if (widgetDepth == 1 && xml.name() == QLatin1String("property")) {
-                property = xml.attributes().value(QLatin1String("name")).toString();
-            } else if (widgetDepth == 1 && property == QLatin1String("geometry")
-                       && (xml.name() == QLatin1String("width") || xml.name() == QLatin1String("height"))) {
-                const int v = xml.readElementText().toInt();
-                if (path_.last() == QLatin1String("width"))
-                    f.size.setWidth(v);
-                else
-                    f.size.setHeight(v);
-                path_.removeLast();
+                bInGeometry = name == QLatin1String("geometry");
+            } else if (bInGeometry && xml.name() == QLatin1String("width")) {
+                f.size.setWidth(xml.readElementText().toInt());
+            } else if (bInGeometry && xml.name() == QLatin1String("height")) {
+                f.size.setHeight(xml.readElementText().toInt());
             }
         } else if (xml.isEndElement()) {
-            if (!path_.isEmpty())
-                path_.removeLast();
             if (xml.name() == QLatin1String("widget"))
                 --widgetDepth;
-            else if (xml.name() == QLatin1String("property") && widgetDepth == 1)
-                property.clear();
+            else if (xml.name() == QLatin1String("property"))
+                bInGeometry = false;
         }
     }
     f.bRead = !xml.hasError() && !f.name.isEmpty();

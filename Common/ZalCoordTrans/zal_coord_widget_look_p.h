@@ -8,8 +8,8 @@
 
 #pragma once
 
-#include <QIcon>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLayout>
 #include <QObject>
 #include <QPointer>
@@ -72,12 +72,11 @@ public:
     explicit FormRow(QWidget* parent = nullptr);
     ~FormRow() override;
 
-    // The items from index first on make the second part; stretch: the
-    // stretch factor of each item in its part (by item, as in the row); a
-    // part with bEndStretch gets extra width after its items. Items added
-    // later are not in the parts.
+    // The items from index first on make the second part; each item keeps
+    // the row's stretch factor in its part, and with bEndStretch each part
+    // gets extra width after its items. Items added later are not in the
+    // parts.
     void wrapAt(int first, bool bEndStretch);
-    int wrapIndex() const { return m_wrapAt; }
 
     QSize sizeHint() const override;
     QSize minimumSize() const override;
