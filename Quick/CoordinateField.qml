@@ -197,8 +197,9 @@ FocusScope {
         onInvalidCoordinate: root.invalidCoordinate()
     }
 
-    // The red frame of a field whose finished entry makes no position.
-    readonly property color markColor: "#e0303a"
+    // The frame of a field whose finished entry makes no position: a red
+    // that reads against the palette's base, which a style may change.
+    property color markColor: core.markColor
 
     RowLayout {
         id: row

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QGuiApplication>
 #include <QInputEvent>
+#include <QPalette>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QValidator>
@@ -21,24 +22,6 @@ namespace ZalCoordQuick {
 
 using namespace ZalCoordWidget;
 
-namespace {
-
-// The precision of each display type's copy when it is no MGRS one.
-constexpr int kWgs84Decimals = 9;
-
-// The texts of the form files (.ui) of the widget, in their contexts: both
-// front ends read the same catalogue entries.
-QString formText(const char* context, const char* text)
-{
-    return QCoreApplication::translate(context, text);
-}
-
-// The unit signs after the DMS and DDM parts; no translation.
-const QString kDegreeSign = QStringLiteral("°");
-const QString kMinuteSign = QStringLiteral("′");
-const QString kSecondSign = QStringLiteral("″");
-
-} // namespace
 
 // --- FieldModel ------------------------------------------------------------------
 
@@ -176,8 +159,12 @@ void CoordinateEditor::setDefaultCoordinate(const QGeoCoordinate& coordinate)
 
 void CoordinateEditor::setDisplayType(int displayType)
 {
-    if (displayType == m_displayType || displayType < MGRS5 || displayType > DDM)
+    if (displayType == m_displayType)
         return;
+    if (!notationDefinition(displayType)) {
+        qWarning("CoordinateField: %d is no display type; the field stays as it is", displayType);
+        return;
+    }
     m_displayType = displayType;
     buildForm();
     show(m_coordinate);
@@ -200,7 +187,7 @@ void CoordinateEditor::setSquaresEditable(bool bEditable)
     if (m_squareField >= 0) {
         // The typed text starts as the current square's name; a name typed
         // that is no listed square is dropped when the box stops taking text.
-        QuickField& f = m_form.fields[m_squareField];
+        QuickField& f = m_fields[m_squareField];
         f.text = squareText();
         m_session.programWrote(m_squareField);
         m_model->changed(m_squareField);
@@ -239,8 +226,28 @@ void CoordinateEditor::setItem(QQuickItem* item)
 {
     if (item == m_item)
         return;
+    if (m_item)
+        disconnect(m_item, &QQuickItem::windowChanged, this, &CoordinateEditor::watchWindow);
     m_item = item;
+    if (m_item)
+        connect(m_item, &QQuickItem::windowChanged, this, &CoordinateEditor::watchWindow);
+    watchWindow(m_item ? m_item->window() : nullptr);
     Q_EMIT itemChanged();
+}
+
+void CoordinateEditor::watchWindow(QQuickWindow* window)
+{
+    // The window hears of a new application palette: the mark's colour follows it.
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_window = window;
+    if (m_window)
+        m_window->installEventFilter(this);
+}
+
+QColor CoordinateEditor::markColor() const
+{
+    return markColour(QGuiApplication::palette());
 }
 
 QString CoordinateEditor::positionName() const
@@ -250,12 +257,12 @@ QString CoordinateEditor::positionName() const
 
 QString CoordinateEditor::positionDescription() const
 {
-    return ZalCoordWidget::positionDescription(m_form.read(), QString(), direction());
+    return ZalCoordWidget::positionDescription(read(), QString(), direction());
 }
 
 QString CoordinateEditor::positionText() const
 {
-    return ZalCoordWidget::positionText(m_form.read(), QString(), direction());
+    return ZalCoordWidget::positionText(read(), QString(), direction());
 }
 
 void CoordinateEditor::setRightToLeft(bool bRightToLeft)
@@ -265,13 +272,13 @@ void CoordinateEditor::setRightToLeft(bool bRightToLeft)
     m_bRightToLeft = bRightToLeft;
     Q_EMIT rightToLeftChanged();
     Q_EMIT positionDescriptionChanged();
-    for (int i = 0; i < m_form.fields.size(); ++i)
+    for (int i = 0; i < m_fields.size(); ++i)
         m_model->changed(i, {FieldModel::DescriptionRole});
 }
 
 bool CoordinateEditor::stretches() const
 {
-    for (const QuickField& f : m_form.fields) {
+    for (const QuickField& f : m_fields) {
         if (f.desc.bStretch)
             return true;
     }
@@ -280,24 +287,24 @@ bool CoordinateEditor::stretches() const
 
 QString CoordinateEditor::resetName() const
 {
-    return formText("Mgrs", "Reset to the default position");
+    return m_form->resetText(u"accessibleName");
 }
 
 QString CoordinateEditor::resetDescription() const
 {
-    return formText("Mgrs", "Shows the default position again, or empties the fields when there is none");
+    return m_form->resetText(u"accessibleDescription");
 }
 
 QString CoordinateEditor::resetToolTip() const
 {
-    return formText("Mgrs", "Back to the default position");
+    return m_form->resetText(u"toolTip");
 }
 
 QString CoordinateEditor::accessibleDescription(int i) const
 {
     // A refusal first, then the mark, else the form's description, as the
     // widget's fields describe themselves.
-    const QuickField& f = m_form.fields.at(i);
+    const QuickField& f = m_fields.at(i);
     QString text = m_session.refusal(i);
     if (text.isEmpty() && m_session.isMarked(i) && f.kind == QuickField::Text)
         text = f.desc.invalidDescription.arg(isolatedIn(f.text, direction()));
@@ -306,13 +313,51 @@ QString CoordinateEditor::accessibleDescription(int i) const
 
 // --- the forms ---------------------------------------------------------------------
 
-QuickField CoordinateEditor::textField(const FieldDescription& desc, const QString& name, const QString& description)
+void CoordinateEditor::buildForm()
+{
+    m_model->reset([this] {
+        qDeleteAll(m_validators);
+        m_validators.clear();
+        m_form = notationDefinition(m_displayType);
+        m_fields.clear();
+        m_squareField = m_form->squareField();
+        const QList<FieldDescription> descs = m_form->descriptions();
+        for (int i = 0; i < m_form->fields.size(); ++i)
+            m_fields.append(makeField(i, descs.at(i)));
+        if (m_squareField >= 0) {
+            showDefaultSquares();
+            applyHostSquares();
+        }
+        m_session.reset(int(m_fields.size()));
+        m_controls.clear(); // the views make the new form's controls
+    });
+    delete m_watch;
+    Q_EMIT formChanged();
+}
+
+QuickField CoordinateEditor::makeField(int i, const FieldDescription& desc)
 {
     QuickField f;
-    f.kind = QuickField::Text;
+    switch (m_form->fields.at(i).kind) {
+    case FieldKind::Text:
+        f.kind = QuickField::Text;
+        break;
+    case FieldKind::Choice:
+        f.kind = QuickField::Choice;
+        f.items = m_form->fieldItems(i);
+        f.current = 0;
+        break;
+    case FieldKind::Square:
+        f.kind = QuickField::Square;
+        break;
+    }
     f.desc = desc;
-    f.name = desc.accessibleName.isEmpty() ? name : desc.accessibleName;
-    f.description = description;
+    f.name = m_form->fieldName(i);
+    f.description = m_form->fieldDescription(i);
+    f.label = m_form->fieldLabel(i);
+    f.unit = m_form->fieldUnit(i);
+    if (f.kind != QuickField::Text)
+        return f;
     if (desc.makeValidator) {
         f.validator = desc.makeValidator(this);
         m_validators.append(f.validator);
@@ -332,264 +377,79 @@ QuickField CoordinateEditor::textField(const FieldDescription& desc, const QStri
     return f;
 }
 
-QuickField CoordinateEditor::choiceField(const QStringList& items, const QString& name, const QString& description)
+FieldValues CoordinateEditor::values() const
 {
-    QuickField f;
-    f.kind = QuickField::Choice;
-    f.name = name;
-    f.description = description;
-    f.items = items;
-    f.current = 0;
-    return f;
+    FieldValues values;
+    for (int i = 0; i < m_fields.size(); ++i)
+        values.append({i == m_squareField ? squareText() : m_fields.at(i).text, m_fields.at(i).current});
+    return values;
 }
 
-void CoordinateEditor::buildForm()
+QPointF CoordinateEditor::read() const
 {
-    m_model->reset([this] {
-        qDeleteAll(m_validators);
-        m_validators.clear();
-        m_form = QuickForm();
-        m_squareField = -1;
-        switch (m_displayType) {
-        case MGRS5:
-            buildMgrs(5);
-            break;
-        case MGRS7:
-            buildMgrs(7);
-            break;
-        case WGS84:
-            buildWgs84();
-            break;
-        case DMS:
-            buildAngles(true);
-            break;
-        case DDM:
-            buildAngles(false);
-            break;
-        case UTM:
-            buildUtm();
-            break;
+    return m_form->read(values());
+}
+
+void CoordinateEditor::write(const QPointF& pos)
+{
+    const FieldValues values = m_form->write(pos);
+    if (m_squareField >= 0) {
+        // The other fields go first, so that no square is ever paired with
+        // the old ones.
+        for (int i = 0; i < m_fields.size(); ++i) {
+            if (i != m_squareField && m_fields.at(i).kind == QuickField::Text)
+                writeText(i, QString());
         }
-        m_session.reset(int(m_form.fields.size()));
-        m_controls.clear(); // the views make the new form's controls
-    });
-    delete m_watch;
-    Q_EMIT formChanged();
-}
-
-void CoordinateEditor::buildMgrs(int precision)
-{
-    enum { Square, East, North };
-    const QList<FieldDescription> descs = mgrsFieldDescriptions(precision);
-    QuickField square;
-    square.kind = QuickField::Square;
-    square.desc = descs[Square];
-    square.name = formText("Mgrs", "Grid square");
-    square.description =
-        formText("Mgrs", "The 100 km square of the reference: zone, latitude band and two square letters");
-    m_form.fields = {
-        square,
-        textField(descs[East], {},
-                  formText("Mgrs", "Digits of the easting within the grid square; a shorter entry is completed with zeros")),
-        textField(descs[North], {},
-                  formText("Mgrs",
-                           "Digits of the northing within the grid square; a shorter entry is completed with zeros")),
-    };
-    m_squareField = Square;
-    m_form.notation = ZalCoordTrans::TextNotation::MGRS;
-    m_form.precision = precision;
-    m_form.bRowLeftToRight = true;
-    m_form.write = [this, precision](const QPointF& pos) {
-        const MgrsTexts texts = mgrsTexts(pos, precision);
-        // The digits go first, so that no square is ever paired with the old ones.
-        writeText(East, QString());
-        writeText(North, QString());
-        if (texts.square.isEmpty()) {
+        const QString square = values.at(m_squareField).text;
+        if (square.isEmpty()) {
             showDefaultSquares();
             return;
         }
-        selectSquare(texts.square);
-        writeText(East, texts.east);
-        writeText(North, texts.north);
-    };
-    m_form.read = [this, precision] {
-        const QList<QuickField>& f = m_form.fields;
-        return mgrsFromTexts(squareText(), f[East].text, f[North].text, QLocale(), precision);
-    };
-    m_form.normalise = [this, precision](int i) {
-        if (i == East || i == North) {
-            // A shorter entry is the leading part of the reference.
-            const QString digits = completedDigits(m_form.fields[i].text, QLocale(), precision);
-            if (!digits.isEmpty() && digits != m_form.fields[i].text) {
-                m_form.fields[i].text = digits;
-                m_model->changed(i);
-            }
-            return;
-        }
-        if (!m_bSquaresEditable)
-            return;
-        // A typed square name enters the list in the list's spelling and
-        // becomes current; anything else stays as typed and makes no position.
-        QuickField& f = m_form.fields[Square];
-        const QString name = listedSquareName(f.text);
-        if (name.isEmpty() || ZalCoordTrans::geographicFromMgrs(QString(name).remove(QLatin1Char(' '))).isNull())
-            return;
-        int index = int(f.items.indexOf(name));
-        if (index < 0) {
-            index = 0;
-            while (index < f.items.size() && f.items.at(index) < name)
-                ++index;
-            f.items.insert(index, name);
-        }
-        f.current = index;
-        f.text = name;
-        m_model->changed(Square);
-    };
-    showDefaultSquares();
-    applyHostSquares();
-}
-
-void CoordinateEditor::buildWgs84()
-{
-    enum { Lat, Lon };
-    const QList<FieldDescription> descs = wgs84FieldDescriptions();
-    QuickField lat = textField(descs[Lat], formText("Wgs84", "Latitude in degrees"),
-                               formText("Wgs84", "Decimal degrees from -90 to 90, north positive"));
-    lat.label = formText("Wgs84", "Lat:");
-    QuickField lon = textField(descs[Lon], formText("Wgs84", "Longitude in degrees"),
-                               formText("Wgs84", "Decimal degrees from -180 to 180, east positive"));
-    lon.label = formText("Wgs84", "Lon:");
-    m_form.fields = {lat, lon};
-    m_form.notation = ZalCoordTrans::TextNotation::DecimalDegrees;
-    m_form.precision = kWgs84Decimals;
-    m_form.bRowLeftToRight = false;
-    m_form.wrapAt = Lon;
-    m_form.write = [this](const QPointF& pos) {
-        const QLocale locale;
-        writeText(Lat, pos.isNull() ? QString() : degreesText(locale, pos.y() * ZalCoordTrans::rad2deg()));
-        writeText(Lon, pos.isNull() ? QString() : degreesText(locale, pos.x() * ZalCoordTrans::rad2deg()));
-    };
-    m_form.read = [this] { return wgs84FromTexts(m_form.fields[Lat].text, m_form.fields[Lon].text, QLocale()); };
-}
-
-void CoordinateEditor::buildAngles(bool bSeconds)
-{
-    const QList<FieldDescription> descs = angleFieldDescriptions(bSeconds);
-    // Names and descriptions of each axis's parts, as the DMS form file gives them.
-    struct AxisTexts
-    {
-        const char* degrees;
-        const char* degreesDescription;
-        const char* minutes;
-        const char* minutesDescription;
-        const char* seconds;
-        const char* secondsDescription;
-        const char* hemisphere;
-        const char* hemisphereDescription;
-        const char* first;
-        const char* second;
-    };
-    const AxisTexts axes[] = {
-        {QT_TRANSLATE_NOOP("Dms", "Latitude degrees"), QT_TRANSLATE_NOOP("Dms", "Whole degrees of latitude, 0 to 90"),
-         QT_TRANSLATE_NOOP("Dms", "Latitude minutes"), QT_TRANSLATE_NOOP("Dms", "Whole minutes of latitude, 0 to 59"),
-         QT_TRANSLATE_NOOP("Dms", "Latitude seconds"),
-         QT_TRANSLATE_NOOP("Dms", "Seconds of latitude below 60, up to 2 decimals"),
-         QT_TRANSLATE_NOOP("Dms", "Latitude hemisphere"), QT_TRANSLATE_NOOP("Dms", "North or south of the equator"),
-         QT_TRANSLATE_NOOP("Dms", "N"), QT_TRANSLATE_NOOP("Dms", "S")},
-        {QT_TRANSLATE_NOOP("Dms", "Longitude degrees"), QT_TRANSLATE_NOOP("Dms", "Whole degrees of longitude, 0 to 180"),
-         QT_TRANSLATE_NOOP("Dms", "Longitude minutes"), QT_TRANSLATE_NOOP("Dms", "Whole minutes of longitude, 0 to 59"),
-         QT_TRANSLATE_NOOP("Dms", "Longitude seconds"),
-         QT_TRANSLATE_NOOP("Dms", "Seconds of longitude below 60, up to 2 decimals"),
-         QT_TRANSLATE_NOOP("Dms", "Longitude hemisphere"), QT_TRANSLATE_NOOP("Dms", "East or west of Greenwich"),
-         QT_TRANSLATE_NOOP("Dms", "E"), QT_TRANSLATE_NOOP("Dms", "W")},
-    };
-    int next = 0;
-    for (int axis = 0; axis < 2; ++axis) {
-        const AxisTexts& t = axes[axis];
-        QuickField deg = textField(descs[next++], formText("Dms", t.degrees), formText("Dms", t.degreesDescription));
-        deg.unit = kDegreeSign;
-        QuickField min = textField(descs[next++], formText("Dms", t.minutes),
-                                   bSeconds ? formText("Dms", t.minutesDescription) : ddmMinutesDescription(axis == 0));
-        min.unit = kMinuteSign;
-        m_form.fields << deg << min;
-        if (bSeconds) {
-            QuickField sec =
-                textField(descs[next++], formText("Dms", t.seconds), formText("Dms", t.secondsDescription));
-            sec.unit = kSecondSign;
-            m_form.fields << sec;
-        }
-        QuickField hemi = choiceField({formText("Dms", t.first), formText("Dms", t.second)},
-                                      formText("Dms", t.hemisphere), formText("Dms", t.hemisphereDescription));
-        hemi.desc = descs[next++];
-        m_form.fields << hemi;
+        selectSquare(square);
     }
-    m_form.notation = bSeconds ? ZalCoordTrans::TextNotation::DegreesMinutesSeconds
-                               : ZalCoordTrans::TextNotation::DegreesDecimalMinutes;
-    m_form.precision = bSeconds ? kDmsSecondDecimals : kDdmMinuteDecimals;
-    m_form.bRowLeftToRight = true;
-    const int perAxis = bSeconds ? 4 : 3;
-    m_form.wrapAt = perAxis;
-    m_form.write = [this, bSeconds, perAxis](const QPointF& pos) {
-        const LatLonTexts texts = angleTexts(pos, bSeconds);
-        int i = 0;
-        for (const AngleTexts* t : {&texts.lat, &texts.lon}) {
-            writeText(i, t->degrees);
-            writeText(i + 1, t->minutes);
-            if (bSeconds)
-                writeText(i + 2, t->seconds);
-            writeChoice(i + perAxis - 1, t->bSecondHemisphere ? 1 : 0);
-            i += perAxis;
-        }
-    };
-    m_form.read = [this, bSeconds, perAxis] {
-        const QList<QuickField>& f = m_form.fields;
-        const auto axis = [&](int i) {
-            return AngleTexts {f[i].text, f[i + 1].text, bSeconds ? f[i + 2].text : QString(),
-                               f[i + perAxis - 1].current == 1};
-        };
-        return geographicFromAngleTexts({axis(0), axis(perAxis)}, bSeconds);
-    };
+    for (int i = 0; i < m_fields.size(); ++i) {
+        if (m_fields.at(i).kind == QuickField::Text)
+            writeText(i, values.at(i).text);
+        else if (m_fields.at(i).kind == QuickField::Choice)
+            writeChoice(i, values.at(i).current);
+    }
 }
 
-void CoordinateEditor::buildUtm()
+void CoordinateEditor::normalise(int i)
 {
-    enum { Zone, Hemi, East, North };
-    const QList<FieldDescription> descs = utmFieldDescriptions();
-    QuickField zone = textField(descs[Zone], formText("Utm", "UTM zone"),
-                                formText("Utm", "UTM zone from 1 to 60, or UPS in the polar regions"));
-    zone.label = QStringLiteral("UTM");
-    QuickField hemi = choiceField({formText("Utm", "N"), formText("Utm", "S")}, formText("Utm", "Hemisphere"),
-                                  formText("Utm", "Northern or southern hemisphere"));
-    hemi.desc = descs[Hemi];
-    m_form.fields = {
-        zone,
-        hemi,
-        textField(descs[East], formText("Utm", "Easting in metres"),
-                  formText("Utm", "Metres east: six digits in a UTM zone, seven in UPS")),
-        textField(descs[North], formText("Utm", "Northing in metres"),
-                  formText("Utm", "Metres north, up to seven digits")),
-    };
-    m_form.notation = ZalCoordTrans::TextNotation::UTM;
-    m_form.precision = 0;
-    m_form.bRowLeftToRight = true;
-    m_form.write = [this](const QPointF& pos) {
-        const UtmTexts t = utmTexts(pos);
-        writeText(Zone, t.zone);
-        writeChoice(Hemi, t.bNorth ? 0 : 1);
-        writeText(East, t.easting);
-        writeText(North, t.northing);
-    };
-    m_form.read = [this] {
-        const QList<QuickField>& f = m_form.fields;
-        return geographicFromUtmTexts({f[Zone].text, f[Hemi].current != 1, f[East].text, f[North].text});
-    };
+    QuickField& f = m_fields[i];
+    if (f.kind == QuickField::Text) {
+        const QString text = m_form->finished ? m_form->finished(i, f.text) : f.text;
+        if (text != f.text) {
+            f.text = text;
+            m_model->changed(i);
+        }
+        return;
+    }
+    if (f.kind != QuickField::Square || !m_bSquaresEditable)
+        return;
+    // A typed square name enters the list in the list's spelling and
+    // becomes current; anything else stays as typed and makes no position.
+    const QString name = listedSquareName(f.text);
+    if (name.isEmpty() || ZalCoordTrans::geographicFromMgrs(QString(name).remove(QLatin1Char(' '))).isNull())
+        return;
+    int index = int(f.items.indexOf(name));
+    if (index < 0) {
+        index = 0;
+        while (index < f.items.size() && f.items.at(index) < name)
+            ++index;
+        f.items.insert(index, name);
+    }
+    f.current = index;
+    f.text = name;
+    m_model->changed(i);
 }
 
 // --- writing the fields -----------------------------------------------------------
 
 void CoordinateEditor::writeText(int i, const QString& text)
 {
-    QuickField& f = m_form.fields[i];
+    QuickField& f = m_fields[i];
     m_session.programWrote(i);
     if (f.text == text)
         return;
@@ -599,7 +459,7 @@ void CoordinateEditor::writeText(int i, const QString& text)
 
 void CoordinateEditor::writeChoice(int i, int current)
 {
-    QuickField& f = m_form.fields[i];
+    QuickField& f = m_fields[i];
     m_session.programWrote(i);
     if (f.current == current)
         return;
@@ -611,7 +471,7 @@ QString CoordinateEditor::squareText() const
 {
     if (m_squareField < 0)
         return {};
-    const QuickField& f = m_form.fields.at(m_squareField);
+    const QuickField& f = m_fields.at(m_squareField);
     if (m_bSquaresEditable)
         return f.text;
     return f.current >= 0 && f.current < f.items.size() ? f.items.at(f.current) : QString();
@@ -619,7 +479,7 @@ QString CoordinateEditor::squareText() const
 
 void CoordinateEditor::selectSquare(const QString& name)
 {
-    QuickField& f = m_form.fields[m_squareField];
+    QuickField& f = m_fields[m_squareField];
     int index = int(f.items.indexOf(name));
     if (index < 0) {
         f.items = squareListWith(name, m_bWithSurroundingSquares);
@@ -635,7 +495,7 @@ void CoordinateEditor::showDefaultSquares()
 {
     if (m_squareField < 0)
         return;
-    QuickField& f = m_form.fields[m_squareField];
+    QuickField& f = m_fields[m_squareField];
     if (!m_hostSquares.isEmpty())
         return; // the host's list stays
     f.items = defaultSquareNames();
@@ -654,7 +514,7 @@ void CoordinateEditor::applyHostSquares()
         return;
     // The square shown stays current when the new list has it, and with it
     // the position; otherwise the fields show no position.
-    QuickField& f = m_form.fields[m_squareField];
+    QuickField& f = m_fields[m_squareField];
     const QString square = squareText();
     const int index = square.isEmpty() ? -1 : indexOfSquare(names, square);
     f.items = names;
@@ -676,9 +536,9 @@ void CoordinateEditor::applyHostSquares()
 
 void CoordinateEditor::show(const QPointF& pos)
 {
-    m_form.write(pos);
+    write(pos);
     m_session.programWroteAll();
-    for (int i = 0; i < m_form.fields.size(); ++i) {
+    for (int i = 0; i < m_fields.size(); ++i) {
         m_session.setRefusal(i, QString());
         setMarked(i, false);
     }
@@ -691,7 +551,7 @@ void CoordinateEditor::show(const QPointF& pos)
 
 bool CoordinateEditor::isAcceptable(int i) const
 {
-    const QuickField& f = m_form.fields.at(i);
+    const QuickField& f = m_fields.at(i);
     if (f.kind == QuickField::Square)
         return !m_bSquaresEditable || isSquareName(f.text);
     if (f.kind == QuickField::Choice || !f.validator)
@@ -703,9 +563,9 @@ bool CoordinateEditor::isAcceptable(int i) const
 
 void CoordinateEditor::edit(int i, const QString& text)
 {
-    if (m_bReadOnly || i < 0 || i >= m_form.fields.size())
+    if (m_bReadOnly || i < 0 || i >= m_fields.size())
         return;
-    QuickField& f = m_form.fields[i];
+    QuickField& f = m_fields[i];
     if (f.text == text)
         return;
     f.text = text;
@@ -729,16 +589,16 @@ void CoordinateEditor::edit(int i, const QString& text)
 void CoordinateEditor::onControlTextEdited()
 {
     const int i = controlIndex(sender());
-    if (m_bReadOnly || i < 0 || m_form.fields.at(i).kind != QuickField::Text)
+    if (m_bReadOnly || i < 0 || m_fields.at(i).kind != QuickField::Text)
         return;
     const QString text = sender()->property("text").toString();
     const int cursor = sender()->property("cursorPosition").toInt();
-    const QString before = m_form.fields.at(i).text;
+    const QString before = m_fields.at(i).text;
     edit(i, text);
-    if (!m_form.fields.at(i).desc.bSeparatorsAdvance)
+    if (!m_fields.at(i).desc.bSeparatorsAdvance)
         return;
     const int to = partAfterKey(descriptions(), i, before, text, cursor,
-                                [this](int k) { return m_form.fields.at(k).text; });
+                                [this](int k) { return m_fields.at(k).text; });
     if (to >= 0) {
         m_session.moveEdit(i, to);
         watchNextAction();
@@ -748,19 +608,19 @@ void CoordinateEditor::onControlTextEdited()
 
 void CoordinateEditor::attachControl(int i, QQuickItem* control)
 {
-    if (i < 0 || i >= m_form.fields.size() || !control)
+    if (i < 0 || i >= m_fields.size() || !control)
         return;
-    if (m_controls.size() < m_form.fields.size())
-        m_controls.resize(m_form.fields.size());
+    if (m_controls.size() < m_fields.size())
+        m_controls.resize(m_fields.size());
     m_controls[i] = control;
     control->installEventFilter(this);
-    if (m_form.fields.at(i).kind == QuickField::Text)
+    if (m_fields.at(i).kind == QuickField::Text)
         connect(control, SIGNAL(textEdited()), this, SLOT(onControlTextEdited()), Qt::UniqueConnection);
 }
 
 int CoordinateEditor::controlIndex(const QObject* control) const
 {
-    for (int i = 0; i < m_controls.size() && i < m_form.fields.size(); ++i) {
+    for (int i = 0; i < m_controls.size() && i < m_fields.size(); ++i) {
         if (m_controls.at(i) == control)
             return i;
     }
@@ -770,6 +630,11 @@ int CoordinateEditor::controlIndex(const QObject* control) const
 bool CoordinateEditor::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (watched == m_window && watched) {
+        if (type == QEvent::ApplicationPaletteChange || type == QEvent::PaletteChange)
+            Q_EMIT markColorChanged();
+        return false;
+    }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return false;
     const int i = controlIndex(watched);
@@ -779,14 +644,14 @@ bool CoordinateEditor::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::KeyRelease) {
         // A box opens its list when Space is released: not for the release
         // of a blank typed in the part before, whose press it never got.
-        return ke->key() == Qt::Key_Space && m_form.fields.at(i).kind != QuickField::Text
+        return ke->key() == Qt::Key_Space && m_fields.at(i).kind != QuickField::Text
             && !watched->property("pressed").toBool();
     }
     if (isCopyKey(ke)) {
         copyPosition();
         return true;
     }
-    if (m_form.fields.at(i).kind == QuickField::Text && isPasteKey(ke)) {
+    if (m_fields.at(i).kind == QuickField::Text && isPasteKey(ke)) {
         pasteInto(i);
         return true;
     }
@@ -799,7 +664,7 @@ bool CoordinateEditor::takeKey(int i, const QKeyEvent* event)
     setRefusal(i, QString());
     if (m_bReadOnly)
         return false;
-    const QuickField& f = m_form.fields.at(i);
+    const QuickField& f = m_fields.at(i);
     QObject* control = m_controls.at(i);
     const bool bText = f.kind == QuickField::Text;
     const int cursor = bText ? control->property("cursorPosition").toInt() : 0;
@@ -815,7 +680,7 @@ bool CoordinateEditor::takeKey(int i, const QKeyEvent* event)
         part.current = f.current;
         part.validator = f.validator;
         const TypingStep step = typingStep(descriptions(), i, part, {event->key(), text, event->modifiers()},
-                                           [this](int b) { return m_form.fields.at(b).items; });
+                                           [this](int b) { return m_fields.at(b).items; });
         if (step.hemisphere >= 0 && !step.bHemisphereAfterMove)
             setHemisphere(step.hemisphere, step.hemisphereItem, i);
         if (step.moveTo >= 0) {
@@ -857,7 +722,7 @@ void CoordinateEditor::moveTyping(int to, bool bSelectAll)
     if (!target)
         return;
     target->forceActiveFocus(Qt::OtherFocusReason);
-    if (m_form.fields.at(to).kind != QuickField::Text)
+    if (m_fields.at(to).kind != QuickField::Text)
         return;
     if (bSelectAll)
         QMetaObject::invokeMethod(target, "selectAll");
@@ -868,14 +733,14 @@ void CoordinateEditor::moveTyping(int to, bool bSelectAll)
 QList<FieldDescription> CoordinateEditor::descriptions() const
 {
     QList<FieldDescription> descs;
-    for (const QuickField& f : m_form.fields)
+    for (const QuickField& f : m_fields)
         descs.append(f.desc);
     return descs;
 }
 
 void CoordinateEditor::setHemisphere(int box, int item, int typedIn)
 {
-    QuickField& f = m_form.fields[box];
+    QuickField& f = m_fields[box];
     if (f.current == item)
         return;
     f.current = item;
@@ -895,7 +760,7 @@ void CoordinateEditor::setRefusal(int i, const QString& reason)
 
 void CoordinateEditor::finish(int i)
 {
-    if (i < 0 || i >= m_form.fields.size() || !m_session.isChanged(i))
+    if (i < 0 || i >= m_fields.size() || !m_session.isChanged(i))
         return;
     finishChanged(i, isAcceptable(i));
 }
@@ -903,7 +768,7 @@ void CoordinateEditor::finish(int i)
 void CoordinateEditor::finishChanged(int i, bool bAcceptable)
 {
     if (bAcceptable)
-        m_form.normalise ? m_form.normalise(i) : void();
+        normalise(i);
     else if (m_session.isUserText(i))
         setMarked(i, true);
     m_session.finish(i);
@@ -912,7 +777,7 @@ void CoordinateEditor::finishChanged(int i, bool bAcceptable)
 
 bool CoordinateEditor::finishWithReturn(int i)
 {
-    if (i < 0 || i >= m_form.fields.size())
+    if (i < 0 || i >= m_fields.size())
         return true;
     if (!m_session.refusal(i).isEmpty()) {
         // A key in the field: the reason of the last refusal is told no more.
@@ -931,9 +796,9 @@ bool CoordinateEditor::finishWithReturn(int i)
 
 void CoordinateEditor::pick(int i, int index)
 {
-    if (m_bReadOnly || i < 0 || i >= m_form.fields.size())
+    if (m_bReadOnly || i < 0 || i >= m_fields.size())
         return;
-    QuickField& f = m_form.fields[i];
+    QuickField& f = m_fields[i];
     if (index < 0 || index >= f.items.size())
         return;
     const bool bTyped = f.kind == QuickField::Square && m_bSquaresEditable && f.text != f.items.at(index);
@@ -950,7 +815,7 @@ void CoordinateEditor::pick(int i, int index)
 
 QString CoordinateEditor::pasteText(int i, const QString& text, int start, int length)
 {
-    if (i < 0 || i >= m_form.fields.size())
+    if (i < 0 || i >= m_fields.size())
         return {};
     if (m_bReadOnly) {
         m_session.setRefusal(i, QCoreApplication::translate("ZalCoordWidget::PositionText",
@@ -958,14 +823,14 @@ QString CoordinateEditor::pasteText(int i, const QString& text, int start, int l
         m_model->changed(i);
         return {};
     }
-    const QuickField& f = m_form.fields.at(i);
+    const QuickField& f = m_fields.at(i);
     const bool bTakesText = f.kind == QuickField::Text || (f.kind == QuickField::Square && m_bSquaresEditable);
     const ArrivingText arriving = readArrivingText(
         text,
         [&](const QString& piece) {
             return bTakesText && fieldTakesText(f.text, start, length, f.desc.maxLength, f.validator, piece);
         },
-        m_form.notation == ZalCoordTrans::TextNotation::MGRS);
+        m_form->notation == ZalCoordTrans::TextNotation::MGRS);
     switch (arriving.kind) {
     case ArrivingText::Position:
         // Shown and reported as one finished edit.
@@ -999,11 +864,11 @@ QString CoordinateEditor::paste(int i, int start, int length)
 
 void CoordinateEditor::pasteInto(int i)
 {
-    QObject* control = i >= 0 && i < m_form.fields.size() ? this->control(i) : nullptr;
+    QObject* control = i >= 0 && i < m_fields.size() ? this->control(i) : nullptr;
     if (!control)
         return;
     // The text input: the text field itself, an editable box's; a choice has none.
-    QObject* input = m_form.fields.at(i).kind == QuickField::Text ? control
+    QObject* input = m_fields.at(i).kind == QuickField::Text ? control
         : control->property("editable").toBool()                 ? control->property("contentItem").value<QObject*>()
                                                                   : nullptr;
     int start = input ? input->property("cursorPosition").toInt() : 0;
@@ -1026,10 +891,10 @@ void CoordinateEditor::pasteInto(int i)
 
 void CoordinateEditor::copyPosition() const
 {
-    const QPointF pos = m_form.read();
+    const QPointF pos = read();
     if (pos.isNull())
         return;
-    const QString text = ZalCoordTrans::textFromGeographic(pos.x(), pos.y(), m_form.notation, m_form.precision);
+    const QString text = ZalCoordTrans::textFromGeographic(pos.x(), pos.y(), m_form->notation, m_form->precision);
     if (!text.isEmpty())
         QGuiApplication::clipboard()->setText(text);
 }
@@ -1037,7 +902,7 @@ void CoordinateEditor::copyPosition() const
 QVariantList CoordinateEditor::copyEntries() const
 {
     QVariantList entries;
-    for (const CopyEntry& entry : ZalCoordWidget::copyEntries(m_form.read(), m_form.notation, m_form.precision))
+    for (const CopyEntry& entry : ZalCoordWidget::copyEntries(read(), m_form->notation, m_form->precision))
         entries.append(QVariantMap {{QStringLiteral("name"), entry.name},
                                     {QStringLiteral("label"), entry.label},
                                     {QStringLiteral("enabled"), !entry.text.isEmpty()}});
@@ -1046,7 +911,7 @@ QVariantList CoordinateEditor::copyEntries() const
 
 void CoordinateEditor::copyAs(int entry) const
 {
-    const QList<CopyEntry> entries = ZalCoordWidget::copyEntries(m_form.read(), m_form.notation, m_form.precision);
+    const QList<CopyEntry> entries = ZalCoordWidget::copyEntries(read(), m_form->notation, m_form->precision);
     if (entry >= 0 && entry < entries.size() && !entries.at(entry).text.isEmpty())
         QGuiApplication::clipboard()->setText(entries.at(entry).text);
 }
@@ -1067,11 +932,11 @@ void CoordinateEditor::resetToDefault()
 
 void CoordinateEditor::finishAll()
 {
-    for (int i = 0; i < m_form.fields.size(); ++i) {
+    for (int i = 0; i < m_fields.size(); ++i) {
         if (!m_session.isChanged(i))
             continue;
         if (isAcceptable(i))
-            m_form.normalise ? m_form.normalise(i) : void();
+            normalise(i);
         else if (m_session.isUserText(i))
             setMarked(i, true);
     }
@@ -1085,7 +950,7 @@ void CoordinateEditor::deliverReport()
 {
     if (!m_session.takeReport())
         return;
-    const QPointF pos = m_form.read();
+    const QPointF pos = read();
     markAfterReport(pos);
     m_session.answered();
     if (!m_session.hasUnfinishedChanges())
@@ -1108,7 +973,7 @@ void CoordinateEditor::deliverReport()
 
 void CoordinateEditor::markAfterReport(const QPointF& pos)
 {
-    const QList<QuickField>& fields = m_form.fields;
+    const QList<QuickField>& fields = m_fields;
     for (int i = 0; i < fields.size(); ++i) {
         if (fields[i].kind != QuickField::Text)
             continue;
@@ -1130,7 +995,7 @@ void CoordinateEditor::markAfterReport(const QPointF& pos)
 
 void CoordinateEditor::setMarked(int i, bool bMarked)
 {
-    if (m_form.fields.at(i).kind != QuickField::Text)
+    if (m_fields.at(i).kind != QuickField::Text)
         return;
     const bool bWas = m_session.isMarked(i);
     m_session.setMarked(i, bMarked);
@@ -1140,7 +1005,7 @@ void CoordinateEditor::setMarked(int i, bool bMarked)
 
 bool CoordinateEditor::acceptableInput() const
 {
-    return !m_form.read().isNull();
+    return !read().isNull();
 }
 
 void CoordinateEditor::watchNextAction()

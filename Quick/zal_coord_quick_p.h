@@ -10,9 +10,11 @@
 #pragma once
 
 #include "zal_coord_edit_p.h"
+#include "zal_coord_forms_p.h"
 #include "zal_coord_trans.h"
 
 #include <QAbstractListModel>
+#include <QColor>
 #include <QGeoCoordinate>
 #include <QPointer>
 #include <QPointF>
@@ -26,6 +28,7 @@
 #include <memory>
 
 class QKeyEvent;
+class QQuickWindow;
 class QValidator;
 
 namespace ZalCoordQuick {
@@ -47,29 +50,6 @@ struct QuickField
     QStringList items;   // the items of a choice
     int current = -1;    // the current item of a choice
     QValidator* validator = nullptr;
-};
-
-// A form as data: its fields, what it copies, how it writes a position into
-// the fields and reads one from them.
-struct QuickForm
-{
-    ZalCoordTrans::TextNotation notation = ZalCoordTrans::TextNotation::MGRS;
-    int precision = 0;
-    // Whether the row keeps its order in right-to-left layouts (references
-    // and written positions do).
-    bool bRowLeftToRight = true;
-    // The first field of the row's second part (the longitude), which goes
-    // under the first part in a panel too narrow for the row; 0: the row
-    // never wraps.
-    int wrapAt = 0;
-    QList<QuickField> fields;
-    // Writes how the fields show a position (the null point: none).
-    std::function<void(const QPointF&)> write;
-    // The position the fields describe, or the null point.
-    std::function<QPointF()> read;
-    // The user finished field i with acceptable text: the form may rewrite it
-    // (digits completed with zeros, a typed square in the list's spelling).
-    std::function<void(int)> normalise;
 };
 
 // The fields of the current form, one row each; the roles are the field's
@@ -143,6 +123,9 @@ class CoordinateEditor : public QObject
     // Whether the item is laid out right to left: the texts that tell a
     // position isolate its values there only.
     Q_PROPERTY(bool rightToLeft READ rightToLeft WRITE setRightToLeft NOTIFY rightToLeftChanged)
+    // The colour of a field's mark for the application's palette (the
+    // edit core's contrast rule); the item's writable markColor defaults to it.
+    Q_PROPERTY(QColor markColor READ markColor NOTIFY markColorChanged)
     // The item whose fields these are: a click outside it finishes the edit.
     Q_PROPERTY(QQuickItem* item READ item WRITE setItem NOTIFY itemChanged)
 
@@ -177,8 +160,8 @@ public:
     // Each entry a coordinate or an MGRS reference naming its square.
     void setMgrsSquares(const QVariantList& squares);
     QAbstractItemModel* fields() const;
-    bool rowLeftToRight() const { return m_form.bRowLeftToRight; }
-    int wrapAt() const { return m_form.wrapAt; }
+    bool rowLeftToRight() const { return m_form->bRowLeftToRight; }
+    int wrapAt() const { return m_form->wrapAt; }
     bool stretches() const;
     QString resetName() const;
     QString resetDescription() const;
@@ -190,6 +173,7 @@ public:
     bool rightToLeft() const { return m_bRightToLeft; }
     Qt::LayoutDirection direction() const { return m_bRightToLeft ? Qt::RightToLeft : Qt::LeftToRight; }
     void setRightToLeft(bool bRightToLeft);
+    QColor markColor() const;
     // The tooltip: the position the fields describe (also while the user
     // types) in both notations; empty without one.
     Q_INVOKABLE QString positionText() const;
@@ -235,7 +219,7 @@ public:
     Q_INVOKABLE void finishAll();
 
     // For the model.
-    const QList<QuickField>& formFields() const { return m_form.fields; }
+    const QList<QuickField>& formFields() const { return m_fields; }
     bool isMarked(int i) const { return m_session.isMarked(i); }
     QString accessibleDescription(int i) const;
 
@@ -252,19 +236,22 @@ Q_SIGNALS:
     void itemChanged();
     void positionDescriptionChanged();
     void rightToLeftChanged();
+    void markColorChanged();
     // A finished edit of the user's: the position (coordinate) or none.
     void edited();
     void invalidCoordinate();
 
 private:
     void buildForm();
-    void buildMgrs(int precision);
-    void buildWgs84();
-    void buildAngles(bool bSeconds);
-    void buildUtm();
-    QuickField textField(const ZalCoordWidget::FieldDescription& desc, const QString& name,
-                         const QString& description);
-    QuickField choiceField(const QStringList& items, const QString& name, const QString& description);
+    QuickField makeField(int i, const ZalCoordWidget::FieldDescription& desc);
+    // The fields' values, the position they describe, and the fields
+    // showing a position, as the notation's definition reads and writes them.
+    ZalCoordWidget::FieldValues values() const;
+    QPointF read() const;
+    void write(const QPointF& pos);
+    // The user finished field i with acceptable text: the notation may
+    // rewrite it (digits completed with zeros), a typed square enters the list.
+    void normalise(int i);
 
     // The program writes field i.
     void writeText(int i, const QString& text);
@@ -299,15 +286,18 @@ private:
     void setMarked(int i, bool bMarked);
     // The fields changed: acceptableInput may have.
     void updateAcceptable() { Q_EMIT acceptableInputChanged(); }
+    void watchWindow(QQuickWindow* window);
     void watchNextAction();
     void onNextAction(QObject* target, QEvent* event);
 
     std::unique_ptr<FieldModel> m_model;
-    QuickForm m_form;
+    const ZalCoordWidget::NotationDefinition* m_form = nullptr; // never null once built
+    QList<QuickField> m_fields;
     ZalCoordWidget::EditSession m_session;
     QList<QObject*> m_validators;
     QPointer<QObject> m_watch;
     QPointer<QQuickItem> m_item;
+    QPointer<QQuickWindow> m_window; // the item's, watched for palette changes
     bool m_bRightToLeft = false;
     QList<QPointer<QQuickItem>> m_controls; // by field
     int m_displayType = MGRS5;

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "zal_coord_edit_p.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QPointer>
 
 #include <algorithm>
@@ -158,6 +160,43 @@ QList<FieldDescription> translatedOnce(int key, QList<FieldDescription> (*make)(
 enum FormKind { WGS84 = 100, DMS, DDM, UTM }; // MGRS: its precision
 
 } // namespace
+
+namespace {
+
+// Relative luminance and contrast ratio as WCAG 2 defines them.
+double luminance(const QColor& c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+// The colour of the mark: the most vivid red that reads at 4.5:1 or more
+// against the field's background (darker on light backgrounds, lighter on
+// dark ones); the palette's text colour where no red does.
+QColor markColour(const QPalette& palette)
+{
+    const QColor base = palette.color(QPalette::Base);
+    QColor best;
+    int bestVividness = -1;
+    for (int value = 255; value >= 64; value -= 8) {
+        for (int saturation = 255; saturation >= 64; saturation -= 16) {
+            const QColor red = QColor::fromHsv(0, saturation, value);
+            if (saturation * value > bestVividness && contrast(red, base) >= 4.5) {
+                bestVividness = saturation * value;
+                best = red;
+            }
+        }
+    }
+    return best.isValid() ? best : palette.color(QPalette::Text);
+}
 
 QString widestNumber(const QFontMetrics& fm, int count, int decimals)
 {

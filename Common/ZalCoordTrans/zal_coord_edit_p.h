@@ -26,7 +26,9 @@
 
 class QEvent;
 class QKeyEvent;
+class QColor;
 class QFontMetrics;
+class QPalette;
 
 namespace ZalCoordWidget {
 
@@ -203,6 +205,12 @@ struct CopyEntry
 // MGRS (at the form's precision, 5 digits in the other forms), decimal
 // degrees, degrees-minutes-seconds, degrees and decimal minutes, UTM.
 QList<CopyEntry> copyEntries(const QPointF& geoCoord, ZalCoordTrans::TextNotation notation, int precision);
+
+// The colour of the mark of a field whose finished entry makes no position:
+// the most vivid red that reads at 4.5:1 or more against the palette's base
+// (darker on light backgrounds, lighter on dark ones); the palette's text
+// colour where no red does. Every front end marks in it.
+QColor markColour(const QPalette& palette);
 
 // --- MGRS field texts --------------------------------------------------------
 

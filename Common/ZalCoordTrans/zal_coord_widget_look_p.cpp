@@ -2,6 +2,7 @@
 
 #include "zal_coord_widget_look_p.h"
 
+#include "zal_coord_edit_p.h"
 #include "zal_coord_widget.h"
 
 #include <QAccessible>
@@ -37,39 +38,6 @@ namespace {
 // and the cursor's pixel after the text.
 constexpr int kLineEditHorizontalMargin = 2;
 constexpr int kCursorWidth = 1;
-
-// Relative luminance and contrast ratio as WCAG 2 defines them.
-double luminance(const QColor& c)
-{
-    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double contrast(const QColor& a, const QColor& b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The colour of the mark: the most vivid red that reads at 4.5:1 or more
-// against the field's background (darker on light backgrounds, lighter on
-// dark ones); the palette's text colour where no red does.
-QColor markColour(const QPalette& palette)
-{
-    const QColor base = palette.color(QPalette::Base);
-    QColor best;
-    int bestVividness = -1;
-    for (int value = 255; value >= 64; value -= 8) {
-        for (int saturation = 255; saturation >= 64; saturation -= 16) {
-            const QColor red = QColor::fromHsv(0, saturation, value);
-            if (saturation * value > bestVividness && contrast(red, base) >= 4.5) {
-                bestVividness = saturation * value;
-                best = red;
-            }
-        }
-    }
-    return best.isValid() ? best : palette.color(QPalette::Text);
-}
 
 // Draws the field and a frame of the mark's colour inside its edges.
 class InvalidFrameEffect : public QGraphicsEffect
