@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The WGS84 editor's field path: DoubleValidator::validate on the field texts
-// and Wgs84Edit::coordinate() reading them, in the default locales of
+// and the WGS84 form's coordinate() reading them, in the default locales of
 // fuzz_support.h.
 //
 // Input: byte 0 picks the default locale in which the editor (and so its
@@ -43,14 +43,14 @@
 
 using ZalCoordTrans::deg2rad;
 using ZalCoordTrans::rad2deg;
-using ZalCoordWidget::Wgs84Edit;
+using ZalCoordWidget::FormEditor;
 
 namespace {
 
 struct Editor
 {
     QWidget* host = nullptr;
-    Wgs84Edit* edit = nullptr;
+    FormEditor* edit = nullptr;
     QLineEdit* leLon = nullptr;
     QLineEdit* leLat = nullptr;
     QList<QPointF> reported; // positions of coordinateChanged, null point for invalidCoordinate
@@ -66,12 +66,12 @@ Editor& editorFor(int localeIndex)
         QLocale::setDefault(fuzz::locales()[localeIndex]);
         slot = new Editor;
         slot->host = new QWidget;
-        slot->edit = new Wgs84Edit(slot->host);
+        slot->edit = new FormEditor(slot->host, *ZalCoordWidget::notationDefinition(3)); // WGS84
         slot->leLon = slot->host->findChild<QLineEdit*>(QStringLiteral("leLon"));
         slot->leLat = slot->host->findChild<QLineEdit*>(QStringLiteral("leLat"));
         Editor* e = slot;
-        QObject::connect(e->edit, &Wgs84Edit::coordinateChanged, [e](const QPointF& p) { e->reported << p; });
-        QObject::connect(e->edit, &Wgs84Edit::invalidCoordinate, [e] { e->reported << QPointF(); });
+        QObject::connect(e->edit, &FormEditor::coordinateChanged, [e](const QPointF& p) { e->reported << p; });
+        QObject::connect(e->edit, &FormEditor::invalidCoordinate, [e] { e->reported << QPointF(); });
     }
     return *slot;
 }

@@ -492,7 +492,7 @@ private Q_SLOTS:
     void editorOperations()
     {
         QWidget host;
-        ZalCoordWidget::Wgs84Edit editor(&host);
+        ZalCoordWidget::FormEditor editor(&host, *ZalCoordWidget::notationDefinition(int(DisplayType::WGS84)));
         Form f(host);
         QSignalSpy changed(&editor, &ZalCoordWidget::ZalCoordInputWidgetHandler::coordinateChanged);
         QSignalSpy invalid(&editor, &ZalCoordWidget::ZalCoordInputWidgetHandler::invalidCoordinate);
@@ -500,8 +500,11 @@ private Q_SLOTS:
         f.leLon->setText(QStringLiteral("-"));
         QVERIFY(!editor.isValid());
         f.leLat->setText(QStringLiteral("."));
-        QVERIFY(editor.isValid()); // only tests that both hold text
+        QVERIFY(!editor.isValid()); // both hold text, yet no position
         QVERIFY(editor.coordinate().isNull());
+        f.leLat->setText(QStringLiteral("1"));
+        f.leLon->setText(QStringLiteral("2"));
+        QVERIFY(editor.isValid());
 
         editor.setCoordinate(QPointF(0.1, 0.2));
         editor.setSquaresEditable(true);

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QXmlStreamReader>
 
+#include <optional>
+
 namespace ZalCoordWidget {
 
 // The library's form files, as they are built in (generated from the .ui files).
@@ -52,6 +54,9 @@ FormFile readFormFile(const char* source)
                 f.size.setWidth(xml.readElementText().toInt());
             } else if (bGeometry && element == QLatin1String("height")) {
                 f.size.setHeight(xml.readElementText().toInt());
+            } else if (element == QLatin1String("normaloff") && widgetDepth == 2 && !f.controls.isEmpty()) {
+                // A picture's path, as the icon's text.
+                f.controls.last().texts.append({property, xml.readElementText(), QString(), false});
             } else if (element == QLatin1String("string") && widgetDepth == 2 && !f.controls.isEmpty()) {
                 FormControl::Text t;
                 t.property = bItem ? QString() : property;
@@ -348,6 +353,20 @@ const QList<NotationDefinition>& notationDefinitions()
         mgrs(0, "MGRS5", 5), mgrs(1, "MGRS7", 7), utm(), wgs84(), angles(4, "DMS", true), angles(5, "DDM", false),
     };
     return notations;
+}
+
+const NotationDefinition& mgrsDefinition(int precision)
+{
+    precision = qBound(0, precision, 11);
+    for (const NotationDefinition& n : notationDefinitions()) {
+        if (n.squareField() >= 0 && n.precision == precision)
+            return n;
+    }
+    // Precisions no display type has (tests, fuzzing): made once each.
+    static std::optional<NotationDefinition> others[12];
+    if (!others[precision])
+        others[precision] = mgrs(-1, "", precision);
+    return *others[precision];
 }
 
 const NotationDefinition* notationDefinition(int displayType)

@@ -34,7 +34,8 @@ struct FormControl
     QString className; // "QLineEdit"
     QString name;      // object name, "leEast"
     // The control's text properties (accessibleName, accessibleDescription,
-    // toolTip, text), translated in the form file's context.
+    // toolTip, text), translated in the form file's context; "icon": the
+    // path of its picture.
     QString text(QStringView property) const;
     // A box's items, translated.
     QStringList items() const;
@@ -147,5 +148,8 @@ struct NotationDefinition
 const QList<NotationDefinition>& notationDefinitions();
 // The notation of a display type's value; null for a value outside them.
 const NotationDefinition* notationDefinition(int displayType);
+// The MGRS notation at precision digits per axis (0..11; MGRS5 and MGRS7
+// are registered, the others kept once made).
+const NotationDefinition& mgrsDefinition(int precision);
 
 } // namespace ZalCoordWidget

@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QStringListModel>
 
 #include <QApplication>
@@ -60,21 +61,28 @@ namespace {
 EditorFactory s_editorFactory = nullptr;
 ZalCoordInputWidgetHandler* createBuiltInEditor(ZalCoordWidget::DisplayType dt, QWidget* host)
 {
-    switch (dt) {
-    case ZalCoordWidget::DisplayType::MGRS5:
-        return new MgrsEdit(5, host);
-    case ZalCoordWidget::DisplayType::MGRS7:
-        return new MgrsEdit(7, host);
-    case ZalCoordWidget::DisplayType::WGS84:
-        return new Wgs84Edit(host);
-    case ZalCoordWidget::DisplayType::UTM:
-        return new UtmEdit(host);
-    case ZalCoordWidget::DisplayType::DMS:
-        return new DmsEdit(true, host);
-    case ZalCoordWidget::DisplayType::DDM:
-        return new DmsEdit(false, host);
-    }
-    return nullptr;
+    const NotationDefinition* notation = notationDefinition(int(dt));
+    if (!notation)
+        return nullptr;
+    if (notation->squareField() >= 0)
+        return new MgrsEdit(notation->precision, host);
+    return new FormEditor(host, *notation);
+}
+
+// Sets the form file of that class up on host: its row becomes the host's
+// layout, its controls the host's children.
+void setUpFormFile(const QString& className, QWidget* host)
+{
+    if (className == QLatin1String("Mgrs"))
+        Ui::Mgrs().setupUi(host);
+    else if (className == QLatin1String("Wgs84"))
+        Ui::Wgs84().setupUi(host);
+    else if (className == QLatin1String("Dms"))
+        Ui::Dms().setupUi(host);
+    else if (className == QLatin1String("Utm"))
+        Ui::Utm().setupUi(host);
+    else
+        Q_ASSERT_X(false, "setUpFormFile", "a notation names a form file the library has not");
 }
 
 // The reset picture in the order of preference: the host's (path as in the
@@ -251,12 +259,47 @@ void ZalCoordInputWidgetHandler::showPastedCoordinate(const QPointF& geoCoord)
 // mnemonic, a QAction's key) acts elsewhere without taking the focus from the
 // field, and the popup's pick is reported only once the popup's own event is
 // over. Either is reported before the next input reaches anyone.
-FormEditor::FormEditor(QWidget* host, ZalCoordTrans::TextNotation notation, int precision)
+FormEditor::FormEditor(QWidget* host, const NotationDefinition& notation)
     : ZalCoordInputWidgetHandler(host)
     , m_host(host)
-    , m_text(this, notation, precision)
+    , m_notation(&notation)
+    , m_text(this, notation.notation, notation.precision)
     , m_bHostUnnamed(host->objectName().isEmpty())
 {
+    setUpFormFile(notation.formFile, host);
+    const auto control = [host](const QString& name) {
+        return name.isEmpty() ? nullptr : host->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+    };
+    for (const QString& name : notation.dropped)
+        delete control(name);
+    auto* reset = qobject_cast<QToolButton*>(control(QStringLiteral("tbReset")));
+    Q_ASSERT(reset);
+    const FormControl* resetControl = notation.file().control(u"tbReset");
+    reset->setIcon(formPicture(resetControl ? resetControl->text(u"icon") : QString()));
+    setFieldDescriptions(notation.descriptions());
+    for (int i = 0; i < notation.fields.size(); ++i) {
+        const FieldDefinition& f = notation.fields.at(i);
+        QWidget* field = control(f.control);
+        Q_ASSERT_X(field, "FormEditor", qPrintable(f.control));
+        if (f.description)
+            field->setAccessibleDescription(f.description());
+        // A unit sign is as wide as its sign: the parts stay together.
+        if (QWidget* unit = control(f.unit))
+            unit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        addField(field);
+    }
+    if (notation.wrapAt > 0) {
+        // The row in two parts in a narrow panel: from the second part's
+        // label (or its first field) on under the first part.
+        auto* row = qobject_cast<FormRow*>(host->layout());
+        const FieldDefinition& second = notation.fields.at(notation.wrapAt);
+        QWidget* first = control(second.label);
+        if (!first)
+            first = control(second.control);
+        if (row)
+            row->wrapAt(row->indexOf(first), notation.bWrapEndStretch);
+    }
+    finishSetUp(reset, notation.bRowLeftToRight, notation.formName);
 }
 
 FormEditor::~FormEditor() = default;
@@ -979,9 +1022,10 @@ void FormEditor::setHemisphere(int box, int item, int typedIn)
     auto* cbx = qobject_cast<QComboBox*>(m_fields[box].widget);
     if (!cbx || cbx->currentIndex() == item)
         return;
-    m_bWritingChoice = true;
-    cbx->setCurrentIndex(item);
-    m_bWritingChoice = false;
+    {
+        const QScopedValueRollback<bool> writing(m_bWritingChoice, true);
+        cbx->setCurrentIndex(item);
+    }
     m_session.carryChange(typedIn);
     watchShortcuts();
 }
@@ -989,37 +1033,30 @@ void FormEditor::setHemisphere(int box, int item, int typedIn)
 // --- MgrsEdit --------------------------------------------------------------
 
 MgrsEdit::MgrsEdit(int precision, QWidget* widget)
-    : FormEditor(widget, ZalCoordTrans::TextNotation::MGRS, qBound(0, precision, 11))
+    : FormEditor(widget, mgrsDefinition(precision))
     , m_precision(qBound(0, precision, 11))
     , m_bWithSurroundingSquares(false)
-    , m_ui(new Ui::Mgrs)
 {
-    m_ui->setupUi(host());
-    m_ui->tbReset->setIcon(formPicture(QStringLiteral(":/style/arrow_back.svg")));
-    setFieldDescriptions(mgrsFieldDescriptions(m_precision));
-    addField(m_ui->cbxZone); // Square
-    addField(m_ui->leEast);
-    addField(m_ui->leNorth);
-    m_bWritingChoice = true;
+    const QScopedValueRollback<bool> writing(m_bWritingChoice, true);
     setDefaultMgrsSquares();
-    m_bWritingChoice = false;
-    finishSetUp(m_ui->tbReset, true, QStringLiteral("Mgrs"));
 }
 
-MgrsEdit::~MgrsEdit()
+MgrsEdit::~MgrsEdit() = default;
+
+QComboBox* MgrsEdit::box() const
 {
-    delete m_ui;
+    return static_cast<QComboBox*>(fieldWidget(Square));
 }
 
 QString MgrsEdit::squareText() const
 {
-    return m_ui->cbxZone->currentIndex() >= 0 ? m_ui->cbxZone->currentText() : QString();
+    return box()->currentIndex() >= 0 ? box()->currentText() : QString();
 }
 
 bool MgrsEdit::isValid()
 {
-    return m_ui->leEast->text().size() == m_precision && m_ui->leNorth->text().size() == m_precision
-        && m_ui->cbxZone->currentIndex() >= 0 && !m_ui->cbxZone->currentText().isEmpty();
+    return lineEdit(East)->text().size() == m_precision && lineEdit(North)->text().size() == m_precision
+        && box()->currentIndex() >= 0 && !box()->currentText().isEmpty();
 }
 
 void MgrsEdit::writePosition(const QPointF& geoCoord)
@@ -1029,7 +1066,7 @@ void MgrsEdit::writePosition(const QPointF& geoCoord)
     m_writtenMgrs5 = m_precision == 5 && !texts.square.isEmpty()
         ? texts.square + QLatin1Char(' ') + texts.east + QLatin1Char(' ') + texts.north
         : QString();
-    const QComboBox* cbx = m_ui->cbxZone;
+    const QComboBox* cbx = box();
     const bool bSameSquare =
         !texts.square.isEmpty() && cbx->currentIndex() >= 0 && cbx->itemText(cbx->currentIndex()) == texts.square;
     // When the square changes the digits go first, so that no square is ever
@@ -1048,38 +1085,20 @@ void MgrsEdit::writePosition(const QPointF& geoCoord)
 
 void MgrsEdit::selectSquare(const QString& name)
 {
-    QComboBox* cbx = m_ui->cbxZone;
-    m_bWritingChoice = true;
-    int index = squareIndex(cbx, name);
-    if (index < 0) {
-        addMgrsSquare(name);
-        index = squareIndex(cbx, name);
+    QComboBox* cbx = box();
+    {
+        const QScopedValueRollback<bool> writing(m_bWritingChoice, true);
+        int index = squareIndex(cbx, name);
+        if (index < 0) {
+            addMgrsSquare(name);
+            index = squareIndex(cbx, name);
+        }
+        cbx->setCurrentIndex(index);
     }
-    cbx->setCurrentIndex(index);
-    m_bWritingChoice = false;
     if (cbx->lineEdit())
         writeField(Square, name);
     else
         session().programWrote(Square);
-}
-
-QPointF MgrsEdit::coordinate() const
-{
-    // Reading shows the digits the reference is made of: a shorter entry is
-    // completed, another writing of the digits rewritten in plain digits. The
-    // user's change of a field stays: the text means what the user typed.
-    const QLocale locale;
-    for (QLineEdit* le : {m_ui->leEast, m_ui->leNorth}) {
-        const QString digits = completedDigits(le->text(), locale, m_precision);
-        if (!digits.isEmpty() && digits != le->text())
-            le->setText(digits);
-    }
-    return peekCoordinate();
-}
-
-QPointF MgrsEdit::peekCoordinate() const
-{
-    return mgrsFromTexts(squareText(), m_ui->leEast->text(), m_ui->leNorth->text(), QLocale(), m_precision);
 }
 
 QString MgrsEdit::mgrs5(const QPointF& pos) const
@@ -1092,26 +1111,26 @@ QString MgrsEdit::mgrs5(const QPointF& pos) const
 
 void MgrsEdit::clearFields()
 {
-    m_bWritingChoice = true;
-    m_ui->cbxZone->clear();
+    const QScopedValueRollback<bool> writing(m_bWritingChoice, true);
+    box()->clear();
     writeField(East, QString());
     writeField(North, QString());
     setDefaultMgrsSquares();
-    m_bWritingChoice = false;
 }
 
 void MgrsEdit::setSquaresEditable(bool bEditable)
 {
-    QComboBox* box = m_ui->cbxZone;
+    QComboBox* box = this->box();
     if (box->isEditable() == bEditable)
         return;
     // The fields keep describing what they described: a typed name that is a
     // square becomes the current item, any other typed text none.
     const QString typed = box->lineEdit() ? box->lineEdit()->text() : QString();
     const bool bTyped = box->lineEdit() && typed != box->itemText(box->currentIndex());
-    m_bWritingChoice = true;
-    box->setEditable(bEditable);
-    m_bWritingChoice = false;
+    {
+        const QScopedValueRollback<bool> writing(m_bWritingChoice, true);
+        box->setEditable(bEditable);
+    }
     attachLineEdit(Square);
     if (bEditable) {
         // Only square names enter the list, and only when finished: the box
@@ -1124,9 +1143,8 @@ void MgrsEdit::setSquaresEditable(bool bEditable)
         if (!name.isEmpty() && !ZalCoordTrans::geographicFromMgrs(QString(name).remove(QLatin1Char(' '))).isNull()) {
             selectSquare(name);
         } else {
-            m_bWritingChoice = true;
+            const QScopedValueRollback<bool> writing(m_bWritingChoice, true);
             box->setCurrentIndex(-1);
-            m_bWritingChoice = false;
         }
     }
     session().programWrote(Square);
@@ -1134,7 +1152,7 @@ void MgrsEdit::setSquaresEditable(bool bEditable)
 
 void MgrsEdit::userFinished(int i)
 {
-    QComboBox* box = m_ui->cbxZone;
+    QComboBox* box = this->box();
     if (i != Square || !box->lineEdit())
         return;
     // A typed square name enters the list in the list's spelling ("05Q KB")
@@ -1142,19 +1160,20 @@ void MgrsEdit::userFinished(int i)
     const QString name = listedSquareName(box->lineEdit()->text());
     if (name.isEmpty() || ZalCoordTrans::geographicFromMgrs(QString(name).remove(QLatin1Char(' '))).isNull())
         return;
-    m_bWritingChoice = true;
-    int index = squareIndex(box, name);
-    auto* model = dynamic_cast<SortedSquareModel*>(box->model());
-    if (index < 0 && model && model->isSorted()) {
-        index = model->insertSorted(name);
-    } else if (index < 0) {
-        index = 0;
-        while (index < box->count() && box->itemText(index) < name)
-            ++index;
-        box->insertItem(index, name);
+    {
+        const QScopedValueRollback<bool> writing(m_bWritingChoice, true);
+        int index = squareIndex(box, name);
+        auto* model = dynamic_cast<SortedSquareModel*>(box->model());
+        if (index < 0 && model && model->isSorted()) {
+            index = model->insertSorted(name);
+        } else if (index < 0) {
+            index = 0;
+            while (index < box->count() && box->itemText(index) < name)
+                ++index;
+            box->insertItem(index, name);
+        }
+        box->setCurrentIndex(index);
     }
-    box->setCurrentIndex(index);
-    m_bWritingChoice = false;
     if (box->lineEdit()->text() != name)
         box->lineEdit()->setText(name);
 }
@@ -1162,7 +1181,7 @@ void MgrsEdit::userFinished(int i)
 bool MgrsEdit::acceptsText(int i) const
 {
     if (i == Square)
-        return !m_ui->cbxZone->isEditable() || isSquareName(m_ui->cbxZone->currentText());
+        return !box()->isEditable() || isSquareName(box()->currentText());
     return FormEditor::acceptsText(i);
 }
 
@@ -1179,21 +1198,22 @@ void MgrsEdit::setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>& geoCoor
     // The square shown stays current when the new list has it, and with it
     // the position and whatever the user has typed; otherwise the fields show
     // no position.
-    QComboBox* cbx = m_ui->cbxZone;
+    QComboBox* cbx = box();
     const QString square = squareText();
     const int index = square.isEmpty() ? -1 : indexOfSquare(names, square);
     QLineEdit* typed = cbx->lineEdit();
     const bool bKeepTyped = typed && session().isChanged(Square);
     const QString typedText = bKeepTyped ? typed->text() : QString();
-    m_bWritingChoice = true;
-    if (index < 0) {
-        writeField(East, QString());
-        writeField(North, QString());
+    {
+        const QScopedValueRollback<bool> writing(m_bWritingChoice, true);
+        if (index < 0) {
+            writeField(East, QString());
+            writeField(North, QString());
+        }
+        setSquareList(cbx, names, SquareList::Host);
+        if (index >= 0)
+            cbx->setCurrentIndex(index);
     }
-    setSquareList(cbx, names, SquareList::Host);
-    if (index >= 0)
-        cbx->setCurrentIndex(index);
-    m_bWritingChoice = false;
     if (bKeepTyped && typed->text() != typedText)
         typed->setText(typedText); // still the user's entry, still unfinished
     else if (index < 0)
@@ -1202,7 +1222,7 @@ void MgrsEdit::setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>& geoCoor
 
 void MgrsEdit::setDefaultMgrsSquares()
 {
-    QComboBox* cbx = m_ui->cbxZone;
+    QComboBox* cbx = box();
     if (cbx->count() == 0)
         setSquareList(cbx, defaultSquareNames(), SquareList::Form);
     else
@@ -1212,214 +1232,69 @@ void MgrsEdit::setDefaultMgrsSquares()
 
 void MgrsEdit::addMgrsSquare(const QString& newMgrsSquare)
 {
-    setSquareList(m_ui->cbxZone, squareListWith(newMgrsSquare, m_bWithSurroundingSquares), SquareList::Form);
+    setSquareList(box(), squareListWith(newMgrsSquare, m_bWithSurroundingSquares), SquareList::Form);
 }
 
-// --- Wgs84Edit -------------------------------------------------------------
+// --- every form's values -----------------------------------------------------
 
-Wgs84Edit::Wgs84Edit(QWidget* parent)
-    : FormEditor(parent, ZalCoordTrans::TextNotation::DecimalDegrees, 9)
-    , m_ui(new Ui::Wgs84)
+FieldValues FormEditor::values() const
 {
-    m_ui->setupUi(host());
-    // Latitude, then longitude with the reset button: side by side, or the
-    // longitude under the latitude in a narrow panel.
-    m_ui->horizontalLayout->setStretchFactor(m_ui->leLat, 1);
-    m_ui->horizontalLayout->setStretchFactor(m_ui->leLon, 1);
-    m_ui->horizontalLayout->wrapAt(m_ui->horizontalLayout->indexOf(m_ui->lblLon), false);
-    m_ui->tbReset->setIcon(formPicture(QStringLiteral("icon:arrow_back.svg")));
-    setFieldDescriptions(wgs84FieldDescriptions());
-    addField(m_ui->leLat); // Lat
-    addField(m_ui->leLon);
-    finishSetUp(m_ui->tbReset, false, QStringLiteral("Wgs84"));
-}
-
-Wgs84Edit::~Wgs84Edit()
-{
-    delete m_ui;
-}
-
-bool Wgs84Edit::isValid()
-{
-    return !m_ui->leLon->text().isEmpty() && !m_ui->leLat->text().isEmpty();
-}
-
-void Wgs84Edit::writePosition(const QPointF& geoCoord)
-{
-    // The null point is no position: the fields show none.
-    if (geoCoord.isNull()) {
-        clearFields();
-        return;
+    FieldValues values;
+    values.reserve(m_fields.size());
+    for (int i = 0; i < m_fields.size(); ++i) {
+        const Field& f = m_fields.at(i);
+        if (auto* box = qobject_cast<QComboBox*>(f.widget); box && m_notation->fields.at(i).kind != FieldKind::Text)
+            values.append({box->currentIndex() >= 0 ? box->currentText() : QString(), box->currentIndex()});
+        else
+            values.append({f.edit ? f.edit->text() : QString(), -1});
     }
-    const QLocale locale;
-    writeField(Lon, degreesText(locale, geoCoord.x() * ZalCoordTrans::rad2deg()));
-    writeField(Lat, degreesText(locale, geoCoord.y() * ZalCoordTrans::rad2deg()));
+    return values;
 }
 
-QPointF Wgs84Edit::coordinate() const
+QPointF FormEditor::peekCoordinate() const
 {
-    return wgs84FromTexts(m_ui->leLat->text(), m_ui->leLon->text(), QLocale());
+    return m_notation->read(values());
 }
 
-void Wgs84Edit::clearFields()
+QPointF FormEditor::coordinate() const
 {
-    writeField(Lon, QString());
-    writeField(Lat, QString());
-}
-
-void Wgs84Edit::setSquaresEditable(bool)
-{
-}
-
-void Wgs84Edit::setWithSurroundingSquares(bool)
-{
-}
-
-void Wgs84Edit::setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>&)
-{
-}
-
-// --- DmsEdit ---------------------------------------------------------------
-
-DmsEdit::DmsEdit(bool bSeconds, QWidget* parent)
-    : FormEditor(parent,
-                 bSeconds ? ZalCoordTrans::TextNotation::DegreesMinutesSeconds
-                          : ZalCoordTrans::TextNotation::DegreesDecimalMinutes,
-                 bSeconds ? kDmsSecondDecimals : kDdmMinuteDecimals)
-    , m_bSeconds(bSeconds)
-    , m_ui(new Ui::Dms)
-{
-    m_ui->setupUi(host());
-    m_ui->tbReset->setIcon(formPicture(QStringLiteral("icon:arrow_back.svg")));
-    if (!bSeconds) {
-        delete m_ui->leLatSec;
-        delete m_ui->lblLatSec;
-        delete m_ui->leLonSec;
-        delete m_ui->lblLonSec;
-        m_ui->leLatSec = m_ui->leLonSec = nullptr;
-        m_ui->lblLatSec = m_ui->lblLonSec = nullptr;
+    // Reading shows the texts the position is made of: a notation may
+    // rewrite an acceptable entry (MGRS digits completed with zeros). The
+    // user's change of a field stays: the text means what the user typed.
+    if (m_notation->finished) {
+        for (int i = 0; i < m_fields.size(); ++i) {
+            QLineEdit* le = m_fields.at(i).edit;
+            if (!le || m_notation->fields.at(i).kind != FieldKind::Text)
+                continue;
+            const QString text = m_notation->finished(i, le->text());
+            if (text != le->text())
+                le->setText(text);
+        }
     }
-    // Latitude, then longitude with the reset button: side by side, or the
-    // longitude under the latitude in a narrow panel, as in the WGS84 form.
-    // The parts are as wide as their longest text, the unit signs as their
-    // sign; extra width goes after each part.
-    for (QLabel* sign :
-         {m_ui->lblLatDeg, m_ui->lblLatMin, m_ui->lblLatSec, m_ui->lblLonDeg, m_ui->lblLonMin, m_ui->lblLonSec}) {
-        if (sign)
-            sign->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    return peekCoordinate();
+}
+
+bool FormEditor::isValid()
+{
+    return !peekCoordinate().isNull();
+}
+
+void FormEditor::writePosition(const QPointF& geoCoord)
+{
+    const FieldValues values = m_notation->write(geoCoord);
+    const QScopedValueRollback<bool> writing(m_bWritingChoice, true);
+    for (int i = 0; i < m_fields.size(); ++i) {
+        auto* box = qobject_cast<QComboBox*>(m_fields.at(i).widget);
+        if (box && m_notation->fields.at(i).kind == FieldKind::Choice) {
+            box->setCurrentIndex(values.at(i).current);
+            m_session.programWrote(i);
+        } else {
+            writeField(i, values.at(i).text);
+        }
     }
-    m_ui->horizontalLayout->wrapAt(m_ui->horizontalLayout->indexOf(m_ui->leLonDeg), true);
-    if (!bSeconds) {
-        m_ui->leLatMin->setAccessibleDescription(ddmMinutesDescription(true));
-        m_ui->leLonMin->setAccessibleDescription(ddmMinutesDescription(false));
-    }
-    setFieldDescriptions(angleFieldDescriptions(bSeconds));
-    for (QWidget* part : {static_cast<QWidget*>(m_ui->leLatDeg), static_cast<QWidget*>(m_ui->leLatMin),
-                          static_cast<QWidget*>(m_ui->leLatSec), static_cast<QWidget*>(m_ui->cbxLatHemi),
-                          static_cast<QWidget*>(m_ui->leLonDeg), static_cast<QWidget*>(m_ui->leLonMin),
-                          static_cast<QWidget*>(m_ui->leLonSec), static_cast<QWidget*>(m_ui->cbxLonHemi)}) {
-        if (part)
-            addField(part);
-    }
-    // Written positions keep their order: latitude, then longitude, each
-    // from degrees to the hemisphere.
-    finishSetUp(m_ui->tbReset, true, bSeconds ? QStringLiteral("Dms") : QStringLiteral("Ddm"));
 }
 
-DmsEdit::~DmsEdit()
-{
-    delete m_ui;
-}
-
-bool DmsEdit::isValid()
-{
-    return !coordinate().isNull();
-}
-
-LatLonTexts DmsEdit::texts() const
-{
-    LatLonTexts t;
-    t.lat = {m_ui->leLatDeg->text(), m_ui->leLatMin->text(), m_bSeconds ? m_ui->leLatSec->text() : QString(),
-             m_ui->cbxLatHemi->currentIndex() == 1};
-    t.lon = {m_ui->leLonDeg->text(), m_ui->leLonMin->text(), m_bSeconds ? m_ui->leLonSec->text() : QString(),
-             m_ui->cbxLonHemi->currentIndex() == 1};
-    return t;
-}
-
-QPointF DmsEdit::coordinate() const
-{
-    return geographicFromAngleTexts(texts(), m_bSeconds);
-}
-
-void DmsEdit::writePosition(const QPointF& geoCoord)
-{
-    const LatLonTexts t = angleTexts(geoCoord, m_bSeconds);
-    m_bWritingChoice = true;
-    writeAxis(t.lat, m_ui->leLatDeg, m_ui->leLatMin, m_ui->leLatSec, m_ui->cbxLatHemi);
-    writeAxis(t.lon, m_ui->leLonDeg, m_ui->leLonMin, m_ui->leLonSec, m_ui->cbxLonHemi);
-    m_bWritingChoice = false;
-}
-
-void DmsEdit::writeAxis(const AngleTexts& t, QLineEdit* deg, QLineEdit* min, QLineEdit* sec, QComboBox* hemi)
-{
-    writeField(indexOf(deg), t.degrees);
-    writeField(indexOf(min), t.minutes);
-    if (sec)
-        writeField(indexOf(sec), t.seconds);
-    hemi->setCurrentIndex(t.bSecondHemisphere ? 1 : 0);
-    session().programWrote(indexOf(hemi));
-}
-
-void DmsEdit::clearFields()
-{
-    writePosition(QPointF());
-}
-
-// --- UtmEdit ---------------------------------------------------------------
-
-UtmEdit::UtmEdit(QWidget* parent)
-    : FormEditor(parent, ZalCoordTrans::TextNotation::UTM, 0)
-    , m_ui(new Ui::Utm)
-{
-    m_ui->setupUi(host());
-    m_ui->tbReset->setIcon(formPicture(QStringLiteral("icon:arrow_back.svg")));
-    setFieldDescriptions(utmFieldDescriptions());
-    for (QWidget* part : {static_cast<QWidget*>(m_ui->leZone), static_cast<QWidget*>(m_ui->cbxHemi),
-                          static_cast<QWidget*>(m_ui->leEast), static_cast<QWidget*>(m_ui->leNorth)})
-        addField(part);
-    // A UTM reference keeps its written order: zone, hemisphere, easting, northing.
-    finishSetUp(m_ui->tbReset, true, QStringLiteral("Utm"));
-}
-
-UtmEdit::~UtmEdit()
-{
-    delete m_ui;
-}
-
-bool UtmEdit::isValid()
-{
-    return !coordinate().isNull();
-}
-
-QPointF UtmEdit::coordinate() const
-{
-    return geographicFromUtmTexts(
-        {m_ui->leZone->text(), m_ui->cbxHemi->currentIndex() != 1, m_ui->leEast->text(), m_ui->leNorth->text()});
-}
-
-void UtmEdit::writePosition(const QPointF& geoCoord)
-{
-    const UtmTexts t = utmTexts(geoCoord);
-    writeField(Zone, t.zone);
-    m_bWritingChoice = true;
-    m_ui->cbxHemi->setCurrentIndex(t.bNorth ? 0 : 1);
-    m_bWritingChoice = false;
-    session().programWrote(Hemi);
-    writeField(East, t.easting);
-    writeField(North, t.northing);
-}
-
-void UtmEdit::clearFields()
+void FormEditor::clearFields()
 {
     writePosition(QPointF());
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "zal_coord_edit_p.h"
+#include "zal_coord_forms_p.h"
 #include "zal_coord_paste_p.h"
 #include "zal_coord_trans.h"
 #include "zal_coord_widget_look_p.h"
@@ -30,13 +31,6 @@ class QLayout;
 class QLineEdit;
 class QToolButton;
 class QWidget;
-
-namespace Ui {
-class Mgrs;
-class Wgs84;
-class Dms;
-class Utm;
-} // namespace Ui
 
 namespace ZalCoordWidget {
 
@@ -108,9 +102,9 @@ protected:
     void emitReport(const QPointF& pos);
 };
 
-// Runs a form described as data: its fields (FieldDescription), how the position is
-// written into them and read from them (the form's overrides), on one edit
-// session. Every event of a field goes through one filter, in one order: the
+// Runs the form of a notation (NotationDefinition): its form file set up on
+// the host, its fields, the position written into them and read from them,
+// on one edit session. Every event of a field goes through one filter, in one order: the
 // text that arrives as a whole position (paste, drop) and the copy keys;
 // then the field's own handling; then validation and the marks of unfinished
 // entries; then, once the outermost event is handled, the report. The form
@@ -121,8 +115,17 @@ class FormEditor : public ZalCoordInputWidgetHandler
     Q_OBJECT
 
 public:
+    // Sets notation's form file up on host (the coordinate widget) and runs
+    // its fields; notation outlives the editor (the registry's).
+    FormEditor(QWidget* host, const NotationDefinition& notation);
     ~FormEditor() override;
 
+    bool isValid() override;
+    QPointF coordinate() const override;
+    QPointF peekCoordinate() const override;
+    void setSquaresEditable(bool) override {}
+    void setWithSurroundingSquares(bool) override {}
+    void setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>&) override {}
     QToolButton* resetButton() override { return m_reset; }
     void cleanup() override;
     void setCoordinate(const QPointF& geoCoord) override;
@@ -141,27 +144,16 @@ public:
     void setRefusal(int i, const QString& reason);
 
 protected:
-    // notation and precision: what the form writes when it copies its position.
-    FormEditor(QWidget* host, ZalCoordTrans::TextNotation notation, int precision);
-
     // The coordinate widget: the form file is set up on it.
     QWidget* host() const { return m_host; }
-    // The form's fields as data, before the first addField: descs[i]
-    // describes field i. The list is kept as it is, shared by every form of
-    // the kind (see mgrsFieldDescriptions), and room for the fields is made once.
-    void setFieldDescriptions(const QList<FieldDescription>& descs);
-    // Adds the next field of the form file (a line edit, or a box whose choice is
-    // the field; an editable box's line edit goes with it).
-    void addField(QWidget* field);
-    // Called once the fields are added: the reset button, whether the row
-    // keeps its order in right-to-left layouts, and the form's name, which
-    // the host takes while it has none.
-    void finishSetUp(QToolButton* reset, bool bRowLeftToRight, const QString& formName);
+    const NotationDefinition& notation() const { return *m_notation; }
+    // The fields' values as the notation reads them.
+    FieldValues values() const;
 
     // Writes how the fields show geoCoord (the null point: no position).
-    virtual void writePosition(const QPointF& geoCoord) = 0;
+    virtual void writePosition(const QPointF& geoCoord);
     // Empties the fields.
-    virtual void clearFields() = 0;
+    virtual void clearFields();
     // Whether field i holds text that can finish an edit. The default asks
     // the line edit's validator.
     virtual bool acceptsText(int i) const;
@@ -194,6 +186,18 @@ private:
         bool bEditing = false; // a textEdited comes before its textChanged
         bool bEditWatched = false; // the line edit's signals are connected
     };
+
+    // The form's fields as data, before the first addField: descs[i]
+    // describes field i. The list is kept as it is, shared by every form of
+    // the kind (see mgrsFieldDescriptions), and room for the fields is made once.
+    void setFieldDescriptions(const QList<FieldDescription>& descs);
+    // Adds the next field of the form file (a line edit, or a box whose choice is
+    // the field; an editable box's line edit goes with it).
+    void addField(QWidget* field);
+    // Called once the fields are added: the reset button, whether the row
+    // keeps its order in right-to-left layouts, and the form's name, which
+    // the host takes while it has none.
+    void finishSetUp(QToolButton* reset, bool bRowLeftToRight, const QString& formName);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void filterAppEvent(QObject* watched, QEvent* event);
@@ -228,6 +232,7 @@ private:
     void applyLook(bool bRowLeftToRight);
 
     QWidget* m_host;
+    const NotationDefinition* m_notation;
     QPointer<QLayout> m_layout; // the form file's row, the host's layout
     QToolButton* m_reset = nullptr;
     QList<FieldDescription> m_descriptions; // never written: shared, fields refer into it
@@ -258,8 +263,6 @@ public:
     ~MgrsEdit() override;
 
     bool isValid() override;
-    QPointF coordinate() const override;
-    QPointF peekCoordinate() const override;
     QString mgrs5(const QPointF& pos) const override;
     void setSquaresEditable(bool bEditable) override;
     void setWithSurroundingSquares(bool bEnabled) override;
@@ -281,91 +284,15 @@ private:
     // Makes the square current, listing it first where it is missing.
     void selectSquare(const QString& name);
     QString squareText() const;
+    QComboBox* box() const;
 
     int m_precision;
     bool m_bWithSurroundingSquares;
-    Ui::Mgrs* m_ui;
     // The position last written into the fields and, at 5 digits, its
     // reference as mgrs5 writes it: a paste reports and describes exactly
     // that position.
     QPointF m_writtenPosition;
     QString m_writtenMgrs5;
-};
-
-// WGS84 editor: latitude and longitude in decimal degrees of the default locale.
-class Wgs84Edit : public FormEditor
-{
-    Q_OBJECT
-
-public:
-    explicit Wgs84Edit(QWidget* parent);
-    ~Wgs84Edit() override;
-
-    bool isValid() override;
-    QPointF coordinate() const override;
-    void setSquaresEditable(bool bEditable) override;
-    void setWithSurroundingSquares(bool bEnabled) override;
-    void setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>& geoCoords) override;
-
-protected:
-    void writePosition(const QPointF& geoCoord) override;
-    void clearFields() override;
-
-private:
-    enum Field { Lat, Lon };
-    Ui::Wgs84* m_ui;
-};
-
-// Degrees, minutes, seconds (bSeconds) or degrees and decimal minutes per
-// axis, each with its hemisphere box; typed as such positions are written.
-class DmsEdit : public FormEditor
-{
-    Q_OBJECT
-
-public:
-    DmsEdit(bool bSeconds, QWidget* parent);
-    ~DmsEdit() override;
-
-    bool isValid() override;
-    QPointF coordinate() const override;
-    void setSquaresEditable(bool) override {}
-    void setWithSurroundingSquares(bool) override {}
-    void setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>&) override {}
-
-protected:
-    void writePosition(const QPointF& geoCoord) override;
-    void clearFields() override;
-
-private:
-    LatLonTexts texts() const;
-    void writeAxis(const AngleTexts& texts, QLineEdit* deg, QLineEdit* min, QLineEdit* sec, QComboBox* hemi);
-
-    bool m_bSeconds;
-    Ui::Dms* m_ui;
-};
-
-// UTM zone (UPS at the poles), hemisphere box, easting and northing in metres.
-class UtmEdit : public FormEditor
-{
-    Q_OBJECT
-
-public:
-    explicit UtmEdit(QWidget* parent);
-    ~UtmEdit() override;
-
-    bool isValid() override;
-    QPointF coordinate() const override;
-    void setSquaresEditable(bool) override {}
-    void setWithSurroundingSquares(bool) override {}
-    void setMgrsSquares(const QList<ZalCoordTrans::UtmCoordinate>&) override {}
-
-protected:
-    void writePosition(const QPointF& geoCoord) override;
-    void clearFields() override;
-
-private:
-    enum Field { Zone, Hemi, East, North };
-    Ui::Utm* m_ui;
 };
 
 // The coordinate widget's state, behind its d-pointer.
