@@ -450,8 +450,11 @@ void CoordinateEditor::normalise(int i)
 void CoordinateEditor::writeText(int i, const QString& text)
 {
     QuickField& f = m_fields[i];
-    m_session.programWrote(i);
-    if (f.text == text)
+    const bool bSameText = f.text == text;
+    if (m_session.isMarked(i))
+        setMarked(i, false);
+    m_session.programWrote(i, bSameText);
+    if (bSameText)
         return;
     f.text = text;
     m_model->changed(i);
@@ -973,23 +976,16 @@ void CoordinateEditor::deliverReport()
 
 void CoordinateEditor::markAfterReport(const QPointF& pos)
 {
-    const QList<QuickField>& fields = m_fields;
-    for (int i = 0; i < fields.size(); ++i) {
-        if (fields[i].kind != QuickField::Text)
-            continue;
-        if (!pos.isNull()) {
-            // Only a mark can go: an unmarked field's entry is not validated again.
-            if (m_session.isMarked(i) && isAcceptable(i))
-                setMarked(i, false);
-            continue;
-        }
-        // The finished entry is acceptable on its own, yet with the other,
-        // complete fields it makes no position.
-        bool bOthersComplete = true;
-        for (int j = 0; j < fields.size(); ++j)
-            bOthersComplete = bOthersComplete && (j == i || fields[j].kind != QuickField::Text || !fields[j].text.isEmpty());
-        if (m_session.wasFinished(i) && isAcceptable(i) && bOthersComplete)
-            setMarked(i, true);
+    QList<FieldState> states;
+    states.reserve(m_fields.size());
+    for (int i = 0; i < m_fields.size(); ++i) {
+        const bool bText = m_fields[i].kind == QuickField::Text;
+        states.append({bText, m_fields[i].text.isEmpty(), bText && isAcceptable(i)});
+    }
+    const QList<int> marks = marksAfterReport(m_session, pos, states);
+    for (int i = 0; i < marks.size(); ++i) {
+        if (marks.at(i) >= 0)
+            setMarked(i, marks.at(i) == 1);
     }
 }
 

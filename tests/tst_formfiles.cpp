@@ -8,7 +8,9 @@
 
 #include "zal_coord_widget.h"
 #include "zal_coord_widget_p.h"
+#include "zal_display_types.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QMetaEnum>
@@ -71,28 +73,16 @@ FormFile readFormFile(const QString& path)
     return f;
 }
 
-// The form file of each display type and the name it gives an unnamed widget.
-struct Form
+// The library's form file of that class, as it stands in the sources.
+FormFile sourceFormFile(const QString& className)
 {
-    const char* file;
-    const char* name;
-};
-Form formOf(DisplayType dt)
-{
-    switch (dt) {
-    case DisplayType::MGRS5:
-    case DisplayType::MGRS7:
-        return {"zal_coord_widget_mgrs.ui", "Mgrs"};
-    case DisplayType::UTM:
-        return {"zal_coord_widget_utm.ui", "Utm"};
-    case DisplayType::WGS84:
-        return {"zal_coord_widget_wgs84.ui", "Wgs84"};
-    case DisplayType::DMS:
-        return {"zal_coord_widget_dms.ui", "Dms"};
-    case DisplayType::DDM:
-        return {"zal_coord_widget_dms.ui", "Ddm"};
+    const QDir dir(QStringLiteral(ZAL_FORMS_DIR));
+    for (const QString& name : dir.entryList({QStringLiteral("*.ui")}, QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::ReadOnly) && file.readAll().contains("<class>" + className.toUtf8() + "</class>"))
+            return readFormFile(dir.filePath(name));
     }
-    return {nullptr, nullptr};
+    return {};
 }
 
 QStringList rowNames(QLayout* row)
@@ -115,22 +105,19 @@ private Q_SLOTS:
     void formFileIsSetUpOnTheWidget_data()
     {
         QTest::addColumn<DisplayType>("displayType");
-        const QMetaEnum types = QMetaEnum::fromType<DisplayType>();
-        for (int k = 0; k < types.keyCount(); ++k) {
-            if (QByteArray(types.key(k)) != "MGRS") // the alias of MGRS5
-                QTest::addRow("%s", types.key(k)) << DisplayType(types.value(k));
-        }
+        for (const ZalTest::DisplayTypeKey& t : ZalTest::displayTypes())
+            QTest::addRow("%s", t.key.constData()) << t.type;
     }
     void formFileIsSetUpOnTheWidget()
     {
         QFETCH(DisplayType, displayType);
-        const Form form = formOf(displayType);
-        QVERIFY2(form.file, "a display type without a form file");
-        const FormFile file = readFormFile(QStringLiteral(ZAL_FORMS_DIR "/") + QLatin1String(form.file));
-        QVERIFY2(file.bRead, form.file);
+        const ZalCoordWidget::NotationDefinition* notation = ZalCoordWidget::notationDefinition(int(displayType));
+        QVERIFY2(notation, "a display type without a notation");
+        const FormFile file = sourceFormFile(notation->formFile);
+        QVERIFY2(file.bRead, qPrintable(notation->formFile));
 
         Widget w(displayType, nullptr);
-        QCOMPARE(w.objectName(), QLatin1String(form.name));
+        QCOMPARE(w.objectName(), notation->formName);
         if (file.size.isValid())
             QCOMPARE(w.size(), file.size);
 
@@ -140,10 +127,11 @@ private Q_SLOTS:
         QCOMPARE(QLatin1String(row->metaObject()->className()), file.layoutClass);
         QCOMPARE(row->contentsMargins(), QMargins(0, 0, 0, 0));
 
-        // The controls of the file, in its order (DDM: without the seconds).
+        // The controls of the file, in its order, but those the notation has
+        // not (DDM: the seconds).
         QStringList expected = file.controls;
-        if (displayType == DisplayType::DDM)
-            expected.removeIf([](const QString& n) { return n.endsWith(QLatin1String("Sec")); });
+        for (const QString& dropped : notation->dropped)
+            QVERIFY2(expected.removeOne(dropped), qPrintable(dropped));
         QCOMPARE(rowNames(row), expected);
         // The widget's own children, and no others: no container between.
         const QList<QWidget*> children = w.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
@@ -159,11 +147,40 @@ private Q_SLOTS:
             ZalCoordWidget::ZalCoordWidgetPrivate::get(&w)->m_inputWidgetHandler);
         QVERIFY(editor);
         QVERIFY(editor->fieldCount() > 0);
+        QCOMPARE(editor->fieldCount(), notation->fields.size());
         int last = -1;
         for (int i = 0; i < editor->fieldCount(); ++i) {
+            const ZalCoordWidget::FieldDefinition& f = notation->fields.at(i);
+            QCOMPARE(editor->fieldWidget(i)->objectName(), f.control);
             const int at = row->indexOf(editor->fieldWidget(i));
-            QVERIFY2(at > last, qPrintable(editor->fieldWidget(i)->objectName()));
+            QVERIFY2(at > last, qPrintable(f.control));
             last = at;
+            // A field's label stands right before it, its unit sign right after.
+            if (!f.label.isEmpty())
+                QCOMPARE(rowNames(row).value(rowNames(row).indexOf(f.control) - 1), f.label);
+            if (!f.unit.isEmpty())
+                QCOMPARE(rowNames(row).value(rowNames(row).indexOf(f.control) + 1), f.unit);
+        }
+    }
+
+    // The notations are the display types, value for value, and each reads
+    // its texts from the form file as it stands in the sources.
+    void notationsAreTheDisplayTypes()
+    {
+        QStringList keys, expectedKeys;
+        for (const ZalCoordWidget::NotationDefinition& n : ZalCoordWidget::notationDefinitions())
+            keys << QStringLiteral("%1=%2").arg(QLatin1String(n.key)).arg(n.displayType);
+        for (const ZalTest::DisplayTypeKey& t : ZalTest::displayTypes())
+            expectedKeys << QStringLiteral("%1=%2").arg(QLatin1String(t.key)).arg(int(t.type));
+        QCOMPARE(keys, expectedKeys);
+        for (const ZalCoordWidget::FormFile& built : ZalCoordWidget::formFiles()) {
+            const FormFile source = sourceFormFile(built.className);
+            QVERIFY2(source.bRead, qPrintable(built.className));
+            QStringList builtControls;
+            for (const ZalCoordWidget::FormControl& c : built.controls)
+                builtControls << c.name;
+            QCOMPARE(builtControls, source.controls);
+            QCOMPARE(built.size, source.size);
         }
     }
 

@@ -7,6 +7,7 @@
 
 #include "zal_coord_item_delegate.h"
 #include "zal_coord_widget.h"
+#include "zal_display_types.h"
 #include "zal_test_support.h"
 
 #include <QAbstractItemView>
@@ -89,19 +90,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<DisplayType>("type");
         QTest::addColumn<QString>("how");
-        const struct
-        {
-            DisplayType type;
-            const char* name;
-        } types[] = {{DisplayType::MGRS5, "MGRS5"}, {DisplayType::MGRS7, "MGRS7"}, {DisplayType::WGS84, "WGS84"},
-                     {DisplayType::DMS, "DMS"},     {DisplayType::DDM, "DDM"},     {DisplayType::UTM, "UTM"}};
+        const QList<ZalTest::DisplayTypeKey> types = ZalTest::displayTypes();
         // clang-format off
         const char* const hows[] = {"click OK", "mnemonic", "Return in another field", "Tab then Space",
                                     "setFocus elsewhere", "clearFocus", "accept from code", "close window"};
         // clang-format on
         for (const auto& t : types) {
             for (const char* how : hows)
-                QTest::addRow("%s %s", t.name, how) << t.type << QString::fromLatin1(how);
+                QTest::addRow("%s %s", t.key.constData(), how) << t.type << QString::fromLatin1(how);
         }
     }
     void storedBeforeNextAction()

@@ -7,6 +7,7 @@
 // xvfb-run; each row shows a fresh dialog.
 
 #include "zal_coord_widget.h"
+#include "zal_display_types.h"
 #include "zal_test_support.h"
 
 #include <QApplication>
@@ -76,17 +77,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<DisplayType>("type");
         QTest::addColumn<QString>("how");
-        const struct
-        {
-            DisplayType type;
-            const char* name;
-        } types[] = {{DisplayType::MGRS5, "MGRS5"}, {DisplayType::MGRS7, "MGRS7"}, {DisplayType::WGS84, "WGS84"},
-                     {DisplayType::DMS, "DMS"},     {DisplayType::DDM, "DDM"},     {DisplayType::UTM, "UTM"}};
+        const QList<ZalTest::DisplayTypeKey> types = ZalTest::displayTypes();
         const char* const hows[] = {"click OK", "mnemonic", "Tab then Space", "Return in another field",
                                     "Return in the field", "Escape"};
         for (const auto& t : types) {
             for (const char* how : hows)
-                QTest::addRow("%s %s", t.name, how) << t.type << QString::fromLatin1(how);
+                QTest::addRow("%s %s", t.key.constData(), how) << t.type << QString::fromLatin1(how);
         }
     }
     void storedWhenDialogEnds()

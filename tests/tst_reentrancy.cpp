@@ -12,6 +12,7 @@
 
 #include "zal_coord_trans.h"
 #include "zal_coord_widget.h"
+#include "zal_display_types.h"
 #include "zal_test_support.h"
 
 #include <QAbstractItemView>
@@ -46,8 +47,8 @@ const char* const kTriggers[] = {
     "square-key", "square-wheel", "square-popup", "square-typed", "paste",
     "reset", "host", "dms-typed", "utm-typed",
 };
+// Besides these, "display-<key>" for every display type.
 const char* const kActions[] = {
-    "display-MGRS5", "display-MGRS7", "display-WGS84", "display-UTM", "display-DMS", "display-DDM",
     "setCoordinate", "clear", "setMgrsSquares", "surrounding", "editable", "resetButton",
     "hide", "close-dialog", "reject-dialog", "exec-escape",
     "delete-dialog", "deleteLater-dialog", "delete-widget", "deleteLater-widget",
@@ -336,14 +337,19 @@ private Q_SLOTS:
         for (const char* how : kTriggers) {
             if (!only.isEmpty() && only != QLatin1String(how))
                 continue;
-            for (const char* action : kActions) {
+            QStringList actions;
+            for (const ZalTest::DisplayTypeKey& t : ZalTest::displayTypes())
+                actions << QLatin1String("display-") + QLatin1String(t.key);
+            for (const char* action : kActions)
+                actions << QLatin1String(action);
+            for (const QString& action : std::as_const(actions)) {
                 // The focus moving into another widget of the dialog reports at
                 // once, as QLineEdit's editingFinished does: a handler may not
                 // delete the window of the widget that takes the focus then
                 // (deleteLater() is safe).
-                if (QByteArray(how).endsWith("focus-out") && QByteArray(action) == "delete-dialog")
+                if (QByteArray(how).endsWith("focus-out") && action == QLatin1String("delete-dialog"))
                     continue;
-                QTest::addRow("%s %s", how, action) << QString::fromLatin1(how) << QString::fromLatin1(action);
+                QTest::addRow("%s %s", how, qPrintable(action)) << QString::fromLatin1(how) << action;
             }
         }
     }

@@ -7,6 +7,7 @@
 
 #include "zal_coord_trans.h"
 #include "zal_coord_widget.h"
+#include "zal_display_types.h"
 #include "zal_test_support.h"
 
 #include <QComboBox>
@@ -47,10 +48,12 @@ private Q_SLOTS:
         w.setWithResetButton(true);
         w.setCoordinate(degrees(8.6821, 50.1109));
         // One round visits every display type and comes back to MGRS5.
-        const DisplayType round[] = {DisplayType::MGRS7, DisplayType::WGS84, DisplayType::UTM,
-                                     DisplayType::DMS,   DisplayType::DDM,   DisplayType::MGRS5};
-        constexpr int kTypes = int(std::size(round));
-        int firstRound[kTypes] = {};
+        QList<DisplayType> round;
+        for (const ZalTest::DisplayTypeKey& t : ZalTest::displayTypes())
+            round.append(t.type);
+        std::rotate(round.begin(), round.begin() + 1, round.end());
+        const int kTypes = int(round.size());
+        QList<int> firstRound(kTypes);
         QElapsedTimer timer;
         timer.start();
         for (int i = 0; i < kSwitches; ++i) {
@@ -68,7 +71,7 @@ private Q_SLOTS:
                                      .arg(firstRound[k])));
         }
         // DDM has no seconds fields: the counts do follow the form.
-        QVERIFY(firstRound[4] < firstRound[3]);
+        QVERIFY(firstRound[round.indexOf(DisplayType::DDM)] < firstRound[round.indexOf(DisplayType::DMS)]);
         QVERIFY(!w.coordinate().isNull());
         qInfo("%d display-type switches in %lld ms, %d children with MGRS5 fields", kSwitches, timer.elapsed(),
               firstRound[kTypes - 1]);

@@ -575,11 +575,39 @@ void EditSession::answered()
         f.bFinished = false;
 }
 
-void EditSession::programWrote(int i)
+void EditSession::programWrote(int i, bool bSameText)
 {
     if (!valid(i))
         return;
+    const bool bUserText = bSameText && m_fields[i].bUserText;
     m_fields[i] = Field();
+    m_fields[i].bUserText = bUserText;
+}
+
+QList<int> marksAfterReport(const EditSession& session, const QPointF& pos, const QList<FieldState>& fields)
+{
+    QList<int> marks(fields.size(), -1);
+    for (int i = 0; i < fields.size(); ++i) {
+        const FieldState& f = fields.at(i);
+        if (!f.bText)
+            continue;
+        if (!pos.isNull()) {
+            // Only a mark can go: an unmarked field's description is current already.
+            if (session.isMarked(i) && f.bAcceptable)
+                marks[i] = 0;
+            continue;
+        }
+        if (!session.wasFinished(i) || !f.bAcceptable)
+            continue;
+        bool bOthersComplete = true;
+        for (int j = 0; j < fields.size() && bOthersComplete; ++j) {
+            if (j != i && fields.at(j).bText)
+                bOthersComplete = !fields.at(j).bEmpty && fields.at(j).bAcceptable;
+        }
+        if (bOthersComplete)
+            marks[i] = 1;
+    }
+    return marks;
 }
 
 void EditSession::programWroteAll()

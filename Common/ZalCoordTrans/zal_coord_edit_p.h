@@ -131,8 +131,10 @@ public:
     bool wasFinished(int i) const { return valid(i) && m_fields[i].bFinished; }
     void answered();
 
-    // The program wrote field i: the user's change, mark and reasons of it are void.
-    void programWrote(int i);
+    // The program wrote field i: the user's change, mark and reasons of it
+    // are void. Text the program leaves as it was (bSameText) stays whoever's
+    // it was: the user's entry is still the user's.
+    void programWrote(int i, bool bSameText = false);
     // The program has written the fields: no change of the user's is
     // unfinished and no report is due any more.
     void programWroteAll();
@@ -168,6 +170,21 @@ private:
     bool m_bReportDue = false;
     int m_eventDepth = 0;
 };
+
+// What a front end tells of one field for the marks after a report.
+struct FieldState
+{
+    bool bText = false;       // a text field (only those are marked)
+    bool bEmpty = true;       // it holds no text
+    bool bAcceptable = false; // its text could finish an edit
+};
+// The marks after a report of pos (the null point: no position) of fields
+// in that state: for each field, 1 to mark it, 0 to take its mark, -1 to
+// leave it. A position takes every acceptable field's mark; no position
+// marks the fields finished since the last report whose entry is
+// acceptable on its own, yet with the other text fields, all filled and
+// acceptable, makes no position.
+QList<int> marksAfterReport(const EditSession& session, const QPointF& pos, const QList<FieldState>& fields);
 
 // --- positions shown as text -------------------------------------------------
 

@@ -480,13 +480,11 @@ void FormEditor::showPastedCoordinate(const QPointF& geoCoord)
 void FormEditor::writeField(int i, const QString& text)
 {
     QLineEdit* le = m_fields[i].edit;
-    // Text the program leaves as it was stays whoever's it was.
-    const bool bUserText = m_session.isUserText(i) && le && le->text() == text;
+    const bool bSameText = le && le->text() == text;
     if (le)
         le->setText(text);
     setMarked(i, false);
-    m_session.programWrote(i);
-    m_session.setUserText(i, bUserText);
+    m_session.programWrote(i, bSameText);
 }
 
 void FormEditor::setRefusal(int i, const QString& reason)
@@ -645,31 +643,18 @@ bool FormEditor::acceptsText(int i) const
     return isAcceptable(i);
 }
 
-bool FormEditor::othersComplete(int i) const
-{
-    for (int j = 0; j < m_fields.size(); ++j) {
-        if (j == i || !qobject_cast<QLineEdit*>(m_fields[j].widget))
-            continue;
-        if (m_fields[j].edit->text().isEmpty() || !isAcceptable(j))
-            return false;
-    }
-    return true;
-}
-
 void FormEditor::markAfterReport(const QPointF& pos)
 {
+    QList<FieldState> states;
+    states.reserve(m_fields.size());
     for (int i = 0; i < m_fields.size(); ++i) {
-        if (!qobject_cast<QLineEdit*>(m_fields[i].widget))
-            continue;
-        if (!pos.isNull()) {
-            // An unmarked field's description is current already.
-            if (m_session.isMarked(i) && isAcceptable(i))
-                setMarked(i, false);
-        } else if (m_session.wasFinished(i) && isAcceptable(i) && othersComplete(i)) {
-            // The finished entry is acceptable on its own, yet with the other,
-            // complete fields it makes no position.
-            setMarked(i, true);
-        }
+        auto* le = qobject_cast<QLineEdit*>(m_fields[i].widget);
+        states.append({le != nullptr, !le || le->text().isEmpty(), le && isAcceptable(i)});
+    }
+    const QList<int> marks = marksAfterReport(m_session, pos, states);
+    for (int i = 0; i < marks.size(); ++i) {
+        if (marks.at(i) >= 0)
+            setMarked(i, marks.at(i) == 1);
     }
 }
 

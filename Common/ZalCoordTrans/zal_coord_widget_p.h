@@ -213,7 +213,6 @@ private:
     void setMarked(int i, bool bMarked);
     void describe(int i);
     bool isAcceptable(int i) const;
-    bool othersComplete(int i) const;
     static bool changesChoice(QWidget* box, QEvent* event);
     // Typing a position as it is written (FieldDescription::bSeparatorsAdvance):
     // takes the key press when it moves on, goes back or sets a hemisphere.

@@ -20,6 +20,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
@@ -189,21 +190,26 @@ QStringList TestQuickForms::itemTexts() const
 
 void TestQuickForms::displayTypeValues()
 {
-    // The item's display types carry the widget's values.
+    // The item's display types carry the widget's values, every notation's
+    // by its key; a value outside them is refused with a warning.
     makeBoth(DisplayType::MGRS5);
+    QByteArray list;
+    for (const ZalCoordWidget::NotationDefinition& n : ZalCoordWidget::notationDefinitions())
+        list += (list.isEmpty() ? "" : ", ") + QByteArray("CoordinateField.") + n.key;
     QQmlComponent component(m_engine);
-    component.setData(QByteArrayLiteral("import QtQml\nimport ZalCoord\nQtObject { property var values: "
-                                        "[CoordinateField.MGRS5, CoordinateField.MGRS7, CoordinateField.UTM, "
-                                        "CoordinateField.WGS84, CoordinateField.DMS, CoordinateField.DDM] }"),
-                      QUrl());
+    component.setData("import QtQml\nimport ZalCoord\nQtObject { property var values: [" + list + "] }", QUrl());
     std::unique_ptr<QObject> object(component.create());
     QVERIFY2(object, qPrintable(component.errorString()));
     const QVariantList values = object->property("values").toList();
-    const DisplayType expected[] = {DisplayType::MGRS5, DisplayType::MGRS7, DisplayType::UTM,
-                                    DisplayType::WGS84, DisplayType::DMS, DisplayType::DDM};
-    QCOMPARE(values.size(), 6);
-    for (int i = 0; i < 6; ++i)
-        QCOMPARE(values[i].toInt(), int(expected[i]));
+    QCOMPARE(values.size(), ZalCoordWidget::notationDefinitions().size());
+    for (int i = 0; i < values.size(); ++i)
+        QCOMPARE(values[i].toInt(), ZalCoordWidget::notationDefinitions().at(i).displayType);
+
+    m_item->setProperty("displayType", int(DisplayType::DMS));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("99 is no display type")));
+    m_item->setProperty("displayType", 99);
+    QCOMPARE(m_item->property("displayType").toInt(), int(DisplayType::DMS));
+    QCOMPARE(itemFieldCount(), ZalCoordWidget::notationDefinition(int(DisplayType::DMS))->fields.size());
 }
 
 // The display types and positions of the rows; each display type with each position.
@@ -214,20 +220,14 @@ void TestQuickForms::shownTexts_data()
     const struct
     {
         const char* name;
-        DisplayType dt;
-    } types[] = {{"MGRS5", DisplayType::MGRS5}, {"MGRS7", DisplayType::MGRS7}, {"WGS84", DisplayType::WGS84},
-                 {"UTM", DisplayType::UTM},     {"DMS", DisplayType::DMS},     {"DDM", DisplayType::DDM}};
-    const struct
-    {
-        const char* name;
         double lat;
         double lon;
     } places[] = {{"Berlin", 52.520008, 13.404954},       {"Sydney", -33.8688197, 151.2092955},
                   {"near null island", 0.0001, -0.0001},  {"Arctic", 85.5, 10.25},
                   {"South Pacific", -45.1234567, -170.9876543}, {"seconds carry", 10.9999999, -20.9999999}};
-    for (const auto& type : types) {
+    for (const ZalCoordWidget::NotationDefinition& n : ZalCoordWidget::notationDefinitions()) {
         for (const auto& place : places)
-            QTest::addRow("%s %s", type.name, place.name) << type.dt << radians(place.lat, place.lon);
+            QTest::addRow("%s %s", n.key, place.name) << DisplayType(n.displayType) << radians(place.lat, place.lon);
     }
 }
 
@@ -281,6 +281,11 @@ void TestQuickForms::typedTexts_data()
                                           << QVariantList {2, ""};
     QTest::newRow("WGS84") << DisplayType::WGS84 << radians(10, 20) << QVariantList {0, "-48.5", 1, "11.25"};
     QTest::newRow("WGS84 empty") << DisplayType::WGS84 << radians(10, 20) << QVariantList {1, ""};
+    // An unfinished longitude marks itself only: the latitude is no cause.
+    QTest::newRow("WGS84 unfinished longitude") << DisplayType::WGS84 << radians(10, 20)
+                                                << QVariantList {1, "-", 0, "12"};
+    QTest::newRow("DMS unfinished minutes") << DisplayType::DMS << radians(10, 20)
+                                            << QVariantList {1, "", 0, "12"};
     QTest::newRow("DMS") << DisplayType::DMS << radians(10, 20)
                          << QVariantList {0, "52", 1, "31", 2, "12.5", 3, 1, 4, "013", 5, "24", 6, "36", 7, 1};
     QTest::newRow("DMS 90 north") << DisplayType::DMS << radians(10, 20)
@@ -364,8 +369,14 @@ void TestQuickForms::typedTexts()
                                 .arg(widgetPos.y() * ZalCoordTrans::rad2deg(), 0, 'f', 9)
                                 .arg(widgetPos.x() * ZalCoordTrans::rad2deg(), 0, 'f', 9)));
     }
-    // Both show the same texts after the edit (digits completed, and so on).
+    // Both show the same texts after the edit (digits completed, and so
+    // on), mark the same fields and tell the same reasons.
     QCOMPARE(itemTexts(), widgetTexts());
+    for (int i = 0; i < itemFieldCount(); ++i) {
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(itemField(i));
+        QVERIFY(item);
+        QCOMPARE(item->text(QAccessible::Description), editor()->fieldWidget(i)->accessibleDescription());
+    }
 }
 
 void TestQuickForms::showInBoth(const QPointF& pos)
@@ -573,11 +584,8 @@ void TestQuickForms::accessibleTexts_data()
     QTest::addColumn<QString>("lang");
     QTest::addColumn<DisplayType>("dt");
     for (const char* lang : {"en", "de", "fr"}) {
-        const std::pair<const char*, DisplayType> types[] = {
-            {"MGRS5", DisplayType::MGRS5}, {"MGRS7", DisplayType::MGRS7}, {"WGS84", DisplayType::WGS84},
-            {"UTM", DisplayType::UTM},     {"DMS", DisplayType::DMS},     {"DDM", DisplayType::DDM}};
-        for (const auto& [name, dt] : types)
-            QTest::addRow("%s %s", lang, name) << QString::fromLatin1(lang) << dt;
+        for (const ZalCoordWidget::NotationDefinition& n : ZalCoordWidget::notationDefinitions())
+            QTest::addRow("%s %s", lang, n.key) << QString::fromLatin1(lang) << DisplayType(n.displayType);
     }
 }
 
