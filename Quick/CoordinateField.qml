@@ -28,6 +28,8 @@ FocusScope {
     // What the reset button shows.
     property alias defaultCoordinate: core.defaultCoordinate
     property alias displayType: core.displayType
+    // The keys of the display types, in the order of their values.
+    readonly property alias displayTypeNames: core.displayTypeNames
     property alias readOnly: core.readOnly
     // Whether the fields describe a position.
     readonly property alias acceptableInput: core.acceptableInput

@@ -171,6 +171,14 @@ void CoordinateEditor::setDisplayType(int displayType)
     Q_EMIT displayTypeChanged();
 }
 
+QStringList CoordinateEditor::displayTypeNames()
+{
+    QStringList names;
+    for (const NotationDefinition& n : notationDefinitions())
+        names << QLatin1String(n.key);
+    return names;
+}
+
 void CoordinateEditor::setReadOnly(bool bReadOnly)
 {
     if (bReadOnly == m_bReadOnly)

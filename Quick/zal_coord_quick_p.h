@@ -100,6 +100,8 @@ class CoordinateEditor : public QObject
     Q_PROPERTY(QGeoCoordinate defaultCoordinate READ defaultCoordinate WRITE setDefaultCoordinate NOTIFY
                    defaultCoordinateChanged)
     Q_PROPERTY(int displayType READ displayType WRITE setDisplayType NOTIFY displayTypeChanged)
+    // The keys of the display types, in the order of their values ("MGRS5", ...).
+    Q_PROPERTY(QStringList displayTypeNames READ displayTypeNames CONSTANT)
     Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly NOTIFY readOnlyChanged)
     // Read when asked: the fields are read only for a host that binds to it.
     Q_PROPERTY(bool acceptableInput READ acceptableInput NOTIFY acceptableInputChanged)
@@ -149,6 +151,7 @@ public:
     void setDefaultCoordinate(const QGeoCoordinate& coordinate);
     int displayType() const { return m_displayType; }
     void setDisplayType(int displayType);
+    static QStringList displayTypeNames();
     bool isReadOnly() const { return m_bReadOnly; }
     void setReadOnly(bool bReadOnly);
     bool acceptableInput() const;

@@ -13,10 +13,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMetaEnum>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using ZalCoordTrans::deg2rad;
 using ZalCoordTrans::rad2deg;
@@ -57,6 +60,18 @@ QList<DemoPlace> DemoWindow::places()
     };
 }
 
+QList<std::pair<ZalCoordWidget::ZalCoordWidget::DisplayType, QString>> displayTypeChoices()
+{
+    const QMetaEnum types = QMetaEnum::fromType<ZalCoordWidget::ZalCoordWidget::DisplayType>();
+    QList<std::pair<ZalCoordWidget::ZalCoordWidget::DisplayType, QString>> choices;
+    for (int k = 0; k < types.keyCount(); ++k) {
+        const auto type = ZalCoordWidget::ZalCoordWidget::DisplayType(types.value(k));
+        if (std::none_of(choices.cbegin(), choices.cend(), [type](const auto& c) { return c.first == type; }))
+            choices.append({type, QString::fromLatin1(types.key(k))});
+    }
+    return choices;
+}
+
 DemoWindow::DemoWindow(DisplayType dt, QWidget* parent)
     : QWidget(parent)
 {
@@ -72,9 +87,8 @@ DemoWindow::DemoWindow(DisplayType dt, QWidget* parent)
 
     // --- settings ---------------------------------------------------------
     m_displayType = new QComboBox;
-    for (DisplayType t : {DisplayType::MGRS5, DisplayType::MGRS7, DisplayType::WGS84, DisplayType::UTM,
-                          DisplayType::DMS, DisplayType::DDM})
-        m_displayType->addItem(QVariant::fromValue(t).toString(), QVariant::fromValue(t));
+    for (const auto& [type, key] : displayTypeChoices())
+        m_displayType->addItem(key, QVariant::fromValue(type));
     m_displayType->setCurrentIndex(m_displayType->findData(QVariant::fromValue(dt)));
     connect(m_displayType, &QComboBox::currentIndexChanged, this, &DemoWindow::onDisplayTypeChosen);
 

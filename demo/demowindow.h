@@ -4,6 +4,11 @@
 
 #pragma once
 
+#include <QList>
+#include <QString>
+
+#include <utility>
+
 #include "zal_coord_widget.h"
 
 #include <QList>
@@ -21,6 +26,10 @@ struct DemoPlace
     double latDeg;
     double lonDeg;
 };
+
+// Each display type once, as the enumeration lists them, with its key
+// (MGRS is MGRS5's other name): the demo's notation choices.
+QList<std::pair<ZalCoordWidget::ZalCoordWidget::DisplayType, QString>> displayTypeChoices();
 
 class DemoWindow : public QWidget
 {

@@ -98,8 +98,11 @@ int main(int argc, char** argv)
     bool known = false;
     const int dtValue = displayTypes.keyToValue(parser.value(options.displayType).toUpper().toLatin1(), &known);
     if (!known) {
-        std::fprintf(stderr, "zalcoorddemo: unknown display type '%s' (MGRS5, MGRS7, WGS84, UTM, DMS or DDM)\n",
-                     qPrintable(parser.value(options.displayType)));
+        QStringList keys;
+        for (const auto& choice : displayTypeChoices())
+            keys << choice.second;
+        std::fprintf(stderr, "zalcoorddemo: unknown display type '%s' (%s)\n",
+                     qPrintable(parser.value(options.displayType)), qPrintable(keys.join(QLatin1String(", "))));
         return 2;
     }
 

@@ -35,9 +35,8 @@ WaypointTab::WaypointTab(QWidget* parent)
     }
 
     m_displayType = new QComboBox;
-    for (DisplayType t : {DisplayType::MGRS5, DisplayType::MGRS7, DisplayType::WGS84, DisplayType::UTM,
-                          DisplayType::DMS, DisplayType::DDM})
-        m_displayType->addItem(QVariant::fromValue(t).toString(), QVariant::fromValue(t));
+    for (const auto& [type, key] : displayTypeChoices())
+        m_displayType->addItem(key, QVariant::fromValue(type));
     connect(m_displayType, &QComboBox::currentIndexChanged, this, &WaypointTab::onDisplayTypeChosen);
     auto* addButton = new QPushButton(QStringLiteral("Add waypoint"));
     connect(addButton, &QPushButton::clicked, this, &WaypointTab::addWaypoint);

@@ -72,7 +72,7 @@ ApplicationWindow {
             spacing: 8
             ComboBox {
                 id: notation
-                model: ["MGRS5", "MGRS7", "UTM", "WGS84", "DMS", "DDM"]
+                model: field.displayTypeNames
                 currentIndex: field.displayType
                 onActivated: (index) => {
                     field.displayType = index
