@@ -88,6 +88,10 @@ public:
         m_view = m_inner->view();
         if (!m_view)
             qFatal("a shown row needs a side with a widget");
+        // Both sides at the size their layouts ask for: the same fields in
+        // the same places (a widget keeps the size its form file gives it,
+        // in which a WGS84 row wraps into two lines).
+        m_view->resize(m_view->sizeHint());
         m_view->show();
         settle();
         m_view->render(&m_image);
