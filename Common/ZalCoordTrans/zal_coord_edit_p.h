@@ -23,6 +23,7 @@
 #include <QStringView>
 
 #include <functional>
+#include <utility>
 
 class QEvent;
 class QKeyEvent;
@@ -127,6 +128,13 @@ public:
     // fields hold: they count as finished (for the marks) and changed no more.
     bool takeReport();
     bool isReportDue() const { return m_bReportDue; }
+    // A report that waits until an event of another window is over (a pick
+    // in a popup list, whose window Qt goes on using after the pick): it is
+    // delivered from the event loop, or before the user's next input.
+    void deferReport() { m_bReportDeferred = true; }
+    // Whether a deferred report waits; forgets it.
+    bool takeDeferredReport() { return std::exchange(m_bReportDeferred, false); }
+    bool isReportDeferred() const { return m_bReportDeferred; }
     // Fields finished since the last report (for the marks that answer it).
     bool wasFinished(int i) const { return valid(i) && m_fields[i].bFinished; }
     void answered();
@@ -168,6 +176,7 @@ private:
 
     QList<Field> m_fields;
     bool m_bReportDue = false;
+    bool m_bReportDeferred = false;
     int m_eventDepth = 0;
 };
 

@@ -522,7 +522,7 @@ void FormEditor::finishPendingEdit()
 {
     if (m_bRetired)
         return;
-    if (std::exchange(m_bPopupReport, false) && !m_session.inEvent()) {
+    if (!m_session.inEvent() && m_session.takeDeferredReport()) {
         const QPointer<FormEditor> self(this);
         deliverReport();
         if (!self)
@@ -552,15 +552,14 @@ void FormEditor::filterAppEvent(QObject* watched, QEvent* event)
             return;
     }
     const QPointer<FormEditor> self(this);
-    if (m_bPopupReport) {
-        m_bPopupReport = false;
+    if (m_session.takeDeferredReport()) {
         deliverReport();
         if (!self)
             return;
     }
     if (event->type() == QEvent::Shortcut && m_session.hasUnfinishedChanges())
         finishPendingEdit();
-    if (self && !m_bPopupReport && !m_session.hasUnfinishedChanges())
+    if (self && !m_session.isReportDeferred() && !m_session.hasUnfinishedChanges())
         delete m_shortcutWatch; // back when the user changes a field again
 }
 
@@ -778,160 +777,205 @@ bool FormEditor::eventFilter(QObject* watched, QEvent* event)
 {
     if (m_bRetired)
         return false;
-    const QEvent::Type type = event->type();
-    if (watched == m_host) {
-        if (type == QEvent::LayoutDirectionChange)
-            m_direction.apply();
-        return false;
-    }
+    if (watched == m_host)
+        return hostEvent(event);
     const int i = indexOf(watched);
-    if (i >= 0 && !m_fields[i].bEditWatched) {
-        switch (type) {
-        case QEvent::FocusIn:
-        case QEvent::KeyPress:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::InputMethod:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseButtonRelease:
-        case QEvent::ContextMenu:
-        case QEvent::DragEnter:
-        case QEvent::Drop:
-        case QEvent::TouchBegin:
-            watchEdit(i);
-            break;
-        default:
-            break;
-        }
-    }
-    // A field's width follows its font, style and locale.
-    if (type == QEvent::FontChange || type == QEvent::StyleChange || type == QEvent::LocaleChange) {
-        auto* le = i >= 0 ? qobject_cast<QLineEdit*>(m_fields[i].widget) : nullptr;
-        if (le && le == watched && m_fields[i].desc->longestText)
-            fitToLongest(le, m_fields[i].desc->longestText, m_fields[i].desc->bFixedWidth);
+    if (i >= 0 && !m_fields[i].bEditWatched)
+        firstEvent(i, event->type());
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::LocaleChange:
+        fitField(i, watched);
         return false;
-    }
-    // The box makes its popup list on first use, and making it costs more
-    // than the rest of a form: it is watched once it is polished.
-    if (type == QEvent::ChildPolished) {
-        if (i >= 0 && qobject_cast<QComboBox*>(m_fields[i].widget)) {
-            auto* view = watched->findChild<QAbstractItemView*>();
-            if (view && !m_popupObjects.contains(view))
-                watchPopup(view);
-        }
+    case QEvent::ChildPolished:
+        boxPolished(i, watched);
         return false;
+    default:
+        break;
     }
     // What follows acts only on input that can paste, copy, refuse, pick or
     // finish an edit; the many other events of building, showing and painting
     // a form (polish, show, move, resize, paint, enter, leave, ...) go their
     // way without the guards and the bracket of the edit session.
-    if (!isEditorInput(type))
+    if (!isEditorInput(event->type()) || m_redispatched.contains(event))
         return false;
-    const bool popup = m_popupObjects.contains(watched);
-    if (m_redispatched.contains(event))
-        return false;
+    return inputEvent(i, watched, event);
+}
+
+bool FormEditor::hostEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange)
+        m_direction.apply();
+    return false;
+}
+
+void FormEditor::firstEvent(int i, QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::FocusIn:
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::Drop:
+    case QEvent::TouchBegin:
+        watchEdit(i);
+        break;
+    default:
+        break;
+    }
+}
+
+void FormEditor::fitField(int i, QObject* watched)
+{
+    // A field's width follows its font, style and locale.
+    auto* le = i >= 0 ? qobject_cast<QLineEdit*>(m_fields[i].widget) : nullptr;
+    if (le && le == watched && m_fields[i].desc->longestText)
+        fitToLongest(le, m_fields[i].desc->longestText, m_fields[i].desc->bFixedWidth);
+}
+
+void FormEditor::boxPolished(int i, QObject* watched)
+{
+    // The box makes its popup list on first use, and making it costs more
+    // than the rest of a form: it is watched once it is polished.
+    if (i < 0 || !qobject_cast<QComboBox*>(m_fields[i].widget))
+        return;
+    auto* view = watched->findChild<QAbstractItemView*>();
+    if (view && !m_popupObjects.contains(view))
+        watchPopup(view);
+}
+
+bool FormEditor::inputEvent(int i, QObject* watched, QEvent* event)
+{
     if (m_bReadOnly && i >= 0 && watched == m_fields[i].widget && qobject_cast<QComboBox*>(watched)
         && changesChoice(static_cast<QWidget*>(watched), event))
         return true;
-
+    const bool bPopup = m_popupObjects.contains(watched);
     const QPointer<QObject> target(watched);
     const QPointer<FormEditor> self(this);
     m_session.enterEvent();
-    bool bTaken = false;
-    // 1. Text that arrives in a field as a whole (paste, drop), and the copy keys.
-    if (i >= 0) {
-        if (type == QEvent::KeyPress && !m_session.refusal(i).isEmpty()) {
-            m_session.setRefusal(i, QString());
-            describe(i);
-        }
-        bTaken = m_text.handleEvent(i, static_cast<QWidget*>(watched), event);
-        if (!self) {
-            event->accept();
-            return true;
-        }
-        // Separators, hemisphere letters and Backspace of a typed position.
-        if (!bTaken && type == QEvent::KeyPress && m_fields[i].desc->bSeparatorsAdvance) {
-            bTaken = typeAsWritten(i, static_cast<QKeyEvent*>(event));
-            // A host that reacts to the focus moving on may delete the widget.
-            if (!self) {
-                event->accept();
-                return true;
-            }
-        }
-    }
-    const QString textBefore = i >= 0 && m_fields[i].edit ? m_fields[i].edit->text() : QString();
-    // 2. The control's own handling.
-    const bool finishing = type == QEvent::FocusOut || type == QEvent::KeyPress;
-    // Buttons click on the release of a mouse button or key; the popup list
-    // picks on Return already at the shortcut check before the key press.
-    const bool wrapped = finishing || type == QEvent::Wheel || type == QEvent::MouseButtonRelease
-        || type == QEvent::KeyRelease || (popup && type == QEvent::ShortcutOverride);
-    if (!bTaken && wrapped) {
+    // 1. Text that arrives in a field as a whole, the copy keys, the keys of
+    // a typed position.
+    bool bTaken = i >= 0 && takeInput(i, watched, event);
+    if (!self)
+        return gone(event);
+    // 2. The control's own handling of what can finish an edit, and 3. the
+    // validation and marks it calls for.
+    if (!bTaken && isWrapped(event->type(), bPopup)) {
         bTaken = true;
-        if (popup) {
-            // Through the popup's own filters.
-            m_redispatched.append(event);
-            QCoreApplication::sendEvent(watched, event);
-            if (self)
-                m_redispatched.removeOne(event);
-        } else {
-            watched->event(event); // the field's own handling, without this filter
-        }
-        if (!self) {
-            event->accept();
-            return true;
-        }
-        // 3. Validation and marks of a finishing key or focus change; none
-        // while the focus moves on within a position being typed.
-        if (i >= 0 && target && finishing && !m_bMoving) {
-            const auto* ke = type == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
-            const bool bReturn = ke && (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter);
-            const bool bLeaving =
-                type == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
-            if (m_fields[i].edit) {
-                if ((bReturn || bLeaving) && !acceptsText(i))
-                    finishRefused(i, event, bReturn);
-                else if (ke && m_fields[i].desc->bSeparatorsAdvance)
-                    moveOnWhenFull(i, textBefore);
-            } else if ((bReturn || bLeaving) && m_session.isChanged(i)) {
-                // A choice that a typed position changed (its hemisphere)
-                // finishes as a line edit does.
-                m_session.finish(i);
-            }
-            if (!self) {
-                event->accept();
-                return true;
-            }
-        }
+        if (!handleInControl(i, watched, event, bPopup))
+            return gone(event);
     }
     m_session.leaveEvent();
     // 4. The report, once no field's code is on the stack; only events that
     // can end an edit report.
-    if (bTaken && !m_session.inEvent() && m_session.isReportDue()) {
-        if (popup) {
-            // The popup is a window of its own, still handling its event (Qt
-            // goes on using it after the pick): its pick is reported right
-            // after, from the event loop, or before the next input if that
-            // comes first.
-            m_bPopupReport = true;
-            watchShortcuts();
-            // Queued to the application object: a handler may delete this editor.
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [editor = QPointer<FormEditor>(this)] {
-                    if (editor && std::exchange(editor->m_bPopupReport, false))
-                        editor->deliverReport();
-                },
-                Qt::QueuedConnection);
-        } else {
-            m_bPopupReport = false;
-            deliverReport(); // may delete this editor and the field
-            if (!target)
-                event->accept();
-        }
-    }
+    if (bTaken && !m_session.inEvent() && m_session.isReportDue())
+        reportAfterEvent(bPopup, target, event);
     return bTaken || !target;
+}
+
+bool FormEditor::gone(QEvent* event)
+{
+    // A host's handler deleted the editor (and with it the field) meanwhile.
+    event->accept();
+    return true;
+}
+
+bool FormEditor::takeInput(int i, QObject* watched, QEvent* event)
+{
+    const QPointer<FormEditor> self(this);
+    if (event->type() == QEvent::KeyPress && !m_session.refusal(i).isEmpty()) {
+        m_session.setRefusal(i, QString());
+        describe(i);
+    }
+    if (m_text.handleEvent(i, static_cast<QWidget*>(watched), event))
+        return true;
+    // Separators, hemisphere letters and Backspace of a typed position; a
+    // host that reacts to the focus moving on may delete the widget.
+    if (self && event->type() == QEvent::KeyPress && m_fields[i].desc->bSeparatorsAdvance)
+        return typeAsWritten(i, static_cast<QKeyEvent*>(event));
+    return false;
+}
+
+bool FormEditor::isWrapped(QEvent::Type type, bool bPopup)
+{
+    // What can finish an edit; buttons click on the release of a mouse button
+    // or key; the popup list picks on Return already at the shortcut check
+    // before the key press.
+    return type == QEvent::FocusOut || type == QEvent::KeyPress || type == QEvent::Wheel
+        || type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease
+        || (bPopup && type == QEvent::ShortcutOverride);
+}
+
+bool FormEditor::handleInControl(int i, QObject* watched, QEvent* event, bool bPopup)
+{
+    const QPointer<FormEditor> self(this);
+    const QPointer<QObject> target(watched);
+    const QString textBefore = i >= 0 && m_fields[i].edit ? m_fields[i].edit->text() : QString();
+    if (bPopup) {
+        // Through the popup's own filters.
+        m_redispatched.append(event);
+        QCoreApplication::sendEvent(watched, event);
+        if (self)
+            m_redispatched.removeOne(event);
+    } else {
+        watched->event(event); // the field's own handling, without this filter
+    }
+    if (!self)
+        return false;
+    // None while the focus moves on within a position being typed.
+    const bool bFinishing = event->type() == QEvent::FocusOut || event->type() == QEvent::KeyPress;
+    if (i >= 0 && target && bFinishing && !m_bMoving)
+        finishAfterControl(i, event, textBefore);
+    return bool(self);
+}
+
+void FormEditor::finishAfterControl(int i, QEvent* event, const QString& textBefore)
+{
+    const auto* ke = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+    const bool bReturn = ke && (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter);
+    const bool bLeaving =
+        event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
+    if (m_fields[i].edit) {
+        if ((bReturn || bLeaving) && !acceptsText(i))
+            finishRefused(i, event, bReturn);
+        else if (ke && m_fields[i].desc->bSeparatorsAdvance)
+            moveOnWhenFull(i, textBefore);
+    } else if ((bReturn || bLeaving) && m_session.isChanged(i)) {
+        // A choice that a typed position changed (its hemisphere) finishes
+        // as a line edit does.
+        m_session.finish(i);
+    }
+}
+
+void FormEditor::reportAfterEvent(bool bPopup, const QPointer<QObject>& target, QEvent* event)
+{
+    if (!bPopup) {
+        m_session.takeDeferredReport();
+        deliverReport(); // may delete this editor and the field
+        if (!target)
+            event->accept();
+        return;
+    }
+    // The popup is a window of its own, still handling its event (Qt goes on
+    // using it after the pick): its pick is reported right after, from the
+    // event loop, or before the next input if that comes first.
+    m_session.deferReport();
+    watchShortcuts();
+    // Queued to the application object: a handler may delete this editor.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [editor = QPointer<FormEditor>(this)] {
+            if (editor && editor->m_session.takeDeferredReport())
+                editor->deliverReport();
+        },
+        Qt::QueuedConnection);
 }
 
 QList<FieldDescription> FormEditor::descriptions() const
@@ -988,8 +1032,11 @@ bool FormEditor::moveTo(int from, int to, bool bSelectAll)
     watchShortcuts();
     QWidget* target = m_fields[to].widget;
     const QPointer<FormEditor> self(this);
+    // Set and reset by hand, not by a scoped guard: a host's focusChanged
+    // handler may delete the editor while the focus moves, and a guard
+    // would then write into it on the way out.
     m_bMoving = true;
-    target->setFocus(Qt::OtherFocusReason); // a host's focusChanged handler runs here
+    target->setFocus(Qt::OtherFocusReason);
     if (!self)
         return false;
     m_bMoving = false;

@@ -16,6 +16,7 @@
 #include "zal_coord_widget.h"
 
 #include <QList>
+#include <QEvent>
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
@@ -25,7 +26,6 @@
 
 class QAbstractItemView;
 class QComboBox;
-class QEvent;
 class QKeyEvent;
 class QLayout;
 class QLineEdit;
@@ -199,7 +199,25 @@ private:
     // the host takes while it has none.
     void finishSetUp(QToolButton* reset, bool bRowLeftToRight, const QString& formName);
 
+    // Events of the host, a field's first event of the user's, the changes
+    // that set a field's width, a box's polished popup, and the input that
+    // can paste, copy, refuse, pick or finish an edit.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool hostEvent(QEvent* event);
+    void firstEvent(int i, QEvent::Type type);
+    void fitField(int i, QObject* watched);
+    void boxPolished(int i, QObject* watched);
+    bool inputEvent(int i, QObject* watched, QEvent* event);
+    static bool gone(QEvent* event);
+    // Text arriving as a whole, the copy keys, the keys of a typed position
+    // in field i; true when taken.
+    bool takeInput(int i, QObject* watched, QEvent* event);
+    static bool isWrapped(QEvent::Type type, bool bPopup);
+    // The control's own handling of the event, then what finishing asks
+    // (validation, marks, moving on); false when the editor went meanwhile.
+    bool handleInControl(int i, QObject* watched, QEvent* event, bool bPopup);
+    void finishAfterControl(int i, QEvent* event, const QString& textBefore);
+    void reportAfterEvent(bool bPopup, const QPointer<QObject>& target, QEvent* event);
     void filterAppEvent(QObject* watched, QEvent* event);
     void deliverReport();
     // Connects the signals of field i's line edit, at the first event of the
@@ -245,7 +263,6 @@ private:
     bool m_bHostUnnamed; // before the form file was set up on it
     bool m_bRetired = false;
     bool m_bReadOnly = false;
-    bool m_bPopupReport = false; // a pick in the popup waits for its report
     bool m_bMoving = false; // the focus moves on within a typed position
 };
 
