@@ -438,14 +438,12 @@ void CoordinateEditor::normalise(int i)
         return;
     // A typed square name enters the list in the list's spelling and
     // becomes current; anything else stays as typed and makes no position.
-    const QString name = listedSquareName(f.text);
-    if (name.isEmpty() || ZalCoordTrans::geographicFromMgrs(QString(name).remove(QLatin1Char(' '))).isNull())
+    const QString name = finishedSquareName(f.text);
+    if (name.isEmpty())
         return;
     int index = int(f.items.indexOf(name));
     if (index < 0) {
-        index = 0;
-        while (index < f.items.size() && f.items.at(index) < name)
-            ++index;
+        index = sortedIndexFor(f.items, name);
         f.items.insert(index, name);
     }
     f.current = index;
@@ -943,15 +941,8 @@ void CoordinateEditor::resetToDefault()
 
 void CoordinateEditor::finishAll()
 {
-    for (int i = 0; i < m_fields.size(); ++i) {
-        if (!m_session.isChanged(i))
-            continue;
-        if (isAcceptable(i))
-            normalise(i);
-        else if (m_session.isUserText(i))
-            setMarked(i, true);
-    }
-    if (m_session.finishAll())
+    if (m_session.finishPending([this](int i) { return isAcceptable(i); }, [this](int i) { normalise(i); },
+                                [this](int i) { setMarked(i, true); }))
         deliverReport();
 }
 

@@ -552,6 +552,20 @@ bool EditSession::finishAll()
     return bAny;
 }
 
+bool EditSession::finishPending(const std::function<bool(int)>& isAcceptable,
+                                const std::function<void(int)>& normalise, const std::function<void(int)>& mark)
+{
+    for (int i = 0; i < m_fields.size(); ++i) {
+        if (!isChanged(i))
+            continue;
+        if (isAcceptable(i))
+            normalise(i);
+        else if (isUserText(i))
+            mark(i);
+    }
+    return finishAll();
+}
+
 bool EditSession::takeReport()
 {
     const bool bDue = m_bReportDue;
@@ -686,6 +700,22 @@ QString listedSquareName(QStringView typed)
     if (compact.size() == 4)
         compact.prepend(QLatin1Char('0'));
     return compact.left(3) + QLatin1Char(' ') + compact.mid(3);
+}
+
+QString finishedSquareName(QStringView typed)
+{
+    const QString name = listedSquareName(typed);
+    if (name.isEmpty() || ZalCoordTrans::geographicFromMgrs(QString(name).remove(QLatin1Char(' '))).isNull())
+        return {};
+    return name;
+}
+
+int sortedIndexFor(const QStringList& names, const QString& name)
+{
+    int index = 0;
+    while (index < names.size() && names.at(index) < name)
+        ++index;
+    return index;
 }
 
 QString plainDigits(const QString& text, const QLocale& locale)

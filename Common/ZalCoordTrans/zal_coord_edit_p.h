@@ -121,6 +121,12 @@ public:
     // Finishes every changed field (the widget loses its user: hidden,
     // closed, a shortcut elsewhere); returns whether a report is due.
     bool finishAll();
+    // The same, with what finishing asks of each changed field first: an
+    // acceptable entry is normalised (normalise(i): digits completed, a
+    // typed square listed), an entry of the user's that is not is marked
+    // (mark(i)).
+    bool finishPending(const std::function<bool(int)>& isAcceptable, const std::function<void(int)>& normalise,
+                       const std::function<void(int)>& mark);
 
     // A whole new position came from the user (a pick, a paste, the reset).
     void requestReport() { m_bReportDue = true; }
@@ -249,6 +255,12 @@ bool isSquareName(QStringView text);
 // A square name as the list writes it: two-digit zone, upper case, one blank
 // ("5qkb" -> "05Q KB"); empty for text that is no square name.
 QString listedSquareName(QStringView typed);
+// A typed square name as it enters the list once the user finished it: the
+// list's spelling of a name that names a square of the grid; empty for
+// anything else, which stays as typed and makes no position.
+QString finishedSquareName(QStringView typed);
+// Where name goes in a list sorted by name (names before it, then it).
+int sortedIndexFor(const QStringList& names, const QString& name);
 
 // The digits of a digit field's text as ASCII, read as the field's validator
 // reads them in locale (a plus sign, group separators, the locale's own

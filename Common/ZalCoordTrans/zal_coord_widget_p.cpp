@@ -528,15 +528,10 @@ void FormEditor::finishPendingEdit()
         if (!self)
             return;
     }
-    for (int i = 0; i < m_fields.size(); ++i) {
-        if (!m_session.isChanged(i))
-            continue;
-        if (acceptsText(i))
-            userFinished(i);
-        else if (m_session.isUserText(i))
-            setMarked(i, true);
-    }
-    if (m_session.finishAll() && !m_session.inEvent())
+    const bool bDue = m_session.finishPending([this](int i) { return acceptsText(i); },
+                                              [this](int i) { userFinished(i); },
+                                              [this](int i) { setMarked(i, true); });
+    if (bDue && !m_session.inEvent())
         deliverReport();
 }
 
@@ -1171,8 +1166,8 @@ void MgrsEdit::setSquaresEditable(bool bEditable)
         return;
     }
     if (bTyped) {
-        const QString name = listedSquareName(typed);
-        if (!name.isEmpty() && !ZalCoordTrans::geographicFromMgrs(QString(name).remove(QLatin1Char(' '))).isNull()) {
+        const QString name = finishedSquareName(typed);
+        if (!name.isEmpty()) {
             selectSquare(name);
         } else {
             const QScopedValueRollback<bool> writing(m_bWritingChoice, true);
@@ -1189,8 +1184,8 @@ void MgrsEdit::userFinished(int i)
         return;
     // A typed square name enters the list in the list's spelling ("05Q KB")
     // and becomes current; anything else stays as typed and makes no position.
-    const QString name = listedSquareName(box->lineEdit()->text());
-    if (name.isEmpty() || ZalCoordTrans::geographicFromMgrs(QString(name).remove(QLatin1Char(' '))).isNull())
+    const QString name = finishedSquareName(box->lineEdit()->text());
+    if (name.isEmpty())
         return;
     {
         const QScopedValueRollback<bool> writing(m_bWritingChoice, true);
@@ -1199,9 +1194,10 @@ void MgrsEdit::userFinished(int i)
         if (index < 0 && model && model->isSorted()) {
             index = model->insertSorted(name);
         } else if (index < 0) {
-            index = 0;
-            while (index < box->count() && box->itemText(index) < name)
-                ++index;
+            QStringList items;
+            for (int k = 0; k < box->count(); ++k)
+                items << box->itemText(k);
+            index = sortedIndexFor(items, name);
             box->insertItem(index, name);
         }
         box->setCurrentIndex(index);
