@@ -4,6 +4,7 @@
 
 #include "zal_coord_trans.h"
 #include "zal_coord_widget.h"
+#include "zal_display_types.h"
 #include "zal_test_support.h"
 
 #include <QApplication>
@@ -82,8 +83,10 @@ QStringList expectedChain(DisplayType dt)
               << "cbxLonHemi" << "tbReset";
     else if (dt == DisplayType::DDM)
         chain << "leLatDeg" << "leLatMin" << "cbxLatHemi" << "leLonDeg" << "leLonMin" << "cbxLonHemi" << "tbReset";
-    else
+    else if (dt == DisplayType::MGRS5 || dt == DisplayType::MGRS7)
         chain << "cbxZone" << "leEast" << "leNorth" << "tbReset";
+    else
+        chain << "(a notation this test does not know yet)";
     return chain << "ok" << "cancel";
 }
 
@@ -98,14 +101,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<DisplayType>("first");
         QTest::addColumn<DisplayType>("second");
-        // clang-format off
-        QTest::newRow("MGRS5 -> WGS84") << DisplayType::MGRS5 << DisplayType::WGS84;
-        QTest::newRow("WGS84 -> MGRS7") << DisplayType::WGS84 << DisplayType::MGRS7;
-        QTest::newRow("MGRS7 -> UTM") << DisplayType::MGRS7 << DisplayType::UTM;
-        QTest::newRow("UTM -> MGRS5") << DisplayType::UTM << DisplayType::MGRS5;
-        QTest::newRow("DMS -> DDM") << DisplayType::DMS << DisplayType::DDM;
-        QTest::newRow("DDM -> WGS84") << DisplayType::DDM << DisplayType::WGS84;
-        // clang-format on
+        // Every display type, then the next one of the enumeration.
+        const QList<ZalTest::DisplayTypeKey> types = ZalTest::displayTypes();
+        for (int k = 0; k < types.size(); ++k) {
+            const ZalTest::DisplayTypeKey& next = types.at((k + 1) % types.size());
+            QTest::addRow("%s -> %s", types.at(k).key.constData(), next.key.constData()) << types.at(k).type
+                                                                                         << next.type;
+        }
     }
     // The widget is no tab stop of its own; its fields stand where it stands,
     // also after a change of display type on a built dialog.
@@ -125,8 +127,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<DisplayType>("type");
         QTest::addColumn<QString>("firstField");
-        QTest::newRow("MGRS5") << DisplayType::MGRS5 << "cbxZone";
-        QTest::newRow("WGS84") << DisplayType::WGS84 << "leLat";
+        for (const ZalTest::DisplayTypeKey& t : ZalTest::displayTypes())
+            QTest::addRow("%s", t.key.constData()) << t.type << expectedChain(t.type).value(1);
     }
     void focusLandsInFirstField()
     {

@@ -5,6 +5,7 @@
 // at any width, in a plain panel, a form row and a main window's dock.
 
 #include "zal_coord_widget.h"
+#include "zal_display_types.h"
 #include "zal_test_support.h"
 
 #include <QComboBox>
@@ -240,6 +241,39 @@ private Q_SLOTS:
             QCOMPARE(lonDeg.y(), latDeg.y());
         else
             QVERIFY(lonDeg.top() > latDeg.bottom());
+        QString why;
+        QVERIFY2(controlsFit(*w, &why), qPrintable(why));
+    }
+
+    // Every notation, in every kind of host, from a wide window down to a
+    // narrow side panel: no control is cut or overlaps another.
+    void everyNotationFits_data()
+    {
+        QTest::addColumn<DisplayType>("type");
+        QTest::addColumn<int>("host");
+        QTest::addColumn<int>("width");
+        const std::pair<Host, const char*> hosts[] = {
+            {Host::Panel, "panel"}, {Host::FormRow, "form row"}, {Host::Dock, "dock"}};
+        for (const ZalTest::DisplayTypeKey& t : ZalTest::displayTypes()) {
+            for (const auto& [host, name] : hosts) {
+                for (const int width : {1000, 260})
+                    QTest::addRow("%s %s %d", t.key.constData(), name, width) << t.type << int(host) << width;
+            }
+        }
+    }
+    void everyNotationFits()
+    {
+        QFETCH(DisplayType, type);
+        QFETCH(int, host);
+        QFETCH(int, width);
+        auto* w = new Widget(type, nullptr);
+        w->setWithResetButton(true);
+        // The longest texts: three-digit degrees, a southern, western place.
+        w->setCoordinate(ZalTest::degrees(-179.123456789, -33.9628));
+        std::unique_ptr<QWidget> top;
+        showIn(Host(host), w, width, top);
+        QVERIFY(QTest::qWaitForWindowExposed(top.get()));
+        QCoreApplication::processEvents();
         QString why;
         QVERIFY2(controlsFit(*w, &why), qPrintable(why));
     }
