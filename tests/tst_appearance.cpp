@@ -7,6 +7,7 @@
 
 #include "zal_coord_trans.h"
 #include "zal_coord_widget.h"
+#include "zal_display_types.h"
 #include "zal_test_support.h"
 
 #include <QAccessible>
@@ -623,22 +624,35 @@ private Q_SLOTS:
         QTest::addColumn<DisplayType>("type");
         QTest::addColumn<Qt::LayoutDirection>("direction");
         QTest::addColumn<QStringList>("leftToRight");
-        const QStringList mgrs = {"cbxZone", "leEast", "leNorth", "tbReset"};
-        const QStringList wgs84 = {"lblLat", "leLat", "lblLon", "leLon", "tbReset"};
-        QStringList wgs84Mirrored = wgs84;
-        std::reverse(wgs84Mirrored.begin(), wgs84Mirrored.end());
-        // clang-format off
-        QTest::newRow("MGRS5 LTR") << DisplayType::MGRS5 << Qt::LeftToRight << mgrs;
-        QTest::newRow("MGRS5 RTL") << DisplayType::MGRS5 << Qt::RightToLeft << mgrs;
-        QTest::newRow("MGRS7 RTL") << DisplayType::MGRS7 << Qt::RightToLeft << mgrs;
-        QTest::newRow("WGS84 LTR") << DisplayType::WGS84 << Qt::LeftToRight << wgs84;
-        QTest::newRow("WGS84 RTL") << DisplayType::WGS84 << Qt::RightToLeft << wgs84Mirrored;
         // Written positions keep their order: latitude, then longitude, each
-        // from degrees to the hemisphere; UTM zone to northing.
-        QTest::newRow("DMS RTL") << DisplayType::DMS << Qt::RightToLeft << QStringList{"leLatDeg", "leLatMin", "leLatSec", "cbxLatHemi", "leLonDeg", "leLonMin", "leLonSec", "cbxLonHemi", "tbReset"};
-        QTest::newRow("DDM LTR") << DisplayType::DDM << Qt::LeftToRight << QStringList{"leLatDeg", "leLatMin", "cbxLatHemi", "leLonDeg", "leLonMin", "cbxLonHemi", "tbReset"};
-        QTest::newRow("UTM RTL") << DisplayType::UTM << Qt::RightToLeft << QStringList{"leZone", "cbxHemi", "leEast", "leNorth", "tbReset"};
-        // clang-format on
+        // from degrees to the hemisphere; UTM zone to northing; a grid
+        // reference from the square on. The WGS84 row follows the direction.
+        const auto row = [](DisplayType type) -> QStringList {
+            switch (type) {
+            case DisplayType::MGRS5:
+            case DisplayType::MGRS7:
+                return {"cbxZone", "leEast", "leNorth", "tbReset"};
+            case DisplayType::WGS84:
+                return {"lblLat", "leLat", "lblLon", "leLon", "tbReset"};
+            case DisplayType::DMS:
+                return {"leLatDeg", "leLatMin", "leLatSec", "cbxLatHemi", "leLonDeg", "leLonMin", "leLonSec", "cbxLonHemi", "tbReset"};
+            case DisplayType::DDM:
+                return {"leLatDeg", "leLatMin", "cbxLatHemi", "leLonDeg", "leLonMin", "cbxLonHemi", "tbReset"};
+            case DisplayType::UTM:
+                return {"leZone", "cbxHemi", "leEast", "leNorth", "tbReset"};
+            default:
+                return {"(a notation this test does not know yet)"};
+            }
+        };
+        for (const ZalTest::DisplayTypeKey& t : ZalTest::displayTypes()) {
+            for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+                QStringList expected = row(t.type);
+                if (t.type == DisplayType::WGS84 && direction == Qt::RightToLeft)
+                    std::reverse(expected.begin(), expected.end());
+                QTest::addRow("%s %s", t.key.constData(), direction == Qt::RightToLeft ? "RTL" : "LTR")
+                    << t.type << direction << expected;
+            }
+        }
     }
 
     // A grid reference reads left to right in every layout direction; the

@@ -9,6 +9,7 @@
 #include "zal_coord_item_delegate.h"
 #include "zal_coord_trans.h"
 #include "zal_coord_widget.h"
+#include "zal_display_types.h"
 #include "zal_test_support.h"
 
 #include <QAccessible>
@@ -144,8 +145,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<DisplayType>("type");
         QTest::addColumn<QPointF>("pos");
-        QTest::newRow("MGRS5 Cape Town") << DisplayType::MGRS5 << kCapeTown;
-        QTest::newRow("WGS84 Lima") << DisplayType::WGS84 << kLima;
+        for (const ZalTest::DisplayTypeKey& t : ZalTest::displayTypes()) {
+            QTest::addRow("%s Cape Town", t.key.constData()) << t.type << kCapeTown;
+            QTest::addRow("%s Lima", t.key.constData()) << t.type << kLima;
+        }
     }
     void positionDescription()
     {
