@@ -255,7 +255,7 @@ private Q_SLOTS:
         QTest::newRow("UTM") << DisplayType::UTM << QStringLiteral("32 N 477269 5551009") << QStringLiteral("32n 477269 5551009");
         QTest::newRow("UTM south") << DisplayType::UTM << QStringLiteral("33 S 500000 4000000") << QStringLiteral("33s 500000 4000000");
         QTest::newRow("UTM hemisphere letter after zone") << DisplayType::UTM << QStringLiteral("5S 500000 4000000") << QStringLiteral("05s 500000 4000000");
-        QTest::newRow("UTM hemisphere letter after easting") << DisplayType::UTM << QStringLiteral("33 50000S 4000000") << QStringLiteral("33s 50000 4000000");
+        QTest::newRow("UTM hemisphere letter after easting") << DisplayType::UTM << QStringLiteral("33 500000S 4000000") << QStringLiteral("33s 500000 4000000");
         QTest::newRow("UPS") << DisplayType::UTM << QStringLiteral("UPS N 2033522 1780475") << QStringLiteral("n 2033522 1780475");
         // Over the parts of a shown position: a part the focus moves into is
         // selected, so that typing replaces it and a separator there is ignored.
@@ -339,6 +339,44 @@ private Q_SLOTS:
         QCOMPARE(le->text(), text);
         QVERIFY2(le->accessibleDescription().startsWith(QLatin1String("Input refused")),
                  qPrintable(le->accessibleDescription()));
+    }
+
+    // A UTM reference is taken within the limits it is written in, as the
+    // text reader takes it: a short easting is no place beyond the zone.
+    void utmFieldsTakeWhatTextTakes_data()
+    {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("east");
+        QTest::addColumn<QString>("north");
+        QTest::addColumn<bool>("position");
+        QTest::newRow("short easting") << "30" << "597" << "432" << false;
+        QTest::newRow("easting of another zone") << "30" << "50000" << "5550000" << false;
+        QTest::newRow("northing beyond the pole") << "32" << "477269" << "9900000" << false;
+        QTest::newRow("a position") << "32" << "477269" << "5551009" << true;
+    }
+    void utmFieldsTakeWhatTextTakes()
+    {
+        QFETCH(QString, zone);
+        QFETCH(QString, east);
+        QFETCH(QString, north);
+        QFETCH(bool, position);
+        const QPointF read = ZalCoordTrans::geographicFromText(zone + QLatin1String(" north ") + east + QLatin1Char(' ') + north);
+        QCOMPARE(!read.isNull(), position);
+        Widget w(DisplayType::UTM, nullptr);
+        w.clear();
+        QVERIFY(showActive(w));
+        QSignalSpy changed(&w, &Widget::coordinateChanged);
+        QSignalSpy invalid(&w, &Widget::invalidCoordinate);
+        ZalTest::enter(w.findChild<QLineEdit*>(QStringLiteral("leZone")), zone, false);
+        ZalTest::enter(w.findChild<QLineEdit*>(QStringLiteral("leEast")), east, false);
+        ZalTest::enter(w.findChild<QLineEdit*>(QStringLiteral("leNorth")), north);
+        QCOMPARE(w.coordinate().isNull(), !position);
+        QCOMPARE(changed.isEmpty(), !position);
+        if (!position)
+            QVERIFY(!invalid.isEmpty());
+        if (position) {
+            QVERIFY(std::fabs(w.coordinate().x() - read.x()) < 1e-9 && std::fabs(w.coordinate().y() - read.y()) < 1e-9);
+        }
     }
 
     void neighbouringZoneStaysAsTyped()

@@ -21,11 +21,13 @@
 
 #include "zal_coord_trans.h"
 #include "zal_coord_widget.h"
+#include "zal_display_types.h"
 #include "zal_test_support.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QLoggingCategory>
@@ -192,10 +194,20 @@ public:
         , m_leLat(w.findChild<QLineEdit*>(QStringLiteral("leLat")))
         , m_leLon(w.findChild<QLineEdit*>(QStringLiteral("leLon")))
     {
+        // The other notations: their fields and unit signs in the row's order.
+        m_bOther = dt != DisplayType::WGS84 && !m_cbxZone;
+        for (QWidget* c : ZalTest::formControls(w)) {
+            if (m_bOther && (qobject_cast<QLineEdit*>(c) || qobject_cast<QComboBox*>(c)))
+                m_otherFields << c;
+            if (m_bOther && (qobject_cast<QLineEdit*>(c) || qobject_cast<QComboBox*>(c) || qobject_cast<QLabel*>(c)))
+                m_otherRow << c;
+        }
     }
 
     bool hasForm() const
     {
+        if (m_bOther)
+            return !m_otherFields.isEmpty();
         return m_dt == DisplayType::WGS84 ? m_leLat && m_leLon : m_cbxZone && m_leEast && m_leNorth;
     }
 
@@ -231,7 +243,9 @@ public:
     {
         if (!failure.isEmpty())
             return;
-        const QString problem = m_dt == DisplayType::WGS84 ? checkWgs84(reported) : checkMgrs(reported);
+        const QString problem = m_bOther ? checkOther(reported)
+            : m_dt == DisplayType::WGS84 ? checkWgs84(reported)
+                                         : checkMgrs(reported);
         if (!problem.isEmpty())
             failure = QStringLiteral("%1: %2 (%3)").arg(what, problem, fieldTexts());
     }
@@ -239,8 +253,9 @@ public:
     // Draws and types the keys; stops at the first broken check.
     void type(QRandomGenerator& rng, const Keyboard& kb)
     {
-        const QList<QWidget*> fields = m_dt == DisplayType::WGS84 ? QList<QWidget*> {m_leLat, m_leLon}
-                                                                  : QList<QWidget*> {m_cbxZone, m_leEast, m_leNorth};
+        const QList<QWidget*> fields = m_bOther                   ? m_otherFields
+            : m_dt == DisplayType::WGS84 ? QList<QWidget*> {m_leLat, m_leLon}
+                                         : QList<QWidget*> {m_cbxZone, m_leEast, m_leNorth};
         if (QWidget* f = QApplication::focusWidget())
             keys.focus(m_cbxZone && m_cbxZone->isAncestorOf(f) ? m_cbxZone->objectName() : f->objectName());
         for (int step = 0; step < kStepsPerRun && failure.isEmpty(); ++step) {
@@ -337,6 +352,24 @@ private:
                 for (int i = 0; i < decimals; ++i)
                     typed << kb.digit(rng);
             }
+        } else if (m_bOther && lineEditOf(target)) {
+            // A part of a written position or a reference: whole or decimal
+            // numbers, now and then a sign or a zone's word.
+            const quint32 kind = rng.bounded(10);
+            if (kind == 0)
+                typed << QStringLiteral("-");
+            if (kind == 1) {
+                typed << QStringLiteral("U") << QStringLiteral("P") << QStringLiteral("S");
+            } else {
+                const int n = 1 + int(rng.bounded(7));
+                for (int i = 0; i < n; ++i)
+                    typed << kb.digit(rng);
+                if (rng.bounded(4) == 0) {
+                    typed << QStringLiteral(".");
+                    for (int i = 1 + int(rng.bounded(4)); i > 0; --i)
+                        typed << kb.digit(rng);
+                }
+            }
         } else if (lineEditOf(target) || target == m_cbxZone) {
             static const char kBands[] = "CDEFGHJKLMNPQRSTUVWX";
             QString name;
@@ -365,8 +398,39 @@ private:
             press(kTab);
     }
 
+    // The row of another notation as one written text: the fields' texts
+    // (a box's current item) and the unit signs, in the row's order.
+    QString otherText() const
+    {
+        QString text;
+        for (QWidget* c : m_otherRow) {
+            QString part;
+            if (auto* le = qobject_cast<QLineEdit*>(c))
+                part = le->text();
+            else if (auto* box = qobject_cast<QComboBox*>(c))
+                part = box->currentText();
+            else if (auto* label = qobject_cast<QLabel*>(c); label && label->text().size() == 1)
+                part = label->text(); // a unit sign follows its number
+            // The hemisphere right after a zone number is spelt out: a lone
+            // S could be a latitude band.
+            bool bZone = false;
+            text.toInt(&bZone);
+            if (qobject_cast<QComboBox*>(c) && bZone && (part == QLatin1String("N") || part == QLatin1String("S")))
+                part = part == QLatin1String("N") ? QStringLiteral(" north") : QStringLiteral(" south");
+            // A sign or a hemisphere letter goes with the number before it.
+            const bool bAttached = (part.size() == 1 && !part.at(0).isLetterOrNumber()) || qobject_cast<QComboBox*>(c);
+            if (bAttached)
+                text += part;
+            else if (!part.isEmpty())
+                text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + part;
+        }
+        return text;
+    }
+
     QString fieldTexts() const
     {
+        if (m_bOther)
+            return quoted(otherText());
         if (m_dt == DisplayType::WGS84)
             return QStringLiteral("lat %1, lon %2").arg(quoted(m_leLat->text()), quoted(m_leLon->text()));
         return QStringLiteral("square %1, east %2, north %3")
@@ -430,8 +494,29 @@ private:
         return {};
     }
 
+    QString checkOther(const QPointF& reported) const
+    {
+        // A reported position is the one the row shows, read as the text it
+        // spells; fields that report none may spell a text that reads
+        // otherwise (a part the form refuses), which is not checked.
+        if (reported.isNull())
+            return {};
+        if (const QString range = rangeProblem(reported); !range.isEmpty())
+            return range;
+        QString why;
+        const QPointF shown = ZalCoordTrans::geographicFromText(otherText(), &why);
+        if (shown.isNull())
+            return QStringLiteral("the row reads as no position: %1").arg(why);
+        if (std::fabs(reported.x() - shown.x()) > 1e-9 || std::fabs(reported.y() - shown.y()) > 1e-9)
+            return QStringLiteral("the fields show %1").arg(describe(shown));
+        return {};
+    }
+
     Widget& m_w;
     DisplayType m_dt;
+    bool m_bOther = false;
+    QList<QWidget*> m_otherFields;
+    QList<QWidget*> m_otherRow;
     int m_precision;
     quint32 m_seed;
     QString m_config;
@@ -492,14 +577,18 @@ private Q_SLOTS:
             seeds << extra;
 
         const QList<QLocale>& locales = ZalTest::locales();
-        const struct
+        // Every display type; those with a grid-square list also with it editable.
+        struct Notation
         {
             DisplayType type;
             bool squareEditable;
-        } notations[] = {
-            {DisplayType::MGRS5, false}, {DisplayType::MGRS5, true},  {DisplayType::MGRS7, false},
-            {DisplayType::MGRS7, true},  {DisplayType::WGS84, false},
         };
+        QList<Notation> notations;
+        for (const ZalTest::DisplayTypeKey& t : ZalTest::displayTypes()) {
+            notations.append({t.type, false});
+            if (Widget(t.type, nullptr).findChild<QComboBox*>(QStringLiteral("cbxZone")))
+                notations.append({t.type, true});
+        }
         for (const quint32 seed : seeds) {
             for (const auto& n : notations) {
                 for (const QLocale& locale : locales) {

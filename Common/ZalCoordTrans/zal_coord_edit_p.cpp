@@ -9,6 +9,8 @@
 #include <QPalette>
 #include <QPointer>
 
+#include <GeographicLib/UTMUPS.hpp>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -1060,7 +1062,16 @@ QPointF geographicFromUtmTexts(const UtmTexts& t)
     const int zone = zoneNumber(t.zone);
     if (zone < 0 || !isPlainNumber(t.easting) || !isPlainNumber(t.northing))
         return {};
-    return ZalCoordTrans::geographicFromUtmups(zone, t.bNorth, t.easting.toDouble(), t.northing.toDouble());
+    // Within the limits a UTM or UPS reference is written in (GeographicLib's
+    // MGRS limits, as the text reader takes them): a short easting is no
+    // place beyond the zone's edge, and the fields name no position then.
+    try {
+        double lat = 0, lon = 0;
+        GeographicLib::UTMUPS::Reverse(zone, t.bNorth, t.easting.toDouble(), t.northing.toDouble(), lat, lon, true);
+        return QPointF(lon * ZalCoordTrans::deg2rad(), lat * ZalCoordTrans::deg2rad());
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 // --- PartValidator -------------------------------------------------------------
