@@ -13,7 +13,8 @@
 // is finite and in range, equals coordinate() when it is made and is what the
 // field texts say by the reading rules (degrees + minutes / 60 + seconds /
 // 3600 with the hemisphere's sign, every part given and in range; UTM parts
-// through UTMUPS::Reverse in the zone typed, UPS as zone 0); Return or
+// through UTMUPS::Reverse in the zone typed, within the limits of a written
+// reference (MGRS limits), UPS as zone 0); Return or
 // Tab reports at most once, other keys never; once the window hides, at most
 // one report finishes what was typed, and showing and hiding again reports
 // nothing more.
@@ -87,7 +88,7 @@ QPointF expectedDegrees(const Widget& w)
             return QPointF(nan, nan);
         try {
             double lat = 0, lon = 0;
-            GeographicLib::UTMUPS::Reverse(zone, !second(w, "cbxHemi"), x, y, lat, lon);
+            GeographicLib::UTMUPS::Reverse(zone, !second(w, "cbxHemi"), x, y, lat, lon, true);
             return QPointF(lon, lat);
         } catch (const std::exception&) {
             return QPointF(nan, nan);

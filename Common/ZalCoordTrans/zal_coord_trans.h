@@ -8,9 +8,8 @@
 // text, the null point or an invalid record.
 //
 // The conversions use GeographicLib on the WGS84 ellipsoid. MGRS references
-// cover the UTM domain only (80°S up to, not including, 84°N); the polar UPS
-// regions have no reference in this library, except that geographicFromText
-// reads polar references.
+// cover the whole globe: the UTM domain (80°S up to, not including, 84°N)
+// and, beyond it, the polar UPS regions.
 
 #pragma once
 
@@ -33,9 +32,8 @@
 /// for "no position". No function of this library throws; failures give an
 /// empty text, the null point or an invalid record.
 ///
-/// MGRS references cover the UTM domain only (80°S up to, not including,
-/// 84°N); the polar UPS regions have no reference in this library, except
-/// that geographicFromText() reads polar references.
+/// MGRS references cover the whole globe: the UTM domain (80°S up to, not
+/// including, 84°N) and, beyond it, the polar UPS regions.
 namespace ZalCoordTrans {
 
 /// \brief π.
@@ -124,7 +122,7 @@ ZALCOORDTRANS_EXPORT QString mgrsFromGeographic(double lon, double lat, int prec
 /// Position (radians, x = longitude) of an MGRS reference: the centre of the
 /// square that it names. Accepts the compact form and the square name with its
 /// one blank directly followed by the digits ("32U MV1234567890"), in upper or
-/// lower case. The null point for text that is no UTM-domain MGRS reference:
+/// lower case. The null point for text that is no MGRS reference:
 /// empty text, an odd number of digits, letters not valid in that zone and
 /// band, other characters. Polar (UPS) references ("ZAC7714662481", "Z AC
 /// 77146 62481") name their cell as UTM ones do. Zone and band alone ("32U")
