@@ -1,11 +1,17 @@
 # SPDX-License-Identifier: MIT
-# zal_readme_snippets(README OUT_VAR): writes each C++ block of README that
-# follows the line "<!-- The test tst_readme compiles and runs this block. -->"
-# into readme_snippet_<n>.cpp in the current binary directory, exactly as it
-# stands, and sets OUT_VAR to the list of files. README changes re-run CMake.
-function(zal_readme_snippets readme out_var)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${readme}")
-  file(READ "${readme}" text)
+# zal_readme_snippets(OUT_VAR FILE...): writes each C++ block of the files
+# (the README and the documentation pages) that follows the line
+# "<!-- The test tst_readme compiles and runs this block. -->" into
+# readme_snippet_<n>.cpp in the current binary directory, exactly as it
+# stands, and sets OUT_VAR to the list of files. Changes re-run CMake.
+function(zal_readme_snippets out_var)
+  set(text "")
+  foreach(readme IN LISTS ARGN)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${readme}")
+    file(READ "${readme}" part)
+    string(APPEND text "${part}\n")
+  endforeach()
+  set(readme "${ARGN}")
   set(marker "<!-- The test tst_readme compiles and runs this block. -->\n```cpp\n")
   string(LENGTH "${marker}" marker_length)
   set(files "")
