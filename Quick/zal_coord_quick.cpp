@@ -20,7 +20,7 @@
 
 namespace ZalCoordQuick {
 
-using namespace ZalCoordWidget;
+using namespace ZalCoordEdit;
 
 
 // --- FieldModel ------------------------------------------------------------------
@@ -260,17 +260,17 @@ QColor CoordinateEditor::markColor() const
 
 QString CoordinateEditor::positionName() const
 {
-    return ZalCoordWidget::positionName();
+    return ZalCoordEdit::positionName();
 }
 
 QString CoordinateEditor::positionDescription() const
 {
-    return ZalCoordWidget::positionDescription(read(), QString(), direction());
+    return ZalCoordEdit::positionDescription(read(), QString(), direction());
 }
 
 QString CoordinateEditor::positionText() const
 {
-    return ZalCoordWidget::positionText(read(), QString(), direction());
+    return ZalCoordEdit::positionText(read(), QString(), direction());
 }
 
 void CoordinateEditor::setRightToLeft(bool bRightToLeft)
@@ -827,7 +827,7 @@ QString CoordinateEditor::pasteText(int i, const QString& text, int start, int l
     if (i < 0 || i >= m_fields.size())
         return {};
     if (m_bReadOnly) {
-        m_session.setRefusal(i, QCoreApplication::translate("ZalCoordWidget::PositionText",
+        m_session.setRefusal(i, QCoreApplication::translate("ZalCoordEdit::PositionText",
                                                             "The position is read-only: it cannot be changed here."));
         m_model->changed(i);
         return {};
@@ -911,7 +911,7 @@ void CoordinateEditor::copyPosition() const
 QVariantList CoordinateEditor::copyEntries() const
 {
     QVariantList entries;
-    for (const CopyEntry& entry : ZalCoordWidget::copyEntries(read(), m_form->notation, m_form->precision))
+    for (const CopyEntry& entry : ZalCoordEdit::copyEntries(read(), m_form->notation, m_form->precision))
         entries.append(QVariantMap {{QStringLiteral("name"), entry.name},
                                     {QStringLiteral("label"), entry.label},
                                     {QStringLiteral("enabled"), !entry.text.isEmpty()}});
@@ -920,7 +920,7 @@ QVariantList CoordinateEditor::copyEntries() const
 
 void CoordinateEditor::copyAs(int entry) const
 {
-    const QList<CopyEntry> entries = ZalCoordWidget::copyEntries(read(), m_form->notation, m_form->precision);
+    const QList<CopyEntry> entries = ZalCoordEdit::copyEntries(read(), m_form->notation, m_form->precision);
     if (entry >= 0 && entry < entries.size() && !entries.at(entry).text.isEmpty())
         QGuiApplication::clipboard()->setText(entries.at(entry).text);
 }

@@ -40,7 +40,7 @@ struct QuickField
 {
     enum Kind { Text, Choice, Square };
     Kind kind = Text;
-    ZalCoordWidget::FieldDescription desc;
+    ZalCoordEdit::FieldDescription desc;
     QString name;        // accessible name
     QString description; // accessible description of an unmarked field
     QString label;       // shown before the field ("Lat:")
@@ -246,10 +246,10 @@ Q_SIGNALS:
 
 private:
     void buildForm();
-    QuickField makeField(int i, const ZalCoordWidget::FieldDescription& desc);
+    QuickField makeField(int i, const ZalCoordEdit::FieldDescription& desc);
     // The fields' values, the position they describe, and the fields
     // showing a position, as the notation's definition reads and writes them.
-    ZalCoordWidget::FieldValues values() const;
+    ZalCoordEdit::FieldValues values() const;
     QPointF read() const;
     void write(const QPointF& pos);
     // The user finished field i with acceptable text: the notation may
@@ -268,7 +268,7 @@ private:
     void show(const QPointF& pos);
     // Finishes the changed field i whose entry is (not) acceptable.
     void finishChanged(int i, bool bAcceptable);
-    QList<ZalCoordWidget::FieldDescription> descriptions() const;
+    QList<ZalCoordEdit::FieldDescription> descriptions() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The user's key changed the text of an attached text field: edit(i,
     // text); from a full part of a written position typing goes on in the next.
@@ -294,9 +294,9 @@ private:
     void onNextAction(QObject* target, QEvent* event);
 
     std::unique_ptr<FieldModel> m_model;
-    const ZalCoordWidget::NotationDefinition* m_form = nullptr; // never null once built
+    const ZalCoordEdit::NotationDefinition* m_form = nullptr; // never null once built
     QList<QuickField> m_fields;
-    ZalCoordWidget::EditSession m_session;
+    ZalCoordEdit::EditSession m_session;
     QList<QObject*> m_validators;
     QPointer<QObject> m_watch;
     QPointer<QQuickItem> m_item;

@@ -143,10 +143,10 @@ public:
         m_floor.component = makeComponent(kFloorQml);
         // The squares the item lists for the position: the defaults, and the
         // position's square when it is none of them.
-        QStringList squares = ZalCoordWidget::defaultSquareNames();
+        QStringList squares = ZalCoordEdit::defaultSquareNames();
         const QString square = m_helper.mgrsParts(kLat, kLon).value(0);
         if (!squares.contains(square))
-            squares = ZalCoordWidget::squareListWith(square, false);
+            squares = ZalCoordEdit::squareListWith(square, false);
         m_floor.properties.insert(QStringLiteral("squares"), squares);
     }
 

@@ -577,13 +577,13 @@ public:
         QStringList expected = floorNames(worldSquares());
         expected.sort();
         expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
-        return ZalCoordWidget::sortedSquareNames(worldSquares()) == expected
+        return ZalCoordEdit::sortedSquareNames(worldSquares()) == expected
             ? std::string()
             : "sortedSquareNames differs from the names of the records one by one";
     }
     void step() override
     {
-        QStringList names = ZalCoordWidget::sortedSquareNames(worldSquares());
+        QStringList names = ZalCoordEdit::sortedSquareNames(worldSquares());
         benchmark::DoNotOptimize(names);
     }
 };

@@ -128,21 +128,21 @@ QStringList namedOneByOne(const QList<UtmCoordinate>& records)
 // The names of list, which holds records in some number, against expected.
 void check(const QList<UtmCoordinate>& list, const QList<UtmCoordinate>& records, const QStringList& expected)
 {
-    const QStringList names = ZalCoordWidget::sortedSquareNames(list);
+    const QStringList names = ZalCoordEdit::sortedSquareNames(list);
     FUZZ_CHECK(names == expected,
                QStringLiteral("got %1, expected %2 from %3 records:")
                        .arg(names.join(QLatin1Char(',')), expected.join(QLatin1Char(',')))
                        .arg(list.size())
                    + describe(records));
 
-    ZalCoordWidget::SortedSquareModel model;
+    ZalCoordEdit::SortedSquareModel model;
     model.setSortedStringList(names);
     for (int i = 0; i < names.size(); ++i) {
-        FUZZ_CHECK(ZalCoordWidget::indexOfSquare(names, names.at(i)) == i, names.at(i));
+        FUZZ_CHECK(ZalCoordEdit::indexOfSquare(names, names.at(i)) == i, names.at(i));
         // A name one letter further is either the next one in the list or absent.
         QString next = names.at(i);
         next[5] = QChar(next.at(5).unicode() + 1);
-        const int at = ZalCoordWidget::indexOfSquare(names, next);
+        const int at = ZalCoordEdit::indexOfSquare(names, next);
         FUZZ_CHECK(at == -1 || (at == i + 1 && names.at(at) == next), next);
         for (const int from : {0, i, int(names.size()) - 1}) {
             const QModelIndexList found =
@@ -150,7 +150,7 @@ void check(const QList<UtmCoordinate>& list, const QList<UtmCoordinate>& records
             FUZZ_CHECK(found.size() == 1 && found.first().row() == i, names.at(i));
         }
     }
-    FUZZ_CHECK(ZalCoordWidget::indexOfSquare(names, QStringLiteral("00A AA")) == -1, names.join(QLatin1Char(',')));
+    FUZZ_CHECK(ZalCoordEdit::indexOfSquare(names, QStringLiteral("00A AA")) == -1, names.join(QLatin1Char(',')));
 }
 
 // The records as given, and twice among default (invalid) records in a list

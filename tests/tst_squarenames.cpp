@@ -19,9 +19,9 @@
 #include <random>
 
 using ZalCoordTrans::UtmCoordinate;
-using ZalCoordWidget::indexOfSquare;
-using ZalCoordWidget::SortedSquareModel;
-using ZalCoordWidget::sortedSquareNames;
+using ZalCoordEdit::indexOfSquare;
+using ZalCoordEdit::SortedSquareModel;
+using ZalCoordEdit::sortedSquareNames;
 
 namespace {
 

@@ -32,6 +32,8 @@
 
 namespace ZalCoordWidget {
 
+using ZalCoordEdit::markColour;
+
 namespace {
 
 // QLineEdit's own margins around the text (qlineedit_p.h): 2 px on each side,

@@ -34,6 +34,9 @@ class QWidget;
 
 namespace ZalCoordWidget {
 
+// The edit core's names are the editors' own.
+using namespace ZalCoordEdit;
+
 
 // Abstract editor: sets a form up on the coordinate widget, turns its content
 // into a position and back, and reports each finished edit.

@@ -13,7 +13,7 @@
 #include <QStringListModel>
 #include <QStringView>
 
-namespace ZalCoordWidget {
+namespace ZalCoordEdit {
 
 // The distinct square names ("32U MV") of records, sorted as
 // QStringList::sort() sorts them: the same list as naming every record with
@@ -71,4 +71,4 @@ private:
     mutable Order m_order = Order::Unknown;
 };
 
-} // namespace ZalCoordWidget
+} // namespace ZalCoordEdit

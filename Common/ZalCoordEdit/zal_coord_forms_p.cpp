@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace ZalCoordWidget {
+namespace ZalCoordEdit {
 
 // The library's form files, as they are built in (generated from the .ui files).
 extern const char* const kFormFileSources[];
@@ -295,7 +295,7 @@ const FormFile* formFile(QStringView className)
 
 const FormFile& NotationDefinition::file() const
 {
-    const FormFile* f = ZalCoordWidget::formFile(formFile);
+    const FormFile* f = ZalCoordEdit::formFile(formFile);
     Q_ASSERT(f);
     return *f;
 }
@@ -379,4 +379,4 @@ const NotationDefinition* notationDefinition(int displayType)
     return nullptr;
 }
 
-} // namespace ZalCoordWidget
+} // namespace ZalCoordEdit

@@ -31,7 +31,7 @@ class QColor;
 class QFontMetrics;
 class QPalette;
 
-namespace ZalCoordWidget {
+namespace ZalCoordEdit {
 
 // What a field holds.
 enum class FieldRole {
@@ -500,11 +500,17 @@ public:
     QValidator::State validate(QString& input, int& pos) const override;
 };
 
+} // namespace ZalCoordEdit
+
+namespace ZalCoordWidget {
+
 // QDoubleValidator in the default locale of the moment of validation that
 // also refuses acceptable text holding the locale's group separator: users
 // type degrees without digit grouping. For the same reason a full stop or
 // comma right before the cursor, the one just typed (keypad included), can
 // only mean the decimal point: validate makes it the locale's before checking.
+// The WGS84 fields' validator keeps the widget's namespace and meta-object
+// name ("ZalCoordWidget::DoubleValidator").
 class DoubleValidator : public QDoubleValidator
 {
     Q_OBJECT
@@ -516,3 +522,7 @@ public:
 };
 
 } // namespace ZalCoordWidget
+
+namespace ZalCoordEdit {
+using ZalCoordWidget::DoubleValidator;
+} // namespace ZalCoordEdit

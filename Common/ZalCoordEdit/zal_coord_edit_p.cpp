@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-namespace ZalCoordWidget {
+namespace ZalCoordEdit {
 
 namespace {
 
@@ -937,6 +937,12 @@ QValidator::State DigitValidator::validate(QString& input, int& pos) const
     return QIntValidator::validate(input, pos);
 }
 
+} // namespace ZalCoordEdit
+
+namespace ZalCoordWidget {
+
+using namespace ZalCoordEdit;
+
 DoubleValidator::DoubleValidator(double bottom, double top, int decimals, QObject* parent)
     : QDoubleValidator(bottom, top, decimals, parent)
 {
@@ -964,6 +970,10 @@ QValidator::State DoubleValidator::validate(QString& input, int& pos) const
         return QValidator::Acceptable;
     return input.contains(group.at(0), Qt::CaseSensitive) ? QValidator::Invalid : QValidator::Acceptable;
 }
+
+} // namespace ZalCoordWidget
+
+namespace ZalCoordEdit {
 
 // --- degrees, minutes, seconds -----------------------------------------------
 
@@ -1233,4 +1243,4 @@ int partAfterKey(const QList<FieldDescription>& fields, int i, const QString& be
     return i + 1;
 }
 
-} // namespace ZalCoordWidget
+} // namespace ZalCoordEdit

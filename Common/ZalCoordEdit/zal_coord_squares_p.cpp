@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace ZalCoordWidget {
+namespace ZalCoordEdit {
 
 namespace {
 
@@ -319,4 +319,4 @@ QStringList squareListWith(const QString& name, bool bSurrounding)
     return names;
 }
 
-} // namespace ZalCoordWidget
+} // namespace ZalCoordEdit

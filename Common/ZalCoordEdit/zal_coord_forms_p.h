@@ -24,7 +24,7 @@
 
 #include <functional>
 
-namespace ZalCoordWidget {
+namespace ZalCoordEdit {
 
 // --- the form files ----------------------------------------------------------
 
@@ -152,4 +152,4 @@ const NotationDefinition* notationDefinition(int displayType);
 // are registered, the others kept once made).
 const NotationDefinition& mgrsDefinition(int precision);
 
-} // namespace ZalCoordWidget
+} // namespace ZalCoordEdit
