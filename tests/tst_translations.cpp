@@ -171,6 +171,7 @@ private Q_SLOTS:
         lupdate.start(QStringLiteral(ZAL_LUPDATE),
                       {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
                        QStringLiteral(ZAL_LIBRARY_SOURCE_DIR), QStringLiteral(ZAL_CORE_SOURCE_DIR),
+                       QStringLiteral(ZAL_QUICK_SOURCE_DIR),
                        QStringLiteral("-ts"), fresh});
         QVERIFY(lupdate.waitForFinished(60000));
         QCOMPARE(lupdate.exitCode(), 0);

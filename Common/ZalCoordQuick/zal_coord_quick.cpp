@@ -827,7 +827,7 @@ QString CoordinateEditor::pasteText(int i, const QString& text, int start, int l
     if (i < 0 || i >= m_fields.size())
         return {};
     if (m_bReadOnly) {
-        m_session.setRefusal(i, QCoreApplication::translate("ZalCoordEdit::PositionText",
+        m_session.setRefusal(i, QCoreApplication::translate("ZalCoordWidget::PositionText",
                                                             "The position is read-only: it cannot be changed here."));
         m_model->changed(i);
         return {};
