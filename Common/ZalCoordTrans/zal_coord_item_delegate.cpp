@@ -75,26 +75,15 @@ QString ZalCoordItemDelegate::displayText(const QVariant& value, const QLocale& 
     // Non-finite or out-of-range values are no position either.
     if (pos.isNull() || !isShowable(pos))
         return {};
-    if (m_displayType == ZalCoordWidget::DisplayType::MGRS5 || m_displayType == ZalCoordWidget::DisplayType::MGRS7) {
-        const int prec = m_displayType == ZalCoordWidget::DisplayType::MGRS7 ? 7 : 5;
-        const QString mgrs = ZalCoordTrans::mgrsFromGeographic(pos.x(), pos.y(), prec, true);
-        if (!mgrs.isEmpty())
-            return leftToRightIsolated(mgrs);
-    }
-    // The notations of the other forms, as their fields show them, in their
-    // own order in right-to-left views too.
-    const auto written = [&pos](ZalCoordTrans::TextNotation notation, int precision) {
-        return leftToRightIsolated(ZalCoordTrans::textFromGeographic(pos.x(), pos.y(), notation, precision));
-    };
-    switch (m_displayType) {
-    case ZalCoordWidget::DisplayType::UTM:
-        return written(ZalCoordTrans::TextNotation::UTM, 0);
-    case ZalCoordWidget::DisplayType::DMS:
-        return written(ZalCoordTrans::TextNotation::DegreesMinutesSeconds, 2);
-    case ZalCoordWidget::DisplayType::DDM:
-        return written(ZalCoordTrans::TextNotation::DegreesDecimalMinutes, 4);
-    default:
-        break;
+    // A reference or a written position in the notation's own text, as its
+    // form copies it (an MGRS reference with blanks), in its own order in
+    // right-to-left views too.
+    const NotationDefinition* notation = notationDefinition(int(m_displayType));
+    if (notation && notation->bCopies && notation->notation != ZalCoordTrans::TextNotation::DecimalDegrees) {
+        const QString text =
+            ZalCoordTrans::textFromGeographic(pos.x(), pos.y(), notation->notation, notation->precision);
+        if (!text.isEmpty())
+            return leftToRightIsolated(text);
     }
     // Latitude first, as the WGS84 fields show them; 6 decimals are 0.1 m.
     // The text keeps its order in right-to-left views, latitude on the left;
