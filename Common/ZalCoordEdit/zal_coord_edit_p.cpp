@@ -255,13 +255,13 @@ QList<FieldDescription> makeWgs84FieldDescriptions()
 {
     const auto degreesValidator = [](double range) {
         return [range](QObject* parent) {
-            auto* v = new DoubleValidator(-range, range, 9, parent);
+            auto* v = new DoubleValidator(-range, range, kWgs84Decimals, parent);
             v->setNotation(QDoubleValidator::StandardNotation);
             return v;
         };
     };
     // The longest number the fields hold, written as the locale writes it.
-    const auto longest = [](const QFontMetrics&) { return QLocale().toString(-180.0, 'f', 9); };
+    const auto longest = [](const QFontMetrics&) { return QLocale().toString(-180.0, 'f', kWgs84Decimals); };
     // Sign, three integer digits, the decimal point and nine decimals, with
     // room for a locale's two-character sign and the typed decimal mark.
     constexpr int kDegreeChars = 16;
@@ -877,7 +877,7 @@ QList<CopyEntry> copyEntries(const QPointF& geoCoord, ZalCoordTrans::TextNotatio
 
 QString degreesText(const QLocale& locale, double deg)
 {
-    QString text = locale.toString(deg, 'f', 9);
+    QString text = locale.toString(deg, 'f', kWgs84Decimals);
     const QString minus = locale.negativeSign();
     if (minus.size() > 1 && text.startsWith(minus)) {
         bool ok = false;

@@ -289,8 +289,10 @@ MgrsTexts mgrsTexts(const QPointF& geoCoord, int precision);
 // Range of the WGS84 fields, in degrees.
 constexpr double kMaxLonDeg = 180.0;
 constexpr double kMaxLatDeg = 90.0;
+// Decimals of the WGS84 fields (and of their copy): 9 are about 0.1 mm.
+constexpr int kWgs84Decimals = 9;
 
-// Degrees as the fields show them in locale, 9 decimals.
+// Degrees as the fields show them in locale, kWgs84Decimals decimals.
 QString degreesText(const QLocale& locale, double deg);
 // The position of the latitude and longitude texts read in locale, or the null point.
 QPointF wgs84FromTexts(const QString& latText, const QString& lonText, const QLocale& locale);

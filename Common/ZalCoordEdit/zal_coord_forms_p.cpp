@@ -169,7 +169,7 @@ NotationDefinition wgs84()
                 {QStringLiteral("leLon"), FieldKind::Text, QStringLiteral("lblLon")}};
     n.descriptions = [] { return wgs84FieldDescriptions(); };
     n.notation = ZalCoordTrans::TextNotation::DecimalDegrees;
-    n.precision = 9;
+    n.precision = kWgs84Decimals;
     // Latitude, then longitude with the reset button: side by side, or the
     // longitude under the latitude in a narrow panel.
     n.bRowLeftToRight = false;
