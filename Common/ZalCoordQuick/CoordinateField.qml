@@ -13,12 +13,14 @@ import ZalCoord
 FocusScope {
     id: root
 
-    // The values of ZalCoordWidget::ZalCoordWidget::DisplayType.
+    // The keys and values of ZalCoordWidget::ZalCoordWidget::DisplayType,
+    // MGRS the other name of MGRS5 (a test holds them equal).
     enum DisplayType {
         MGRS5 = 0,
         MGRS7 = 1,
         UTM = 2,
         WGS84 = 3,
+        MGRS = 0,
         DMS = 4,
         DDM = 5
     }

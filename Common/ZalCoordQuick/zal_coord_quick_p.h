@@ -132,9 +132,6 @@ class CoordinateEditor : public QObject
     Q_PROPERTY(QQuickItem* item READ item WRITE setItem NOTIFY itemChanged)
 
 public:
-    // The values of ZalCoordWidget::ZalCoordWidget::DisplayType.
-    enum DisplayType { MGRS5 = 0, MGRS7 = 1, UTM = 2, WGS84 = 3, DMS = 4, DDM = 5 };
-    Q_ENUM(DisplayType)
     enum Kind { Text = QuickField::Text, Choice = QuickField::Choice, Square = QuickField::Square };
     Q_ENUM(Kind)
     // How the item shows a field (the model's role "look"): the item picks
@@ -303,7 +300,7 @@ private:
     QPointer<QQuickWindow> m_window; // the item's, watched for palette changes
     bool m_bRightToLeft = false;
     QList<QPointer<QQuickItem>> m_controls; // by field
-    int m_displayType = MGRS5;
+    int m_displayType = 0; // the first notation, MGRS5
     int m_squareField = -1;
     bool m_bReadOnly = false;
     bool m_bSquaresEditable = false;

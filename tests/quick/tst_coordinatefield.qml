@@ -80,15 +80,19 @@ Item {
         }
 
         function test_displayTypeValues() {
-            // The widget's DisplayType values, by name, on both sides of the module.
+            // The widget's DisplayType values, by name; every notation the
+            // item knows has its key in the enumeration.
             compare(CoordinateField.MGRS5, 0)
+            compare(CoordinateField.MGRS, 0)
             compare(CoordinateField.MGRS7, 1)
             compare(CoordinateField.UTM, 2)
             compare(CoordinateField.WGS84, 3)
             compare(CoordinateField.DMS, 4)
             compare(CoordinateField.DDM, 5)
-            for (const name of ["MGRS5", "MGRS7", "UTM", "WGS84", "DMS", "DDM"])
-                compare(CoordinateEditor[name], CoordinateField[name], name)
+            const names = make({}).displayTypeNames
+            verify(names.length >= 6)
+            for (let i = 0; i < names.length; ++i)
+                compare(CoordinateField[names[i]], i, names[i])
         }
 
         function test_fields_data() {

@@ -15,6 +15,7 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMetaEnum>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -190,20 +191,24 @@ QStringList TestQuickForms::itemTexts() const
 
 void TestQuickForms::displayTypeValues()
 {
-    // The item's display types carry the widget's values, every notation's
-    // by its key; a value outside them is refused with a warning.
+    // The item's display types are the widget's, key for key and value for
+    // value (the alias MGRS too), and each names a notation of the registry;
+    // a value outside them is refused with a warning.
     makeBoth(DisplayType::MGRS5);
+    const QMetaEnum types = QMetaEnum::fromType<DisplayType>();
     QByteArray list;
-    for (const ZalCoordWidget::NotationDefinition& n : ZalCoordWidget::notationDefinitions())
-        list += (list.isEmpty() ? "" : ", ") + QByteArray("CoordinateField.") + n.key;
+    for (int k = 0; k < types.keyCount(); ++k)
+        list += (list.isEmpty() ? "" : ", ") + QByteArray("CoordinateField.") + types.key(k);
     QQmlComponent component(m_engine);
     component.setData("import QtQml\nimport ZalCoord\nQtObject { property var values: [" + list + "] }", QUrl());
     std::unique_ptr<QObject> object(component.create());
     QVERIFY2(object, qPrintable(component.errorString()));
     const QVariantList values = object->property("values").toList();
-    QCOMPARE(values.size(), ZalCoordWidget::notationDefinitions().size());
-    for (int i = 0; i < values.size(); ++i)
-        QCOMPARE(values[i].toInt(), ZalCoordWidget::notationDefinitions().at(i).displayType);
+    QCOMPARE(values.size(), types.keyCount());
+    for (int k = 0; k < types.keyCount(); ++k) {
+        QCOMPARE(values[k].toInt(), types.value(k));
+        QVERIFY2(ZalCoordWidget::notationDefinition(types.value(k)), types.key(k));
+    }
 
     m_item->setProperty("displayType", int(DisplayType::DMS));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("99 is no display type")));
