@@ -40,6 +40,60 @@ namespace ZalCoordTrans {
 
 namespace TextReading {
 
+// Reasons, translated in the context "ZalCoordTrans" when they are handed out.
+const char* const kEmpty = QT_TRANSLATE_NOOP("ZalCoordTrans", "The text is empty.");
+const char* const kUnknown = QT_TRANSLATE_NOOP("ZalCoordTrans", "The text is no position in any notation known here.");
+const char* const kSingle = QT_TRANSLATE_NOOP(
+    "ZalCoordTrans", "A single number or coordinate is no position: latitude and longitude are both needed.");
+const char* const kSplit = QT_TRANSLATE_NOOP("ZalCoordTrans", "It is not clear where the latitude ends and the longitude begins.");
+const char* const kSameAxis = QT_TRANSLATE_NOOP("ZalCoordTrans", "The text gives two latitudes or two longitudes.");
+const char* const kLatRange = QT_TRANSLATE_NOOP("ZalCoordTrans", "The latitude lies beyond 90°.");
+const char* const kLonRange = QT_TRANSLATE_NOOP("ZalCoordTrans", "The longitude lies beyond 180°.");
+const char* const kMinSec = QT_TRANSLATE_NOOP("ZalCoordTrans", "Minutes and seconds must be less than 60.");
+const char* const kSignAndLetter = QT_TRANSLATE_NOOP("ZalCoordTrans", "A number has both a sign and a hemisphere letter.");
+const char* const kComma = QT_TRANSLATE_NOOP("ZalCoordTrans", "The comma could be a decimal comma or separate two numbers.");
+const char* const kMgrsDigits = QT_TRANSLATE_NOOP(
+    "ZalCoordTrans", "The easting and the northing of the MGRS reference have different numbers of digits.");
+const char* const kMgrsSquare = QT_TRANSLATE_NOOP(
+    "ZalCoordTrans", "The MGRS reference names a grid square, not a position: its digits are missing.");
+const char* const kMgrsInvalid = QT_TRANSLATE_NOOP("ZalCoordTrans", "The MGRS reference names no place.");
+const char* const kUtmInvalid = QT_TRANSLATE_NOOP("ZalCoordTrans", "The UTM easting or northing lies outside its zone or latitude band.");
+const char* const kUtmAmbiguous = QT_TRANSLATE_NOOP(
+    "ZalCoordTrans",
+    "S can be the latitude band S or the southern hemisphere, and the northing fits both: the two places lie "
+    "about 10 000 km apart. Write \"north\" or \"south\" instead.");
+const char* const kLink = QT_TRANSLATE_NOOP("ZalCoordTrans", "The link names no position.");
+const char* const kNullPoint = QT_TRANSLATE_NOOP("ZalCoordTrans", "0° latitude, 0° longitude cannot be told apart from no position.");
+const char* const kLetterBetween = QT_TRANSLATE_NOOP(
+    "ZalCoordTrans",
+    "The hemisphere letter stands between two numbers and could belong to either: write it directly before or "
+    "after its number.");
+const char* const kExponent = QT_TRANSLATE_NOOP("ZalCoordTrans", "The E after a number could be east or the exponent of a number such as 5E-5.");
+const char* const kHyphen = QT_TRANSLATE_NOOP(
+    "ZalCoordTrans",
+    "The hyphen between two numbers could be a minus sign or a dash: put a blank or comma between them.");
+const char* const kLetterO = QT_TRANSLATE_NOOP(
+    "ZalCoordTrans",
+    "The letter O can mean east (German \"Ost\") or west (Spanish and Portuguese \"oeste\"): write E or W.");
+const char* const kLabelLetter = QT_TRANSLATE_NOOP(
+    "ZalCoordTrans", "A label says latitude or longitude, and the hemisphere letter of its number says the other.");
+const char* const kPacked = QT_TRANSLATE_NOOP(
+    "ZalCoordTrans",
+    "The number of digits does not tell where the degrees, minutes and seconds of the packed coordinate begin.");
+const char* const kDotted = QT_TRANSLATE_NOOP(
+    "ZalCoordTrans", "Degrees, minutes and seconds separated by full stops need a hemisphere letter.");
+const char* const kUtmBandHemisphere = QT_TRANSLATE_NOOP("ZalCoordTrans", "The latitude band and the hemisphere of the UTM position disagree.");
+const char* const kUtmRunTogether = QT_TRANSLATE_NOOP(
+    "ZalCoordTrans",
+    "The UTM easting and northing are written together, and their digits do not tell where the easting ends: put "
+    "a blank between them.");
+const char* const kPlusCode = QT_TRANSLATE_NOOP("ZalCoordTrans", "The plus code is not valid.");
+const char* const kPlusCodePlace = QT_TRANSLATE_NOOP(
+    "ZalCoordTrans",
+    "A short plus code among other words belongs to the place named with it, which is not known here: use the "
+    "full code.");
+const char* const kTwoPositions = QT_TRANSLATE_NOOP("ZalCoordTrans", "The text holds two or more positions: copy only the one you want.");
+
 // --- the whole text ------------------------------------------------------------
 
 // The readers of whole texts, in the order they are asked: each says by the

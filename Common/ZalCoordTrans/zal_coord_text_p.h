@@ -18,72 +18,44 @@
 
 namespace ZalCoordTrans::TextReading {
 
+// The reasons are defined once (zal_coord_text.cpp): readers compare them by
+// address, which identical literals of several files need not share.
+
 // Longer texts are no position in any notation read here.
 inline constexpr qsizetype kMaxTextLength = 512;
 inline constexpr int kMaxMgrsDigits = 11;
 inline constexpr int kMaxDecimals = 12;
 
 // Reasons, translated in the context "ZalCoordTrans" when they are handed out.
-inline const char* const kEmpty = QT_TRANSLATE_NOOP("ZalCoordTrans", "The text is empty.");
-inline const char* const kUnknown = QT_TRANSLATE_NOOP("ZalCoordTrans", "The text is no position in any notation known here.");
-inline const char* const kSingle = QT_TRANSLATE_NOOP(
-    "ZalCoordTrans", "A single number or coordinate is no position: latitude and longitude are both needed.");
-inline const char* const kSplit =
-    QT_TRANSLATE_NOOP("ZalCoordTrans", "It is not clear where the latitude ends and the longitude begins.");
-inline const char* const kSameAxis = QT_TRANSLATE_NOOP("ZalCoordTrans", "The text gives two latitudes or two longitudes.");
-inline const char* const kLatRange = QT_TRANSLATE_NOOP("ZalCoordTrans", "The latitude lies beyond 90°.");
-inline const char* const kLonRange = QT_TRANSLATE_NOOP("ZalCoordTrans", "The longitude lies beyond 180°.");
-inline const char* const kMinSec = QT_TRANSLATE_NOOP("ZalCoordTrans", "Minutes and seconds must be less than 60.");
-inline const char* const kSignAndLetter =
-    QT_TRANSLATE_NOOP("ZalCoordTrans", "A number has both a sign and a hemisphere letter.");
-inline const char* const kComma =
-    QT_TRANSLATE_NOOP("ZalCoordTrans", "The comma could be a decimal comma or separate two numbers.");
-inline const char* const kMgrsDigits = QT_TRANSLATE_NOOP(
-    "ZalCoordTrans", "The easting and the northing of the MGRS reference have different numbers of digits.");
-inline const char* const kMgrsSquare = QT_TRANSLATE_NOOP(
-    "ZalCoordTrans", "The MGRS reference names a grid square, not a position: its digits are missing.");
-inline const char* const kMgrsInvalid = QT_TRANSLATE_NOOP("ZalCoordTrans", "The MGRS reference names no place.");
-inline const char* const kUtmInvalid =
-    QT_TRANSLATE_NOOP("ZalCoordTrans", "The UTM easting or northing lies outside its zone or latitude band.");
-inline const char* const kUtmAmbiguous = QT_TRANSLATE_NOOP(
-    "ZalCoordTrans",
-    "S can be the latitude band S or the southern hemisphere, and the northing fits both: the two places lie "
-    "about 10 000 km apart. Write \"north\" or \"south\" instead.");
-inline const char* const kLink = QT_TRANSLATE_NOOP("ZalCoordTrans", "The link names no position.");
-inline const char* const kNullPoint =
-    QT_TRANSLATE_NOOP("ZalCoordTrans", "0° latitude, 0° longitude cannot be told apart from no position.");
-inline const char* const kLetterBetween = QT_TRANSLATE_NOOP(
-    "ZalCoordTrans",
-    "The hemisphere letter stands between two numbers and could belong to either: write it directly before or "
-    "after its number.");
-inline const char* const kExponent =
-    QT_TRANSLATE_NOOP("ZalCoordTrans", "The E after a number could be east or the exponent of a number such as 5E-5.");
-inline const char* const kHyphen = QT_TRANSLATE_NOOP(
-    "ZalCoordTrans",
-    "The hyphen between two numbers could be a minus sign or a dash: put a blank or comma between them.");
-inline const char* const kLetterO = QT_TRANSLATE_NOOP(
-    "ZalCoordTrans",
-    "The letter O can mean east (German \"Ost\") or west (Spanish and Portuguese \"oeste\"): write E or W.");
-inline const char* const kLabelLetter = QT_TRANSLATE_NOOP(
-    "ZalCoordTrans", "A label says latitude or longitude, and the hemisphere letter of its number says the other.");
-inline const char* const kPacked = QT_TRANSLATE_NOOP(
-    "ZalCoordTrans",
-    "The number of digits does not tell where the degrees, minutes and seconds of the packed coordinate begin.");
-inline const char* const kDotted = QT_TRANSLATE_NOOP(
-    "ZalCoordTrans", "Degrees, minutes and seconds separated by full stops need a hemisphere letter.");
-inline const char* const kUtmBandHemisphere =
-    QT_TRANSLATE_NOOP("ZalCoordTrans", "The latitude band and the hemisphere of the UTM position disagree.");
-inline const char* const kUtmRunTogether = QT_TRANSLATE_NOOP(
-    "ZalCoordTrans",
-    "The UTM easting and northing are written together, and their digits do not tell where the easting ends: put "
-    "a blank between them.");
-inline const char* const kPlusCode = QT_TRANSLATE_NOOP("ZalCoordTrans", "The plus code is not valid.");
-inline const char* const kPlusCodePlace = QT_TRANSLATE_NOOP(
-    "ZalCoordTrans",
-    "A short plus code among other words belongs to the place named with it, which is not known here: use the "
-    "full code.");
-inline const char* const kTwoPositions =
-    QT_TRANSLATE_NOOP("ZalCoordTrans", "The text holds two or more positions: copy only the one you want.");
+extern const char* const kEmpty;
+extern const char* const kUnknown;
+extern const char* const kSingle;
+extern const char* const kSplit;
+extern const char* const kSameAxis;
+extern const char* const kLatRange;
+extern const char* const kLonRange;
+extern const char* const kMinSec;
+extern const char* const kSignAndLetter;
+extern const char* const kComma;
+extern const char* const kMgrsDigits;
+extern const char* const kMgrsSquare;
+extern const char* const kMgrsInvalid;
+extern const char* const kUtmInvalid;
+extern const char* const kUtmAmbiguous;
+extern const char* const kLink;
+extern const char* const kNullPoint;
+extern const char* const kLetterBetween;
+extern const char* const kExponent;
+extern const char* const kHyphen;
+extern const char* const kLetterO;
+extern const char* const kLabelLetter;
+extern const char* const kPacked;
+extern const char* const kDotted;
+extern const char* const kUtmBandHemisphere;
+extern const char* const kUtmRunTogether;
+extern const char* const kPlusCode;
+extern const char* const kPlusCodePlace;
+extern const char* const kTwoPositions;
 
 // Outcome of one reading: degrees, or the untranslated reason.
 struct Reading
