@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -178,6 +179,13 @@ private:
     int m_repeats = 0;
 };
 
+// The digits per axis of an MGRS form: its digit fields take 0 to 10^digits - 1.
+int digitsOf(const QLineEdit* east)
+{
+    const auto* v = east ? qobject_cast<const QIntValidator*>(east->validator()) : nullptr;
+    return v ? int(QString::number(v->top()).size()) : 0;
+}
+
 // One randomised run on one widget.
 class Run
 {
@@ -185,7 +193,7 @@ public:
     Run(Widget& w, DisplayType dt, quint32 seed, const QString& config)
         : m_w(w)
         , m_dt(dt)
-        , m_precision(dt == DisplayType::MGRS7 ? 7 : 5)
+        , m_precision(digitsOf(w.findChild<QLineEdit*>(QStringLiteral("leEast"))))
         , m_seed(seed)
         , m_config(config)
         , m_cbxZone(w.findChild<QComboBox*>(QStringLiteral("cbxZone")))
