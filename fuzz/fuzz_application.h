@@ -23,4 +23,13 @@ inline void startApplication()
     (void)app;
 }
 
+// Deletes the objects that deleteLater() left for the event loop: a target
+// runs no event loop of its own, and the widgets' deferred deletes (a box
+// drops its line edit that way when it stops being editable) would pile up
+// over millions of inputs. Called at the start of each input.
+inline void deleteDeferred()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace fuzz

@@ -135,6 +135,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzz::deleteDeferred();
     if (size < 4)
         return 0;
     const int localeIndex = fuzz::localeIndex(data[0]);

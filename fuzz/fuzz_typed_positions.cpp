@@ -193,6 +193,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzz::deleteDeferred();
     if (size < 2)
         return 0;
     Form& f = formFor(data[0] % 3);

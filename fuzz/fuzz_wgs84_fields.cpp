@@ -155,6 +155,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzz::deleteDeferred();
     if (size < 3)
         return 0;
     const int buildLocale = fuzz::localeIndex(data[0]);

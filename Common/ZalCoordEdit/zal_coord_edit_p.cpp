@@ -600,25 +600,24 @@ void EditSession::programWrote(int i, bool bSameText)
     m_fields[i].bUserText = bUserText;
 }
 
-QList<int> marksAfterReport(const EditSession& session, const QPointF& pos, const QList<FieldState>& fields)
+QList<int> marksAfterReport(const EditSession& session, const QPointF& pos, int fieldCount, const FieldStates& fields)
 {
-    QList<int> marks(fields.size(), -1);
-    for (int i = 0; i < fields.size(); ++i) {
-        const FieldState& f = fields.at(i);
-        if (!f.bText)
+    QList<int> marks(fieldCount, -1);
+    for (int i = 0; i < fieldCount; ++i) {
+        if (!fields.isText(i))
             continue;
         if (!pos.isNull()) {
             // Only a mark can go: an unmarked field's description is current already.
-            if (session.isMarked(i) && f.bAcceptable)
+            if (session.isMarked(i) && fields.isAcceptable(i))
                 marks[i] = 0;
             continue;
         }
-        if (!session.wasFinished(i) || !f.bAcceptable)
+        if (!session.wasFinished(i) || !fields.isAcceptable(i))
             continue;
         bool bOthersComplete = true;
-        for (int j = 0; j < fields.size() && bOthersComplete; ++j) {
-            if (j != i && fields.at(j).bText)
-                bOthersComplete = !fields.at(j).bEmpty && fields.at(j).bAcceptable;
+        for (int j = 0; j < fieldCount && bOthersComplete; ++j) {
+            if (j != i && fields.isText(j))
+                bOthersComplete = !fields.isEmpty(j) && fields.isAcceptable(j);
         }
         if (bOthersComplete)
             marks[i] = 1;

@@ -186,20 +186,22 @@ private:
     int m_eventDepth = 0;
 };
 
-// What a front end tells of one field for the marks after a report.
-struct FieldState
+// What a front end tells of its fields for the marks after a report: whether
+// field i is a text field (only those are marked), holds no text, and holds
+// text that could finish an edit. The last is asked only where the rule needs
+// it: validating costs more than the rest of a report.
+struct FieldStates
 {
-    bool bText = false;       // a text field (only those are marked)
-    bool bEmpty = true;       // it holds no text
-    bool bAcceptable = false; // its text could finish an edit
+    std::function<bool(int)> isText;
+    std::function<bool(int)> isEmpty;
+    std::function<bool(int)> isAcceptable;
 };
-// The marks after a report of pos (the null point: no position) of fields
-// in that state: for each field, 1 to mark it, 0 to take its mark, -1 to
-// leave it. A position takes every acceptable field's mark; no position
-// marks the fields finished since the last report whose entry is
-// acceptable on its own, yet with the other text fields, all filled and
-// acceptable, makes no position.
-QList<int> marksAfterReport(const EditSession& session, const QPointF& pos, const QList<FieldState>& fields);
+// The marks after a report of pos (the null point: no position) of fieldCount
+// fields: for each, 1 to mark it, 0 to take its mark, -1 to leave it. A
+// position takes every acceptable field's mark; no position marks the fields
+// finished since the last report whose entry is acceptable on its own, yet
+// with the other text fields, all filled and acceptable, makes no position.
+QList<int> marksAfterReport(const EditSession& session, const QPointF& pos, int fieldCount, const FieldStates& fields);
 
 // --- positions shown as text -------------------------------------------------
 

@@ -975,13 +975,10 @@ void CoordinateEditor::deliverReport()
 
 void CoordinateEditor::markAfterReport(const QPointF& pos)
 {
-    QList<FieldState> states;
-    states.reserve(m_fields.size());
-    for (int i = 0; i < m_fields.size(); ++i) {
-        const bool bText = m_fields[i].kind == QuickField::Text;
-        states.append({bText, m_fields[i].text.isEmpty(), bText && isAcceptable(i)});
-    }
-    const QList<int> marks = marksAfterReport(m_session, pos, states);
+    const QList<int> marks = marksAfterReport(
+        m_session, pos, int(m_fields.size()),
+        {[this](int i) { return m_fields[i].kind == QuickField::Text; },
+         [this](int i) { return m_fields[i].text.isEmpty(); }, [this](int i) { return isAcceptable(i); }});
     for (int i = 0; i < marks.size(); ++i) {
         if (marks.at(i) >= 0)
             setMarked(i, marks.at(i) == 1);

@@ -639,13 +639,11 @@ bool FormEditor::acceptsText(int i) const
 
 void FormEditor::markAfterReport(const QPointF& pos)
 {
-    QList<FieldState> states;
-    states.reserve(m_fields.size());
-    for (int i = 0; i < m_fields.size(); ++i) {
-        auto* le = qobject_cast<QLineEdit*>(m_fields[i].widget);
-        states.append({le != nullptr, !le || le->text().isEmpty(), le && isAcceptable(i)});
-    }
-    const QList<int> marks = marksAfterReport(m_session, pos, states);
+    const auto lineEdit = [this](int i) { return qobject_cast<QLineEdit*>(m_fields[i].widget); };
+    const QList<int> marks = marksAfterReport(
+        m_session, pos, int(m_fields.size()),
+        {[&](int i) { return lineEdit(i) != nullptr; }, [&](int i) { return lineEdit(i)->text().isEmpty(); },
+         [this](int i) { return isAcceptable(i); }});
     for (int i = 0; i < marks.size(); ++i) {
         if (marks.at(i) >= 0)
             setMarked(i, marks.at(i) == 1);
