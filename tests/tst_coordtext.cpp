@@ -344,7 +344,7 @@ private Q_SLOTS:
         QTest::newRow("dms carry into degrees") << 33.99999999 << 8.0 << dmsN << 1 << QString::fromUtf8("34°00'00.0\"N 8°00'00.0\"E");
         QTest::newRow("dms carry into minutes") << dms(10, 20, 59.96) << -dms(120, 59, 59.5) << dmsN << 1 << QString::fromUtf8("10°21'00.0\"N 120°59'59.5\"W");
         QTest::newRow("dms carry 0 decimals") << dms(10, 59, 59.6) << -dms(179, 59, 59.5) << dmsN << 0 << QString::fromUtf8("11°00'00\"N 180°00'00\"W");
-        QTest::newRow("dms tiny south is 0 N") << -1e-9 << 8.0 << dmsN << 1 << QString::fromUtf8("0°00'00.0\"N 8°00'00.0\"E");
+        QTest::newRow("dms tiny south keeps S") << -1e-9 << 8.0 << dmsN << 1 << QString::fromUtf8("0°00'00.0\"S 8°00'00.0\"E");
         QTest::newRow("dms near 0/0 more decimals") << -1e-9 << -1e-9 << dmsN << 1 << QString::fromUtf8("0°00'00.000004\"S 0°00'00.000004\"W");
         QTest::newRow("dms poles") << -90.0 << 180.0 << dmsN << 2 << QString::fromUtf8("90°00'00.00\"S 180°00'00.00\"E");
         QTest::newRow("dd beyond 90") << 90.5 << 8.0 << dd << 4 << "";

@@ -66,7 +66,15 @@ QString degreesLine(double latDeg, double lonDeg)
 {
     if (lonDeg <= -180.0)
         lonDeg += 360.0;
-    return QString::number(latDeg, 'g', 17) + QLatin1Char(' ') + QString::number(lonDeg, 'g', 17);
+    // Every digit of the double, without an exponent (GeoConvert takes
+    // none), the sign of -0 kept.
+    const auto text = [](double deg) {
+        QString t = QString::number(std::fabs(deg), 'g', 17);
+        if (t.contains(QLatin1Char('e')))
+            t = QString::number(std::fabs(deg), 'f', 24);
+        return std::signbit(deg) ? QLatin1Char('-') + t : t;
+    };
+    return text(latDeg) + QLatin1Char(' ') + text(lonDeg);
 }
 
 // Types text as a user does: each key goes to the field with the focus.
@@ -109,6 +117,10 @@ private Q_SLOTS:
         QTest::newRow("north pole") << 90.0 << 0.0;
         QTest::newRow("south pole") << -90.0 << 45.0;
         QTest::newRow("small parts") << 0.0001 << -0.0002;
+        // An axis that rounds to zero keeps the hemisphere of its sign.
+        QTest::newRow("latitude rounding to zero, south") << -0.000001 << 8.0;
+        QTest::newRow("longitude rounding to zero, west") << 52.0 << -0.0000001;
+        QTest::newRow("latitude -0") << -0.0 << 8.0;
         // clang-format on
     }
     void dmsFieldsEqualGeoConvert()
@@ -148,6 +160,8 @@ private Q_SLOTS:
         QTest::newRow("north pole") << QStringLiteral("90N 10E");
         QTest::newRow("south pole") << QStringLiteral("90S 170W");
         QTest::newRow("180 degrees") << QStringLiteral("5:30N 180E");
+        QTest::newRow("latitude rounding to zero, south") << QStringLiteral("0:00.000001S 8E");
+        QTest::newRow("longitude rounding to zero, west") << QStringLiteral("52N 0:00.000001W");
         // clang-format on
     }
     void ddmFieldsEqualGeoConvert()
@@ -205,6 +219,9 @@ private Q_SLOTS:
         QTest::newRow("-180 degrees") << 1.0 << -180.0;
         QTest::newRow("180 degrees") << -1.0 << 180.0;
         QTest::newRow("equator") << 0.0 << 10.0;
+        // The northing of a point just south of the equator rounds to 10 000 000.
+        QTest::newRow("just south of the equator") << -0.000001 << 8.0;
+        QTest::newRow("latitude -0") << -0.0 << 8.0;
         // clang-format on
     }
     void utmFieldsEqualGeoConvert()
@@ -255,6 +272,7 @@ private Q_SLOTS:
         QTest::newRow("UTM") << DisplayType::UTM << QStringLiteral("32 N 477269 5551009") << QStringLiteral("32n 477269 5551009");
         QTest::newRow("UTM south") << DisplayType::UTM << QStringLiteral("33 S 500000 4000000") << QStringLiteral("33s 500000 4000000");
         QTest::newRow("UTM hemisphere letter after zone") << DisplayType::UTM << QStringLiteral("5S 500000 4000000") << QStringLiteral("05s 500000 4000000");
+        QTest::newRow("UTM northing 10 000 000") << DisplayType::UTM << QStringLiteral("32 S 388719 10000000") << QStringLiteral("32s 388719 10000000");
         QTest::newRow("UTM hemisphere letter after easting") << DisplayType::UTM << QStringLiteral("33 500000S 4000000") << QStringLiteral("33s 500000 4000000");
         QTest::newRow("UPS") << DisplayType::UTM << QStringLiteral("UPS N 2033522 1780475") << QStringLiteral("n 2033522 1780475");
         // Over the parts of a shown position: a part the focus moves into is

@@ -375,10 +375,15 @@ QList<FieldDescription> makeUtmFieldDescriptions()
     FieldDescription east {FieldRole::UtmEasting, {}, QCoreApplication::translate("Utm", "Not a valid easting: \"%1\""),
                            metresRefused.arg(7), 7,
                            [](QObject* p) { return new PartValidator(7, 0, 9999999, false, p); }, width(7), true};
+    // Up to 10 000 000: a point just south of the equator rounds to it.
     FieldDescription north {FieldRole::UtmNorthing, {},
-                            QCoreApplication::translate("Utm", "Not a valid northing: \"%1\""), metresRefused.arg(7), 7,
-                            [](QObject* p) { return new PartValidator(7, 0, 9999999, false, p); }, width(7), true};
+                            QCoreApplication::translate("Utm", "Not a valid northing: \"%1\""), metresRefused.arg(8), 8,
+                            [](QObject* p) { return new PartValidator(8, 0, 10000000, false, p); }, width(8), true};
+    // Seven digits are a whole northing, but for the first seven of 10 000 000.
     north.fullLength = 7;
+    north.fullLengthIn = [](const std::function<QString(int)>& textOf) {
+        return textOf(3) == QLatin1String("1000000") ? 8 : 7;
+    };
     // Eastings have six digits in UTM zones, seven in UPS.
     east.fullLengthIn = [](const std::function<QString(int)>& textOf) { return zoneNumber(textOf(0)) == 0 ? 7 : 6; };
     QList<FieldDescription> fields {zone, hemi, east, north};

@@ -305,7 +305,9 @@ QString dmsText(double deg, int decimals, char positive, char negative, bool& ze
     QString sec = QString::number(s / scale).rightJustified(2, QLatin1Char('0'));
     if (decimals > 0)
         sec += QLatin1Char('.') + QString::number(s % scale).rightJustified(decimals, QLatin1Char('0'));
-    const char h = (deg < 0 && units != 0) ? negative : positive;
+    // The hemisphere of the value's sign, also where it rounds to zero (as
+    // GeographicLib's DMS::Encode and GeoConvert write it: 0.000001 S stays S).
+    const char h = std::signbit(deg) ? negative : positive;
     return QString::number(d) + QChar(0x00b0) + QString::number(m).rightJustified(2, QLatin1Char('0'))
         + QLatin1Char('\'') + sec + QLatin1Char('"') + QLatin1Char(h);
 }

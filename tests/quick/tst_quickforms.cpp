@@ -229,7 +229,8 @@ void TestQuickForms::shownTexts_data()
         double lon;
     } places[] = {{"Berlin", 52.520008, 13.404954},       {"Sydney", -33.8688197, 151.2092955},
                   {"near null island", 0.0001, -0.0001},  {"Arctic", 85.5, 10.25},
-                  {"South Pacific", -45.1234567, -170.9876543}, {"seconds carry", 10.9999999, -20.9999999}};
+                  {"South Pacific", -45.1234567, -170.9876543}, {"seconds carry", 10.9999999, -20.9999999},
+                  {"just south of the equator", -0.000001, 8.0}};
     for (const ZalCoordWidget::NotationDefinition& n : ZalCoordWidget::notationDefinitions()) {
         for (const auto& place : places)
             QTest::addRow("%s %s", n.key, place.name) << DisplayType(n.displayType) << radians(place.lat, place.lon);
