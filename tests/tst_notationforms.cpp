@@ -281,6 +281,15 @@ private Q_SLOTS:
         QTest::newRow("DDM over shown") << DisplayType::DDM << QStringLiteral("~N 50 06.654 E 008 40.927") << QStringLiteral("50:06.654N 8:40.927E");
         QTest::newRow("DDM over shown, south") << DisplayType::DDM << QStringLiteral("~-33 57.768 W 18 24.234") << QStringLiteral("33:57.768S 18:24.234W");
         QTest::newRow("UTM over shown") << DisplayType::UTM << QStringLiteral("~32 N 477269 5551009") << QStringLiteral("32n 477269 5551009");
+        // Digits typed in a hemisphere box start the next part, as a separator would.
+        QTest::newRow("DMS minus signs on both axes") << DisplayType::DMS << QStringLiteral("-33 52 04 -151 12 36") << QStringLiteral("33:52:04S 151:12:36W");
+        QTest::newRow("DMS longitude letter after") << DisplayType::DMS << QStringLiteral("-33 52 04 151 12 36 W") << QStringLiteral("33:52:04S 151:12:36W");
+        QTest::newRow("DDM digits after a full part") << DisplayType::DDM << QStringLiteral("33 52.0000 151 12.6000") << QStringLiteral("33:52N 151:12.6E");
+        // "@": typed after a click at the end of the shown first part, its
+        // text not selected: a key it cannot take starts it anew.
+        QTest::newRow("DMS after a click in the degrees") << DisplayType::DMS << QStringLiteral("@50 06 39.2 N 8 40 55.6 E") << QStringLiteral("50:06:39.2N 8:40:55.6E");
+        QTest::newRow("DDM after a click in the degrees") << DisplayType::DDM << QStringLiteral("@50 06.654 N 8 40.927 E") << QStringLiteral("50:06.654N 8:40.927E");
+        QTest::newRow("UTM after a click in the zone") << DisplayType::UTM << QStringLiteral("@32 N 477269 5551009") << QStringLiteral("32n 477269 5551009");
         // clang-format on
     }
     void typedPositionFillsEveryFieldAndReportsOnce()
@@ -294,11 +303,12 @@ private Q_SLOTS:
         // "~": typed over the shown default position, the first part's text
         // selected with Ctrl+A; otherwise into emptied fields.
         const bool bOverShown = keys.startsWith(QLatin1Char('~'));
-        if (bOverShown)
+        const bool bAfterClick = keys.startsWith(QLatin1Char('@'));
+        if (bOverShown || bAfterClick)
             keys.remove(0, 1);
         Widget w(type, nullptr);
         w.setCoordinate(degrees(-70.0, -10.0));
-        if (!bOverShown)
+        if (!bOverShown && !bAfterClick)
             w.clear();
         QVERIFY(showActive(w));
         QWidget* first = w.focusProxy();
@@ -306,6 +316,14 @@ private Q_SLOTS:
         first->setFocus();
         if (bOverShown)
             QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_A, Qt::ControlModifier);
+        if (bAfterClick) {
+            // A click puts the cursor where it lands: here after the text.
+            auto* le = qobject_cast<QLineEdit*>(first);
+            QVERIFY(le && !le->text().isEmpty());
+            QTest::mouseClick(le, Qt::LeftButton, {}, QPoint(le->width() - 3, le->height() / 2));
+            QVERIFY(!le->hasSelectedText());
+            QCOMPARE(le->cursorPosition(), int(le->text().size()));
+        }
         QSignalSpy changed(&w, &Widget::coordinateChanged);
         QSignalSpy invalid(&w, &Widget::invalidCoordinate);
         typeText(keys);

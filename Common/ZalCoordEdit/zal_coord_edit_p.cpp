@@ -1194,6 +1194,25 @@ TypingStep typingStep(const QList<FieldDescription>& fields, int i, const TypedP
             step.moveTo = i + 1;
         return step;
     }
+    // A digit or a sign typed in a hemisphere choice ends the axis as a
+    // separator would, and starts the next part.
+    if (part.bChoice && (isAsciiDigit(c) || c == QLatin1Char('-') || c == QLatin1Char('+'))) {
+        step.bTaken = true;
+        if (i + 1 < count) {
+            step.moveTo = i + 1;
+            step.bRetype = true;
+        }
+        return step;
+    }
+    // The program's text that the key cannot extend starts anew with it,
+    // where the key alone begins the part; a key that extends it (a digit
+    // typed to correct one) is the part's, as in any line edit.
+    if (!part.bChoice && !part.bUserText && !part.text.isEmpty() && part.selectionLength == 0
+        && !fieldTakesText(part.text, part.cursor, 0, fields[i].maxLength, part.validator, key.text)
+        && fieldTakesText(QString(), 0, 0, fields[i].maxLength, part.validator, key.text)) {
+        step.bReplace = true;
+        return step;
+    }
     const int axis = fields[i].hemisphereField;
     if (c == QLatin1Char('-') && fields[i].bSignSetsHemisphere && axis >= 0) {
         step.bTaken = true;

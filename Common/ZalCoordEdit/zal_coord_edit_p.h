@@ -415,6 +415,7 @@ struct TypedPart
     int selectionLength = 0;
     int current = -1;      // a choice's current item
     const QValidator* validator = nullptr;
+    bool bUserText = false; // the text is the user's (typed in this edit), not the program's
 };
 // A key pressed, as the front end got it.
 struct TypedKey
@@ -438,6 +439,13 @@ struct TypingStep
     // cursor at its end (going back).
     int moveTo = -1;
     bool bSelectAll = true;
+    // The key is typed again in part moveTo, as if pressed there (a digit or
+    // sign typed in a hemisphere choice starts the next part).
+    bool bRetype = false;
+    // The part's text goes before the key takes its place: the program's
+    // text that the key cannot extend (typing a position into a shown part
+    // whose text the user did not select) starts anew.
+    bool bReplace = false;
 };
 // The step of key typed in part i of fields, whose choices have the items
 // choiceItems(index) (their own letters come before hemisphereLetters).

@@ -688,6 +688,7 @@ bool CoordinateEditor::takeKey(int i, const QKeyEvent* event)
         part.selectionLength = selectionLength;
         part.current = f.current;
         part.validator = f.validator;
+        part.bUserText = m_session.isUserText(i);
         const TypingStep step = typingStep(descriptions(), i, part, {event->key(), text, event->modifiers()},
                                            [this](int b) { return m_fields.at(b).items; });
         if (step.hemisphere >= 0 && !step.bHemisphereAfterMove)
@@ -698,8 +699,20 @@ bool CoordinateEditor::takeKey(int i, const QKeyEvent* event)
         }
         if (step.hemisphere >= 0 && step.bHemisphereAfterMove)
             setHemisphere(step.hemisphere, step.hemisphereItem, step.moveTo);
+        if (step.bReplace) {
+            // The key takes the text's place.
+            QMetaObject::invokeMethod(control, "selectAll");
+            return false;
+        }
         if (step.moveTo >= 0)
             moveTyping(step.moveTo, step.bSelectAll);
+        if (step.bRetype) {
+            // The same key, pressed in the part typing went on to.
+            if (QQuickItem* next = this->control(step.moveTo)) {
+                QKeyEvent again(QEvent::KeyPress, event->key(), event->modifiers(), event->text());
+                QCoreApplication::sendEvent(next, &again);
+            }
+        }
         if (step.bTaken)
             return true;
     }

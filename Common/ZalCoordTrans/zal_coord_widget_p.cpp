@@ -986,6 +986,7 @@ bool FormEditor::typeAsWritten(int i, const QKeyEvent* event)
         part.cursor = le->cursorPosition();
         part.selectionLength = int(le->selectedText().size());
         part.validator = le->validator();
+        part.bUserText = m_session.isUserText(i);
     } else {
         part.bChoice = true;
         part.current = qobject_cast<QComboBox*>(m_fields[i].widget)->currentIndex();
@@ -1000,12 +1001,21 @@ bool FormEditor::typeAsWritten(int i, const QKeyEvent* event)
                                           }
                                           return items;
                                       });
+    if (step.bReplace) {
+        le->selectAll(); // the key takes the text's place
+        return false;
+    }
     if (step.hemisphere >= 0 && !step.bHemisphereAfterMove)
         setHemisphere(step.hemisphere, step.hemisphereItem, i);
     if (step.moveTo >= 0 && !moveTo(i, step.moveTo, step.bSelectAll))
         return true;
     if (step.hemisphere >= 0 && step.bHemisphereAfterMove)
         setHemisphere(step.hemisphere, step.hemisphereItem, step.moveTo);
+    if (step.bRetype) {
+        // The same key, pressed in the part typing went on to.
+        QKeyEvent again(QEvent::KeyPress, event->key(), event->modifiers(), event->text());
+        QCoreApplication::sendEvent(m_fields[step.moveTo].widget, &again);
+    }
     return step.bTaken;
 }
 

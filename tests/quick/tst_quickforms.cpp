@@ -397,7 +397,9 @@ void TestQuickForms::showInBoth(const QPointF& pos)
 void TestQuickForms::typedAsWritten_data()
 {
     QTest::addColumn<DisplayType>("dt");
-    QTest::addColumn<int>("first");          // the field typing starts in, its text selected
+    // The field typing starts in, its text selected; -1 - k: field k entered
+    // without selecting its text (a click at its end, Tab in Qt Quick).
+    QTest::addColumn<int>("first");
     QTest::addColumn<QString>("keys");       // '\b' Backspace, '\n' Return
     QTest::addColumn<QStringList>("texts");  // every field's text after the keys
     QTest::addColumn<int>("reports");        // finished edits reported by the keys
@@ -416,6 +418,10 @@ void TestQuickForms::typedAsWritten_data()
     QTest::newRow("DDM minutes refused") << DisplayType::DDM << 1 << "61" << QStringList {"10", "6", "N", "020", "00.0000", "E"} << 0 << 1 << "Input refused: the field takes minutes below 60, up to 4 decimals";
     QTest::newRow("UTM sign refused") << DisplayType::UTM << 0 << "-" << QStringList {"34", "N", "390399", "1105579"} << 0 << 0 << "Input refused: the field takes zones from 1 to 60, or UPS";
     QTest::newRow("WGS84 letter refused") << DisplayType::WGS84 << 1 << "x" << QStringList {"10.000000000", "20.000000000"} << 0 << 1 << "Input refused: the field takes degrees from -180 to 180";
+    QTest::newRow("DMS over the shown degrees, not selected") << DisplayType::DMS << -1 << "50 06 39.2 N 8 40 55.6 E\n" << QStringList {"50", "06", "39.2", "N", "8", "40", "55.6", "E"} << 1 << -1 << QString();
+    QTest::newRow("UTM over the shown zone, not selected") << DisplayType::UTM << -1 << "32 N 477000 5551000\n" << QStringList {"32", "N", "477000", "5551000"} << 1 << -1 << QString();
+    QTest::newRow("a digit corrects a shown part") << DisplayType::DMS << -1 << "\b5\n" << QStringList {"15", "00", "00.00", "N", "020", "00", "00.00", "E"} << 1 << -1 << QString();
+    QTest::newRow("DMS signs start the longitude") << DisplayType::DMS << 0 << "-33 52 04 -151 12 36\n" << QStringList {"33", "52", "04", "S", "151", "12", "36", "W"} << 1 << -1 << QString();
     QTest::newRow("MGRS digit beyond the precision") << DisplayType::MGRS5 << 1 << "123456" << QStringList {"34P CS", "12345", "05578"} << 0 << 1 << "Input refused: the field takes up to 5 digits";
     // clang-format on
 }
@@ -438,10 +444,17 @@ void TestQuickForms::typedAsWritten()
 
     m_widget->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_widget));
+    const bool bSelected = first >= 0;
+    if (!bSelected)
+        first = -1 - first;
     QWidget* start = editor()->fieldWidget(first);
     start->setFocus();
-    if (auto* le = qobject_cast<QLineEdit*>(start))
-        le->selectAll();
+    if (auto* le = qobject_cast<QLineEdit*>(start)) {
+        if (bSelected)
+            le->selectAll();
+        else
+            le->end(false);
+    }
     for (const QChar c : keys)
         clickKey(QApplication::focusWidget(), c);
     QCOMPARE(widgetTexts(), texts);
@@ -454,7 +467,12 @@ void TestQuickForms::typedAsWritten()
     QVERIFY(QTest::qWaitForWindowActive(m_window));
     QObject* field = itemField(first);
     QMetaObject::invokeMethod(field, "forceActiveFocus");
-    QMetaObject::invokeMethod(field, "selectAll");
+    if (bSelected) {
+        QMetaObject::invokeMethod(field, "selectAll");
+    } else {
+        QMetaObject::invokeMethod(field, "deselect");
+        field->setProperty("cursorPosition", field->property("length"));
+    }
     for (const QChar c : keys)
         clickKey(m_window, c);
     QCOMPARE(itemTexts(), texts);
