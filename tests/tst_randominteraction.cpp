@@ -36,6 +36,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 using Widget = ZalCoordWidget::ZalCoordWidget;
@@ -251,11 +252,21 @@ public:
     {
         if (!failure.isEmpty())
             return;
+        // A field that refused a key the user typed makes the edit no
+        // position, whatever the fields show; it is marked.
+        if (reported.isNull() && anyMarked())
+            return;
         const QString problem = m_bOther ? checkOther(reported)
             : m_dt == DisplayType::WGS84 ? checkWgs84(reported)
                                          : checkMgrs(reported);
         if (!problem.isEmpty())
             failure = QStringLiteral("%1: %2 (%3)").arg(what, problem, fieldTexts());
+    }
+
+    bool anyMarked() const
+    {
+        const QList<QLineEdit*> edits = m_w.findChildren<QLineEdit*>();
+        return std::any_of(edits.cbegin(), edits.cend(), [](const QLineEdit* le) { return le->property("invalid").toBool(); });
     }
 
     // Draws and types the keys; stops at the first broken check.

@@ -518,6 +518,18 @@ void EditSession::userChanged(int i)
     m_fields[i].bChanged = true;
     m_fields[i].bFinished = false;
     m_fields[i].bUserText = true;
+    m_fields[i].bRefusedKey = false;
+}
+
+void EditSession::refuseKey(int i)
+{
+    if (valid(i))
+        m_fields[i].bRefusedKey = true;
+}
+
+bool EditSession::hasRefusedKeys() const
+{
+    return std::any_of(m_fields.cbegin(), m_fields.cend(), [](const Field& f) { return f.bRefusedKey; });
 }
 
 bool EditSession::finish(int i)
@@ -592,8 +604,10 @@ bool EditSession::takeReport()
 
 void EditSession::answered()
 {
-    for (Field& f : m_fields)
+    for (Field& f : m_fields) {
         f.bFinished = false;
+        f.bRefusedKey = false;
+    }
 }
 
 void EditSession::programWrote(int i, bool bSameText)
@@ -611,6 +625,10 @@ QList<int> marksAfterReport(const EditSession& session, const QPointF& pos, int 
     for (int i = 0; i < fieldCount; ++i) {
         if (!fields.isText(i))
             continue;
+        if (session.isRefusedKey(i)) {
+            marks[i] = 1;
+            continue;
+        }
         if (!pos.isNull()) {
             // Only a mark can go: an unmarked field's description is current already.
             if (session.isMarked(i) && fields.isAcceptable(i))
@@ -637,6 +655,7 @@ void EditSession::programWroteAll()
     for (Field& f : m_fields) {
         f.bChanged = false;
         f.bFinished = false;
+        f.bRefusedKey = false;
         f.refusal.clear();
     }
     m_bReportDue = false;

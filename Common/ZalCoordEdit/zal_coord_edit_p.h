@@ -158,6 +158,13 @@ public:
 
     bool isMarked(int i) const { return valid(i) && m_fields[i].bMarked; }
     void setMarked(int i, bool bMarked);
+    // The field refused a key the user typed (a digit beyond its length, a
+    // number its part cannot hold): the keys name no place the fields can
+    // show, so the edit's report is of no position and the field is marked,
+    // until the user changes the field again or the program writes it.
+    void refuseKey(int i);
+    bool isRefusedKey(int i) const { return valid(i) && m_fields[i].bRefusedKey; }
+    bool hasRefusedKeys() const;
     // Why the last key or paste in field i was refused; empty for none.
     QString refusal(int i) const { return valid(i) ? m_fields[i].refusal : QString(); }
     void setRefusal(int i, const QString& reason);
@@ -176,6 +183,7 @@ private:
         bool bFinished = false;
         bool bUserText = false;
         bool bMarked = false;
+        bool bRefusedKey = false;
         QString refusal;
     };
     bool valid(int i) const { return i >= 0 && i < m_fields.size(); }

@@ -578,15 +578,17 @@ void CoordinateEditor::edit(int i, const QString& text)
     if (f.text == text)
         return;
     f.text = text;
+    const bool bRefusedBefore = m_session.isRefusedKey(i);
     m_session.userChanged(i);
     // The key ends the reason of a refusal; a mark goes as soon as the entry
-    // is acceptable again. The field's description follows both.
+    // is acceptable again, and the mark of a refused key with this change.
+    // The field's description follows both.
     QList<int> roles {FieldModel::TextRole};
     if (!m_session.refusal(i).isEmpty()) {
         m_session.setRefusal(i, QString());
         roles << FieldModel::DescriptionRole;
     }
-    if (m_session.isMarked(i) && isAcceptable(i)) {
+    if (m_session.isMarked(i) && (bRefusedBefore || isAcceptable(i))) {
         m_session.setMarked(i, false);
         roles << FieldModel::DescriptionRole << FieldModel::MarkedRole;
     }
@@ -723,6 +725,9 @@ bool CoordinateEditor::takeKey(int i, const QKeyEvent* event)
     if (bText && bPrintable && !f.desc.refusedDescription.isEmpty()
         && !fieldTakesText(f.text, selectionLength > 0 ? selectionStart : cursor, selectionLength, f.desc.maxLength,
                            f.validator, text)) {
+        // Refused visibly: marked, and the reason is the field's description.
+        m_session.refuseKey(i);
+        setMarked(i, true);
         setRefusal(i, f.desc.refusedDescription);
         return true;
     }
@@ -965,7 +970,8 @@ void CoordinateEditor::deliverReport()
 {
     if (!m_session.takeReport())
         return;
-    const QPointF pos = read();
+    // Keys the fields refused name no place they show: no position then.
+    const QPointF pos = m_session.hasRefusedKeys() ? QPointF() : read();
     markAfterReport(pos);
     m_session.answered();
     if (!m_session.hasUnfinishedChanges())

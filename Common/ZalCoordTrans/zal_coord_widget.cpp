@@ -318,7 +318,8 @@ void ZalCoordWidgetPrivate::rebuildUi()
     QObject::connect(m_inputWidgetHandler, &ZalCoordInputWidgetHandler::coordinateChanged, q,
                      [this](const QPointF& pos) { report(pos, true, pos); });
     QObject::connect(m_inputWidgetHandler, &ZalCoordInputWidgetHandler::invalidCoordinate, q,
-                     [this] { report(QPointF(), true, QPointF()); });
+                     // The fields may still show a position (a key they refused made it none).
+                     [this] { report(QPointF(), true, shownPosition()); });
 
     if (!m_defaultCoordinate.isNull())
         m_inputWidgetHandler->setCoordinate(m_defaultCoordinate);

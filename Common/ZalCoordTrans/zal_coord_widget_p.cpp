@@ -371,7 +371,12 @@ void FormEditor::watchEdit(int i)
     connect(le, &QLineEdit::textEdited, this, [this, i] { onTextEdited(i); });
     connect(le, &QLineEdit::textChanged, this, [this, i] { onTextChanged(i); });
     connect(le, &QLineEdit::editingFinished, this, [this, i] { onEditingFinished(i); });
-    connect(le, &QLineEdit::inputRejected, this, [this, i] { setRefusal(i, m_fields[i].desc->refusedDescription); });
+    connect(le, &QLineEdit::inputRejected, this, [this, i] {
+        // Refused visibly: marked, and the reason is the field's description.
+        m_session.refuseKey(i);
+        setMarked(i, true);
+        setRefusal(i, m_fields[i].desc->refusedDescription);
+    });
 }
 
 void FormEditor::finishSetUp(QToolButton* reset, bool bRowLeftToRight, const QString& formName)
@@ -511,8 +516,11 @@ void FormEditor::deliverReport()
     if (win != m_host && (!win->nextInFocusChain() || win->nextInFocusChain() == win))
         return;
     // Reading completes the digit fields; then the marks answer the edit, and
-    // the fields show what the report says before it goes out.
-    const QPointF pos = coordinate();
+    // the fields show what the report says before it goes out. Keys the
+    // fields refused name no place they show: no position then.
+    QPointF pos = coordinate();
+    if (m_session.hasRefusedKeys())
+        pos = QPointF();
     markAfterReport(pos);
     m_session.answered();
     emitReport(pos); // may delete this editor
@@ -569,6 +577,7 @@ void FormEditor::watchShortcuts()
 void FormEditor::onTextEdited(int i)
 {
     m_fields[i].bEditing = true;
+    m_fields[i].bRefusedBefore = m_session.isRefusedKey(i);
     m_session.userChanged(i);
     watchShortcuts();
 }
@@ -577,11 +586,13 @@ void FormEditor::onTextChanged(int i)
 {
     const bool bUser = m_fields[i].bEditing;
     m_fields[i].bEditing = false;
+    const bool bRefusedBefore = std::exchange(m_fields[i].bRefusedBefore, false);
     m_session.setUserText(i, bUser);
     m_session.setRefusal(i, QString());
     // Text set by the program never carries the mark; the user's loses it
-    // once acceptable.
-    if (m_session.isMarked(i) && (!bUser || isAcceptable(i)))
+    // once acceptable, and the mark of a refused key with the user's next
+    // change of the field.
+    if (m_session.isMarked(i) && (!bUser || bRefusedBefore || isAcceptable(i)))
         setMarked(i, false);
     else
         describe(i);

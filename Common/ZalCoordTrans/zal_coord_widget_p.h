@@ -187,6 +187,7 @@ private:
         QLineEdit* edit = nullptr;
         QString description; // the form file's accessible description
         bool bEditing = false; // a textEdited comes before its textChanged
+        bool bRefusedBefore = false; // the field had refused a key before this edit
         bool bEditWatched = false; // the line edit's signals are connected
     };
 

@@ -415,6 +415,8 @@ void TestQuickForms::typedAsWritten_data()
     QTest::newRow("UTM zone") << DisplayType::UTM << 0 << "32 N 477000 5551000\n" << QStringList {"32", "N", "477000", "5551000"} << 1 << -1 << QString();
     QTest::newRow("UTM UPS, seven-digit easting") << DisplayType::UTM << 0 << "UPS s 2000000 2000000\n" << QStringList {"UPS", "S", "2000000", "2000000"} << 1 << -1 << QString();
     QTest::newRow("DMS degrees refused") << DisplayType::DMS << 0 << "95" << QStringList {"9", "00", "00.00", "N", "020", "00", "00.00", "E"} << 0 << 0 << "Input refused: the field takes whole degrees from 0 to 90";
+    // Typing on after a refused key reports no position: the keys name none the fields show.
+    QTest::newRow("DMS degrees refused, typing on") << DisplayType::DMS << 0 << "95 06 39.2 N 8 40 55.6 E\n" << QStringList {"9", "06", "39.2", "N", "8", "40", "55.6", "E"} << 1 << 0 << "Not a valid number of degrees: \"9\"";
     QTest::newRow("DDM minutes refused") << DisplayType::DDM << 1 << "61" << QStringList {"10", "6", "N", "020", "00.0000", "E"} << 0 << 1 << "Input refused: the field takes minutes below 60, up to 4 decimals";
     QTest::newRow("UTM sign refused") << DisplayType::UTM << 0 << "-" << QStringList {"34", "N", "390399", "1105579"} << 0 << 0 << "Input refused: the field takes zones from 1 to 60, or UPS";
     QTest::newRow("WGS84 letter refused") << DisplayType::WGS84 << 1 << "x" << QStringList {"10.000000000", "20.000000000"} << 0 << 1 << "Input refused: the field takes degrees from -180 to 180";
@@ -476,7 +478,7 @@ void TestQuickForms::typedAsWritten()
     for (const QChar c : keys)
         clickKey(m_window, c);
     QCOMPARE(itemTexts(), texts);
-    QCOMPARE(itemEdits.count(), reports);
+    QCOMPARE(itemEdits.count() + itemInvalid.count(), reports);
     // A blank typed before a choice opens no list there.
     for (int i = 0; i < itemFieldCount(); ++i) {
         if (auto* popup = itemField(i)->property("popup").value<QObject*>())
@@ -487,11 +489,19 @@ void TestQuickForms::typedAsWritten()
         QVERIFY(iface);
         QCOMPARE(iface->text(QAccessible::Description), reason);
     }
-    // Once both are finished, the same reports and the same position typed.
+    // Once both are finished, the same reports and the same position typed
+    // (the widget's coordinateEdited tells every finished edit, the item's
+    // edited() those with a position); a refused key makes it no position.
     m_elsewhere->forceActiveFocus();
-    QCOMPARE(itemEdits.count(), widgetEdits.count());
+    QCOMPARE(itemEdits.count() + itemInvalid.count(), widgetEdits.count());
     QCOMPARE(itemInvalid.count(), widgetInvalid.count());
-    if (reports > 0)
+    if (refusedField >= 0) {
+        QCOMPARE(widgetEdits.count(), widgetInvalid.count());
+        QCOMPARE(editor()->fieldWidget(refusedField)->property("invalid").toBool(), true);
+        QVERIFY(m_item->property("coordinate").value<QGeoCoordinate>() == QGeoCoordinate(10, 20)
+                || !itemInvalid.isEmpty());
+    }
+    if (reports > 0 && refusedField < 0)
         QCOMPARE(m_item->property("coordinate").value<QGeoCoordinate>(),
                  ZalCoordTrans::geoCoordinateFromGeographic(m_widget->coordinate()));
     QCOMPARE(QAccessible::queryAccessibleInterface(m_item)->text(QAccessible::Description),
