@@ -74,7 +74,8 @@ private Q_SLOTS:
         QTest::newRow("mgrs lower case") << "32uma 7726950953" << kMgrsLat << kMgrsLon << 1e-8;
         QTest::newRow("mgrs surrounded") << "  32U MA 77269 50953\r\n" << kMgrsLat << kMgrsLon << 1e-8;
         QTest::newRow("mgrs one-digit zone") << "4QFJ1234567890" << 21.4098011578 << -157.9160763175 << 1e-8;
-        QTest::newRow("mgrs one digit pair") << "32UMA15" << 50.1411323421 << 7.8104592285 << 1e-8;
+        // A short reference is its zero-completed metre: 32UMA1000050000, as typed digits are.
+        QTest::newRow("mgrs one digit pair") << "32UMA15" << 50.09544074482932 << 7.74168964692673 << 1e-8;
         QTest::newRow("mgrs eleven digits") << "32U MA 77269123456 50953123456" << 50.110392275160 << 8.682097977598 << 1e-10;
         QTest::newRow("mgrs north polar") << "ZAC 77146 62481" << 86.0000042224 << 10.0000233555 << 1e-8;
         QTest::newRow("mgrs south polar") << "atk1895922271" << -84.9999986346 << -119.9999676473 << 1e-8;

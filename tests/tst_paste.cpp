@@ -137,6 +137,58 @@ private Q_SLOTS:
 
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
+    // A short reference lands on one place however it comes: its digits
+    // typed into the fields (completed with zeros), the reference pasted
+    // into the fields, or read by geographicFromText.
+    void shortReferenceTypedOrPasted_data()
+    {
+        QTest::addColumn<DisplayType>("type");
+        QTest::addColumn<QString>("east");
+        QTest::addColumn<QString>("north");
+        QTest::newRow("MGRS5, 100 m") << DisplayType::MGRS5 << "123" << "456";
+        QTest::newRow("MGRS5, 1 km") << DisplayType::MGRS5 << "12" << "45";
+        QTest::newRow("MGRS5, 10 km") << DisplayType::MGRS5 << "1" << "4";
+        QTest::newRow("MGRS7, 100 m") << DisplayType::MGRS7 << "123" << "456";
+    }
+    void shortReferenceTypedOrPasted()
+    {
+        QFETCH(DisplayType, type);
+        QFETCH(QString, east);
+        QFETCH(QString, north);
+        const QString reference = QStringLiteral("32U MA ") + east + QLatin1Char(' ') + north;
+        Widget w(type, nullptr);
+        w.setCoordinate(degrees(50.1109, 8.6821)); // square 32U MA
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QSignalSpy changed(&w, &Widget::coordinateChanged);
+        QLineEdit* le = textField(w, QStringLiteral("leEast"));
+        le->setFocus();
+        le->selectAll();
+        QTest::keyClicks(le, east);
+        QLineEdit* ln = textField(w, QStringLiteral("leNorth"));
+        ln->setFocus();
+        ln->selectAll();
+        QTest::keyClicks(ln, north);
+        QTest::keyClick(ln, Qt::Key_Return);
+        QVERIFY(!changed.isEmpty());
+        const QPointF typed = changed.last().at(0).toPointF();
+
+        w.setCoordinate(degrees(-33.9628, 18.4039)); // elsewhere
+        QGuiApplication::clipboard()->setText(reference);
+        le->setFocus();
+        QTest::keyClick(le, Qt::Key_V, Qt::ControlModifier);
+        const QPointF pasted = changed.last().at(0).toPointF();
+        const QPointF read = ZalCoordTrans::geographicFromText(reference);
+        // To the metre: a metre of latitude is about 1.6e-7 rad.
+        const double kMetre = 1.0 / 6371000.0;
+        for (const QPointF& p : {pasted, read}) {
+            QVERIFY2(std::fabs(p.x() - typed.x()) < kMetre && std::fabs(p.y() - typed.y()) < kMetre,
+                     qPrintable(ZalCoordTrans::mgrsFromGeographic(p.x(), p.y(), 7, true) + QStringLiteral(" / ")
+                                + ZalCoordTrans::mgrsFromGeographic(typed.x(), typed.y(), 7, true)));
+        }
+    }
+
     // Any field, any way in: the position is shown in the widget's own
     // notation and reported once, with what coordinate() then returns.
     void wholePositionShouldBeOneFinishedEdit_data()
@@ -170,7 +222,8 @@ private Q_SLOTS:
         QTest::newRow("dms into minutes") << DisplayType::DDM << false << "leLonMin" << si << QString::fromUtf8("50°06'39.2\"N 8°40'55.6\"W") << QString::fromUtf8("50°06.6533'N 008°40.9267'W");
         QTest::newRow("drop into degrees") << DisplayType::DDM << false << "leLatDeg" << dr << "geo:50.1109,8.6821" << QString::fromUtf8("50°06.6540'N 008°40.9260'E");
         QTest::newRow("dd into zone") << DisplayType::UTM << false << "leZone" << v << "50.1109, 8.6821" << "32N 477270 5551010";
-        QTest::newRow("polar mgrs into easting") << DisplayType::UTM << false << "leEast" << cm << "ZAC 7714 6248" << "UPS N 2077145 1562485";
+        // Four digits name the metre at their cell's corner, 2077140.5 1562480.5.
+        QTest::newRow("polar mgrs into easting") << DisplayType::UTM << false << "leEast" << cm << "ZAC 7714 6248" << "UPS N 2077141 1562481";
         QTest::newRow("south utm into hemisphere box") << DisplayType::UTM << false << "cbxHemi" << dr << "33 south 500000 4000000" << "33 south 500000 4000000";
         // clang-format on
     }

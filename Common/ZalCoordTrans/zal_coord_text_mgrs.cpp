@@ -102,11 +102,21 @@ bool readMgrs(QStringView t, Reading& out)
         out = refused(kMgrsInvalid);
         return true;
     }
+    // A shorter reference is the leading part of a reference to the metre,
+    // completed with zeros, as the MGRS fields complete typed digits: it
+    // names the metre at the south-west corner of its cell, not the cell's
+    // centre ("32U MA 123 456" is "32U MA 12300 45600").
+    std::string reference(compact, n);
+    const size_t half = digits / 2;
+    if (half < 5) {
+        const std::string east = reference.substr(i, half), north = reference.substr(i + half);
+        reference = reference.substr(0, i) + east + std::string(5 - half, '0') + north + std::string(5 - half, '0');
+    }
     try {
         int zone = 0, prec = 0;
         bool northp = true;
         double x = 0, y = 0;
-        MGRS::Reverse(std::string(compact, n), zone, northp, x, y, prec, true);
+        MGRS::Reverse(reference, zone, northp, x, y, prec, true);
         double lat = 0, lon = 0;
         UTMUPS::Reverse(zone, northp, x, y, lat, lon);
         out = inDegrees(lat, lon);
