@@ -6,6 +6,7 @@
 #include "zal_test_support.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 
 namespace fuzz {
 
@@ -21,6 +22,10 @@ inline void startApplication()
     static char* argv[] = {name, nullptr};
     static QApplication* app = new QApplication(argc, argv);
     (void)app;
+    // The font database fills on first use, and fontconfig keeps some of what
+    // it reads then for good: filled here, before any input, that is no leak
+    // of the input that first makes a line edit.
+    QFontDatabase::families();
 }
 
 // Deletes the objects that deleteLater() left for the event loop: a target

@@ -14,8 +14,9 @@
 // field texts say by the reading rules (degrees + minutes / 60 + seconds /
 // 3600 with the hemisphere's sign, every part given and in range; UTM parts
 // through UTMUPS::Reverse in the zone typed, within the limits of a written
-// reference (MGRS limits), UPS as zone 0); Return or
-// Tab reports at most once, other keys never; once the window hides, at most
+// reference (MGRS limits), UPS as zone 0), and invalidCoordinate comes for
+// fields that show no position or hold a field that refused a typed key
+// (marked); Return or Tab reports at most once, other keys never; once the window hides, at most
 // one report finishes what was typed, and showing and hiding again reports
 // nothing more.
 
@@ -26,6 +27,8 @@
 #include "zal_coord_widget.h"
 
 #include <GeographicLib/UTMUPS.hpp>
+
+#include <algorithm>
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -165,8 +168,13 @@ Form& formFor(int index)
             f->reported << p;
         });
         QObject::connect(f->widget, &Widget::invalidCoordinate, [f] {
-            FUZZ_CHECK(f->widget->coordinate().isNull(), QStringLiteral("invalidCoordinate with a position"));
-            FUZZ_CHECK(readsAsFields(*f->widget, QPointF()),
+            // A field that refused a typed key (it is marked) makes the edit
+            // no position, whatever the fields show.
+            const QList<QLineEdit*> edits = f->widget->findChildren<QLineEdit*>();
+            const bool bRefused = std::any_of(edits.cbegin(), edits.cend(),
+                                              [](const QLineEdit* le) { return le->property("invalid").toBool(); });
+            FUZZ_CHECK(bRefused || f->widget->coordinate().isNull(), QStringLiteral("invalidCoordinate with a position"));
+            FUZZ_CHECK(bRefused || readsAsFields(*f->widget, QPointF()),
                        QStringLiteral("invalidCoordinate for ") + fieldTexts(*f->widget));
             f->reported << QPointF();
         });
