@@ -28,8 +28,6 @@
 
 #include <GeographicLib/UTMUPS.hpp>
 
-#include <algorithm>
-
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -170,9 +168,7 @@ Form& formFor(int index)
         QObject::connect(f->widget, &Widget::invalidCoordinate, [f] {
             // A field that refused a typed key (it is marked) makes the edit
             // no position, whatever the fields show.
-            const QList<QLineEdit*> edits = f->widget->findChildren<QLineEdit*>();
-            const bool bRefused = std::any_of(edits.cbegin(), edits.cend(),
-                                              [](const QLineEdit* le) { return le->property("invalid").toBool(); });
+            const bool bRefused = ZalTest::hasMarkedField(*f->widget);
             FUZZ_CHECK(bRefused || f->widget->coordinate().isNull(), QStringLiteral("invalidCoordinate with a position"));
             FUZZ_CHECK(bRefused || readsAsFields(*f->widget, QPointF()),
                        QStringLiteral("invalidCoordinate for ") + fieldTexts(*f->widget));

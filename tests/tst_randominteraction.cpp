@@ -36,7 +36,6 @@
 #include <QRandomGenerator>
 #include <QTest>
 
-#include <algorithm>
 #include <cmath>
 
 using Widget = ZalCoordWidget::ZalCoordWidget;
@@ -254,19 +253,13 @@ public:
             return;
         // A field that refused a key the user typed makes the edit no
         // position, whatever the fields show; it is marked.
-        if (reported.isNull() && anyMarked())
+        if (reported.isNull() && ZalTest::hasMarkedField(m_w))
             return;
         const QString problem = m_bOther ? checkOther(reported)
             : m_dt == DisplayType::WGS84 ? checkWgs84(reported)
                                          : checkMgrs(reported);
         if (!problem.isEmpty())
             failure = QStringLiteral("%1: %2 (%3)").arg(what, problem, fieldTexts());
-    }
-
-    bool anyMarked() const
-    {
-        const QList<QLineEdit*> edits = m_w.findChildren<QLineEdit*>();
-        return std::any_of(edits.cbegin(), edits.cend(), [](const QLineEdit* le) { return le->property("invalid").toBool(); });
     }
 
     // Draws and types the keys; stops at the first broken check.

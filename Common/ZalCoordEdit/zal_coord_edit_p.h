@@ -165,6 +165,9 @@ public:
     void refuseKey(int i);
     bool isRefusedKey(int i) const { return valid(i) && m_fields[i].bRefusedKey; }
     bool hasRefusedKeys() const;
+    // What a report of fields that describe shown gives: no position while a
+    // field refused a key (the keys named no place the fields show).
+    QPointF reportedPosition(const QPointF& shown) const { return hasRefusedKeys() ? QPointF() : shown; }
     // Why the last key or paste in field i was refused; empty for none.
     QString refusal(int i) const { return valid(i) ? m_fields[i].refusal : QString(); }
     void setRefusal(int i, const QString& reason);

@@ -970,8 +970,7 @@ void CoordinateEditor::deliverReport()
 {
     if (!m_session.takeReport())
         return;
-    // Keys the fields refused name no place they show: no position then.
-    const QPointF pos = m_session.hasRefusedKeys() ? QPointF() : read();
+    const QPointF pos = m_session.reportedPosition(read());
     markAfterReport(pos);
     m_session.answered();
     if (!m_session.hasUnfinishedChanges())

@@ -516,11 +516,8 @@ void FormEditor::deliverReport()
     if (win != m_host && (!win->nextInFocusChain() || win->nextInFocusChain() == win))
         return;
     // Reading completes the digit fields; then the marks answer the edit, and
-    // the fields show what the report says before it goes out. Keys the
-    // fields refused name no place they show: no position then.
-    QPointF pos = coordinate();
-    if (m_session.hasRefusedKeys())
-        pos = QPointF();
+    // the fields show what the report says before it goes out.
+    const QPointF pos = m_session.reportedPosition(coordinate());
     markAfterReport(pos);
     m_session.answered();
     emitReport(pos); // may delete this editor

@@ -24,6 +24,14 @@
 
 namespace ZalTest {
 
+// Whether a field of w carries the mark of an entry that makes no position
+// (its "invalid" property, which style sheets select).
+inline bool hasMarkedField(const QWidget& w)
+{
+    const QList<QLineEdit*> edits = w.findChildren<QLineEdit*>();
+    return std::any_of(edits.cbegin(), edits.cend(), [](const QLineEdit* le) { return le->property("invalid").toBool(); });
+}
+
 // A position given in degrees, as the library takes it: QPointF(lon, lat) in radians.
 inline QPointF degrees(double lonDeg, double latDeg)
 {
