@@ -9,6 +9,7 @@
 #include "zal_test_support.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -379,7 +380,9 @@ private Q_SLOTS:
     }
 
     // Whatever the integer validator lets through is read as the digits the
-    // user sees, or reported as invalid; never as another position.
+    // user sees, or reported as invalid; never as another position. Texts
+    // with group separators are pasted: a typed blank or comma goes on to
+    // the northing.
     void validatorAcceptedFormsAreReadAsSeen_data()
     {
         QTest::addColumn<QLocale>("locale");
@@ -411,7 +414,13 @@ private Q_SLOTS:
         w.setCoordinate(mgrs(QStringLiteral("32UMA1234567890")));
         SignalLog log(w);
         f.leEast->clear();
-        typeInto(f.leEast, typed);
+        if (typed.contains(QRegularExpression(QStringLiteral("[, \u066c]")))) {
+            QGuiApplication::clipboard()->setText(typed);
+            f.leEast->setFocus();
+            QTest::keyClick(f.leEast, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            typeInto(f.leEast, typed);
+        }
         if (shown.isEmpty()) {
             QVERIFY(f.leEast->text() != typed);
             return;

@@ -240,7 +240,7 @@ QList<FieldDescription> makeMgrsFieldDescriptions(int digits)
     // A digit field also takes the locale's group separators and a sign, as
     // its validator does; beyond those, no more than the digits can be typed.
     const int digitChars = 2 * digits + 1;
-    return {
+    QList<FieldDescription> fields {
         {FieldRole::GridSquare, {}, {}, {}, kSquareNameMaxLength, {}, {}, false},
         {FieldRole::Easting, QCoreApplication::translate("Mgrs", "Easting, %1 digits").arg(digits),
          QCoreApplication::translate("Mgrs", "Not a valid easting: \"%1\""), refused, digitChars, digitValidator,
@@ -249,6 +249,12 @@ QList<FieldDescription> makeMgrsFieldDescriptions(int digits)
          QCoreApplication::translate("Mgrs", "Not a valid northing: \"%1\""), refused, digitChars, digitValidator,
          widestDigits, false},
     };
+    // The digits typed as written: a blank or comma after the easting goes
+    // on to the northing. No length moves on by itself: surplus leading
+    // zeros are the user's to type.
+    fields[1].bSeparatorsAdvance = true;
+    fields[2].bSeparatorsAdvance = true;
+    return fields;
 }
 
 QList<FieldDescription> makeWgs84FieldDescriptions()
@@ -265,7 +271,7 @@ QList<FieldDescription> makeWgs84FieldDescriptions()
     // Sign, three integer digits, the decimal point and nine decimals, with
     // room for a locale's two-character sign and the typed decimal mark.
     constexpr int kDegreeChars = 16;
-    return {
+    QList<FieldDescription> fields {
         {FieldRole::Latitude, {}, QCoreApplication::translate("Wgs84", "Not a valid latitude: \"%1\""),
          QCoreApplication::translate("Wgs84", "Input refused: the field takes degrees from -90 to 90"), kDegreeChars,
          degreesValidator(kMaxLatDeg), longest, true},
@@ -273,6 +279,11 @@ QList<FieldDescription> makeWgs84FieldDescriptions()
          QCoreApplication::translate("Wgs84", "Input refused: the field takes degrees from -180 to 180"),
          kDegreeChars, degreesValidator(kMaxLonDeg), longest, true},
     };
+    // A position typed as written: a blank or comma after the latitude
+    // goes on to the longitude.
+    for (FieldDescription& desc : fields)
+        desc.bSeparatorsAdvance = true;
+    return fields;
 }
 
 } // namespace
@@ -511,20 +522,34 @@ void EditSession::reset(int fieldCount)
     m_bReportDue = false;
 }
 
-void EditSession::userChanged(int i)
+void EditSession::userChanged(int i, const QString& text)
 {
     if (!valid(i))
         return;
-    m_fields[i].bChanged = true;
-    m_fields[i].bFinished = false;
-    m_fields[i].bUserText = true;
-    m_fields[i].bRefusedKey = false;
+    Field& f = m_fields[i];
+    f.bChanged = true;
+    f.bFinished = false;
+    f.bUserText = true;
+    f.bRefusedKey =
+        f.bRefusedKey && !f.bErased && text.size() > f.refusedText.size() && text.startsWith(f.refusedText);
+    f.bErased = false;
 }
 
-void EditSession::refuseKey(int i)
+void EditSession::refuseKey(int i, const QString& text)
 {
-    if (valid(i))
+    if (valid(i)) {
         m_fields[i].bRefusedKey = true;
+        m_fields[i].refusedText = text;
+        m_fields[i].bErased = false;
+    }
+}
+
+void EditSession::erasingKey(int i, int key)
+{
+    // The refusal holds until the field changes (the mark goes then), but
+    // that change answers it, whatever it is.
+    if (valid(i) && (key == Qt::Key_Backspace || key == Qt::Key_Delete))
+        m_fields[i].bErased = m_fields[i].bRefusedKey;
 }
 
 bool EditSession::hasRefusedKeys() const
@@ -1207,7 +1232,12 @@ TypingStep typingStep(const QList<FieldDescription>& fields, int i, const TypedP
     if (key.text.size() != 1)
         return step;
     const QChar c = key.text.front();
-    if (isSeparator(c)) {
+    // A decimal comma the part's decimal number takes there is the number's.
+    const bool bDecimalMark = qobject_cast<const QDoubleValidator*>(part.validator)
+        && (part.selectionLength == 0 || part.selectionLength == part.text.size())
+        && fieldTakesText(part.text, part.selectionLength > 0 ? 0 : part.cursor, part.selectionLength,
+                          fields[i].maxLength, part.validator, key.text);
+    if (isSeparator(c) && !bDecimalMark) {
         step.bTaken = true;
         if (bHolds && i + 1 < count)
             step.moveTo = i + 1;
@@ -1223,11 +1253,14 @@ TypingStep typingStep(const QList<FieldDescription>& fields, int i, const TypedP
         }
         return step;
     }
-    // The program's text that the key cannot extend starts anew with it,
-    // where the key alone begins the part; a key that extends it (a digit
-    // typed to correct one) is the part's, as in any line edit.
+    // The program's text starts anew with a key typed after it (it writes
+    // every part in full: nothing typed there lengthens a number) or one it
+    // cannot take, where the key alone begins the part; a key typed within
+    // it that it takes (a digit typed to correct one) is the part's, as in
+    // any line edit.
     if (!part.bChoice && !part.bUserText && !part.text.isEmpty() && part.selectionLength == 0
-        && !fieldTakesText(part.text, part.cursor, 0, fields[i].maxLength, part.validator, key.text)
+        && (part.cursor == part.text.size()
+            || !fieldTakesText(part.text, part.cursor, 0, fields[i].maxLength, part.validator, key.text))
         && fieldTakesText(QString(), 0, 0, fields[i].maxLength, part.validator, key.text)) {
         step.bReplace = true;
         return step;
@@ -1256,18 +1289,33 @@ TypingStep typingStep(const QList<FieldDescription>& fields, int i, const TypedP
     step.hemisphere = box;
     step.hemisphereItem = item;
     if (box == axis) {
+        if (!part.bChoice && bHolds && !part.bUserText) {
+            // Typed into the program's text, the letter comes before the
+            // numbers of a position typed anew: they take the part's place.
+            step.moveTo = i;
+            return step;
+        }
         // After the numbers before it (degrees, minutes, seconds; the UTM
         // zone) the letter ends them: typing goes on after the box.
         if (!part.bChoice && bHolds && i < box && box + 1 < count)
             step.moveTo = box + 1;
         return step;
     }
-    // The letter of another axis goes there, to its first part.
     int first = 0;
     while (first < count && fields[first].hemisphereField != box)
         ++first;
     if (first >= count)
         return step;
+    // The letter of the axis before, where this axis has not begun (its
+    // first part, nothing typed in it): it follows that axis' numbers.
+    if (box < i && !part.bChoice && (part.text.isEmpty() || part.selectionLength == part.text.size())) {
+        int axisStart = 0;
+        while (axisStart < count && fields[axisStart].hemisphereField != axis)
+            ++axisStart;
+        if (axisStart == i)
+            return step;
+    }
+    // The letter of another axis goes there, to its first part.
     step.moveTo = first;
     step.bHemisphereAfterMove = true;
     return step;

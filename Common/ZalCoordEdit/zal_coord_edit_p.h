@@ -104,8 +104,11 @@ public:
     void reset(int fieldCount);
     int fieldCount() const { return int(m_fields.size()); }
 
-    // The user changed field i (typed, deleted, picked, pasted a part).
-    void userChanged(int i);
+    // The user changed field i (typed, deleted, picked, pasted a part) to
+    // text. A refused key stays refused while typing goes on after it (the
+    // text only grows from what it was at the refusal); deleting or
+    // replacing answers it.
+    void userChanged(int i, const QString& text = QString());
     // The user finished field i (Return, Enter, leaving it). A report is due
     // when the user changed it since it last finished; returns that.
     bool finish(int i);
@@ -161,9 +164,14 @@ public:
     // The field refused a key the user typed (a digit beyond its length, a
     // number its part cannot hold): the keys name no place the fields can
     // show, so the edit's report is of no position and the field is marked,
-    // until the user changes the field again or the program writes it.
-    void refuseKey(int i);
+    // until the user deletes or replaces text in the field or the program
+    // writes it. text: the field's text when it refused the key.
+    void refuseKey(int i, const QString& text);
     bool isRefusedKey(int i) const { return valid(i) && m_fields[i].bRefusedKey; }
+    // A key that erases (Backspace, Delete) pressed in field i: the user
+    // takes back a refused key there, which the field never took; the
+    // field's next change answers the refusal.
+    void erasingKey(int i, int key);
     bool hasRefusedKeys() const;
     // What a report of fields that describe shown gives: no position while a
     // field refused a key (the keys named no place the fields show).
@@ -187,6 +195,8 @@ private:
         bool bUserText = false;
         bool bMarked = false;
         bool bRefusedKey = false;
+        QString refusedText; // the field's text at the refused key
+        bool bErased = false; // an erasing key since: the next change answers the refusal
         QString refusal;
     };
     bool valid(int i) const { return i >= 0 && i < m_fields.size(); }

@@ -579,11 +579,18 @@ void CoordinateEditor::edit(int i, const QString& text)
         return;
     f.text = text;
     const bool bRefusedBefore = m_session.isRefusedKey(i);
-    m_session.userChanged(i);
+    m_session.userChanged(i, text);
     // The key ends the reason of a refusal; a mark goes as soon as the entry
     // is acceptable again, and the mark of a refused key with this change.
-    // The field's description follows both.
+    // The field's description follows both. Typing on after a refused key
+    // keeps the refusal, its mark and its reason.
     QList<int> roles {FieldModel::TextRole};
+    if (m_session.isRefusedKey(i)) {
+        m_model->changed(i, roles);
+        watchNextAction();
+        updateAcceptable();
+        return;
+    }
     if (!m_session.refusal(i).isEmpty()) {
         m_session.setRefusal(i, QString());
         roles << FieldModel::DescriptionRole;
@@ -671,8 +678,11 @@ bool CoordinateEditor::eventFilter(QObject* watched, QEvent* event)
 
 bool CoordinateEditor::takeKey(int i, const QKeyEvent* event)
 {
-    // A key in the field: the reason of the last refusal is told no more.
-    setRefusal(i, QString());
+    // A key in the field: the reason of the last refusal is told no more,
+    // unless the refusal holds (typing goes on after a refused key).
+    m_session.erasingKey(i, event->key());
+    if (!m_session.isRefusedKey(i))
+        setRefusal(i, QString());
     if (m_bReadOnly)
         return false;
     const QuickField& f = m_fields.at(i);
@@ -726,7 +736,7 @@ bool CoordinateEditor::takeKey(int i, const QKeyEvent* event)
         && !fieldTakesText(f.text, selectionLength > 0 ? selectionStart : cursor, selectionLength, f.desc.maxLength,
                            f.validator, text)) {
         // Refused visibly: marked, and the reason is the field's description.
-        m_session.refuseKey(i);
+        m_session.refuseKey(i, f.text);
         setMarked(i, true);
         setRefusal(i, f.desc.refusedDescription);
         return true;
@@ -806,7 +816,7 @@ bool CoordinateEditor::finishWithReturn(int i)
 {
     if (i < 0 || i >= m_fields.size())
         return true;
-    if (!m_session.refusal(i).isEmpty()) {
+    if (!m_session.refusal(i).isEmpty() && !m_session.isRefusedKey(i)) {
         // A key in the field: the reason of the last refusal is told no more.
         m_session.setRefusal(i, QString());
         m_model->changed(i);
@@ -970,6 +980,15 @@ void CoordinateEditor::deliverReport()
 {
     if (!m_session.takeReport())
         return;
+    // The report shows the texts the position is made of, as the widget's
+    // does: a notation may rewrite an acceptable entry (MGRS digits
+    // completed with zeros) that typing left on its way to the next part.
+    if (m_form->finished) {
+        for (int i = 0; i < m_fields.size(); ++i) {
+            if (m_fields.at(i).kind == QuickField::Text)
+                normalise(i);
+        }
+    }
     const QPointF pos = m_session.reportedPosition(read());
     markAfterReport(pos);
     m_session.answered();

@@ -373,7 +373,9 @@ void FormEditor::watchEdit(int i)
     connect(le, &QLineEdit::editingFinished, this, [this, i] { onEditingFinished(i); });
     connect(le, &QLineEdit::inputRejected, this, [this, i] {
         // Refused visibly: marked, and the reason is the field's description.
-        m_session.refuseKey(i);
+        // The line edit still holds the refused key here: the text it had
+        // before is what later typing grows from.
+        m_session.refuseKey(i, m_fields[i].textBeforeKey);
         setMarked(i, true);
         setRefusal(i, m_fields[i].desc->refusedDescription);
     });
@@ -575,7 +577,10 @@ void FormEditor::onTextEdited(int i)
 {
     m_fields[i].bEditing = true;
     m_fields[i].bRefusedBefore = m_session.isRefusedKey(i);
-    m_session.userChanged(i);
+    m_session.userChanged(i, m_fields[i].edit->text());
+    // Typing on after a refused key: the refusal holds, and so do its mark and reason.
+    if (m_session.isRefusedKey(i))
+        m_fields[i].bRefusedBefore = false;
     watchShortcuts();
 }
 
@@ -585,6 +590,8 @@ void FormEditor::onTextChanged(int i)
     m_fields[i].bEditing = false;
     const bool bRefusedBefore = std::exchange(m_fields[i].bRefusedBefore, false);
     m_session.setUserText(i, bUser);
+    if (bUser && m_session.isRefusedKey(i))
+        return;
     m_session.setRefusal(i, QString());
     // Text set by the program never carries the mark; the user's loses it
     // once acceptable, and the mark of a refused key with the user's next
@@ -891,7 +898,13 @@ bool FormEditor::gone(QEvent* event)
 bool FormEditor::takeInput(int i, QObject* watched, QEvent* event)
 {
     const QPointer<FormEditor> self(this);
-    if (event->type() == QEvent::KeyPress && !m_session.refusal(i).isEmpty()) {
+    if (event->type() == QEvent::KeyPress && m_fields[i].edit) {
+        m_fields[i].textBeforeKey = m_fields[i].edit->text();
+        m_session.erasingKey(i, static_cast<QKeyEvent*>(event)->key());
+    }
+    // A key ends the reason of the last refusal, unless the refusal holds
+    // (typing goes on after a refused key).
+    if (event->type() == QEvent::KeyPress && !m_session.refusal(i).isEmpty() && !m_session.isRefusedKey(i)) {
         m_session.setRefusal(i, QString());
         describe(i);
     }

@@ -188,6 +188,7 @@ private:
         QString description; // the form file's accessible description
         bool bEditing = false; // a textEdited comes before its textChanged
         bool bRefusedBefore = false; // the field had refused a key before this edit
+        QString textBeforeKey = {}; // the text when the last key was pressed in it
         bool bEditWatched = false; // the line edit's signals are connected
     };
 

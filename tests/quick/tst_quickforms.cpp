@@ -416,7 +416,7 @@ void TestQuickForms::typedAsWritten_data()
     QTest::newRow("UTM UPS, seven-digit easting") << DisplayType::UTM << 0 << "UPS s 2000000 2000000\n" << QStringList {"UPS", "S", "2000000", "2000000"} << 1 << -1 << QString();
     QTest::newRow("DMS degrees refused") << DisplayType::DMS << 0 << "95" << QStringList {"9", "00", "00.00", "N", "020", "00", "00.00", "E"} << 0 << 0 << "Input refused: the field takes whole degrees from 0 to 90";
     // Typing on after a refused key reports no position: the keys name none the fields show.
-    QTest::newRow("DMS degrees refused, typing on") << DisplayType::DMS << 0 << "95 06 39.2 N 8 40 55.6 E\n" << QStringList {"9", "06", "39.2", "N", "8", "40", "55.6", "E"} << 1 << 0 << "Not a valid number of degrees: \"9\"";
+    QTest::newRow("DMS degrees refused, typing on") << DisplayType::DMS << 0 << "95 06 39.2 N 8 40 55.6 E\n" << QStringList {"9", "06", "39.2", "N", "8", "40", "55.6", "E"} << 1 << 0 << "Input refused: the field takes whole degrees from 0 to 90";
     QTest::newRow("DDM minutes refused") << DisplayType::DDM << 1 << "61" << QStringList {"10", "6", "N", "020", "00.0000", "E"} << 0 << 1 << "Input refused: the field takes minutes below 60, up to 4 decimals";
     QTest::newRow("UTM sign refused") << DisplayType::UTM << 0 << "-" << QStringList {"34", "N", "390399", "1105579"} << 0 << 0 << "Input refused: the field takes zones from 1 to 60, or UPS";
     QTest::newRow("WGS84 letter refused") << DisplayType::WGS84 << 1 << "x" << QStringList {"10.000000000", "20.000000000"} << 0 << 1 << "Input refused: the field takes degrees from -180 to 180";
@@ -424,6 +424,13 @@ void TestQuickForms::typedAsWritten_data()
     QTest::newRow("UTM over the shown zone, not selected") << DisplayType::UTM << -1 << "32 N 477000 5551000\n" << QStringList {"32", "N", "477000", "5551000"} << 1 << -1 << QString();
     QTest::newRow("a digit corrects a shown part") << DisplayType::DMS << -1 << "\b5\n" << QStringList {"15", "00", "00.00", "N", "020", "00", "00.00", "E"} << 1 << -1 << QString();
     QTest::newRow("DMS signs start the longitude") << DisplayType::DMS << 0 << "-33 52 04 -151 12 36\n" << QStringList {"33", "52", "04", "S", "151", "12", "36", "W"} << 1 << -1 << QString();
+    QTest::newRow("WGS84 blank goes on to the longitude") << DisplayType::WGS84 << 0 << "52.5 13.4\n" << QStringList {"52.5", "13.4"} << 1 << -1 << QString();
+    QTest::newRow("DMS letter after a blank ends the latitude") << DisplayType::DMS << 0 << "50 06 39.2\" N, 8 40 55.6 E\n" << QStringList {"50", "06", "39.2", "N", "8", "40", "55.6", "E"} << 1 << -1 << QString();
+    QTest::newRow("DMS letter first over the shown degrees") << DisplayType::DMS << -1 << "S 33 52 04 E 151 12 36\n" << QStringList {"33", "52", "04", "S", "151", "12", "36", "E"} << 1 << -1 << QString();
+    QTest::newRow("MGRS digits with a blank") << DisplayType::MGRS5 << 1 << "772 509\n" << QStringList {"34P CS", "77200", "50900"} << 1 << -1 << QString();
+    QTest::newRow("MGRS digit after the shown easting starts it anew") << DisplayType::MGRS5 << -2 << "0, 1\n" << QStringList {"34P CS", "00000", "10000"} << 1 << -1 << QString();
+    // Typing on after a refused key keeps the refusal: "1x5" names no longitude.
+    QTest::newRow("WGS84 typing on after a refused key") << DisplayType::WGS84 << 1 << "1x5\n" << QStringList {"10.000000000", "15"} << 1 << 1 << "Input refused: the field takes degrees from -180 to 180";
     QTest::newRow("MGRS digit beyond the precision") << DisplayType::MGRS5 << 1 << "123456" << QStringList {"34P CS", "12345", "05578"} << 0 << 1 << "Input refused: the field takes up to 5 digits";
     // clang-format on
 }
