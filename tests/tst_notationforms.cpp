@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Tests of the DMS, DDM and UTM forms through the public widget: the field
+// Tests of the DMS, DDM, UTM and MGRS forms through the public widget: the field
 // texts against GeographicLib's GeoConvert for the same point (carries, zone
 // borders and exceptions, UPS, the poles, ±180°), positions typed as they are
 // written into the first field, refused parts, positions typed in a
@@ -248,6 +248,46 @@ private Q_SLOTS:
         QVERIFY2(std::fabs(pos.y() * rad2deg() - back[0].toDouble()) < 1e-9, qPrintable(back.join(' ')));
         if (std::fabs(lat) < 90)
             QVERIFY(std::fabs(std::remainder(pos.x() * rad2deg() - back[1].toDouble(), 360.0)) < 1e-9);
+    }
+
+    void mgrsFieldsEqualGeoConvert_data()
+    {
+        QTest::addColumn<DisplayType>("type");
+        QTest::addColumn<double>("lat");
+        QTest::addColumn<double>("lon");
+        const struct
+        {
+            const char* name;
+            double lat;
+            double lon;
+        } points[] = {{"Frankfurt", 50.1109, 8.6821},         {"UPS north", 84.0, 10.0},
+                      {"UPS south", -80.00001, 10.0},        {"north pole", 90.0, 0.0},
+                      {"south pole", -90.0, 45.0},           {"-180 degrees", 1.0, -180.0},
+                      {"just south of the equator", -0.000001, 8.0}, {"Norway 32V", 60.0, 5.0},
+                      {"Svalbard 31X", 79.0, 8.9},           {"Norway, south of 56N", 55.9999, 3.5},
+                      {"zone border, west side", 50.0, 5.9999999}, {"band border", 56.0, 10.0}};
+        for (const DisplayType type : {DisplayType::MGRS5, DisplayType::MGRS7}) {
+            for (const auto& p : points)
+                QTest::addRow("%s %s", type == DisplayType::MGRS5 ? "MGRS5" : "MGRS7", p.name) << type << p.lat << p.lon;
+        }
+    }
+    void mgrsFieldsEqualGeoConvert()
+    {
+        QFETCH(DisplayType, type);
+        QFETCH(double, lat);
+        QFETCH(double, lon);
+        const int digits = type == DisplayType::MGRS5 ? 5 : 7;
+        // -p 0: five digits per axis, -p 2: seven.
+        const QString ref = geoConvert({QStringLiteral("-m"), QStringLiteral("-p"), QString::number(digits - 5)},
+                                       degreesLine(lat, lon));
+        QVERIFY2(ref.size() > 2 * digits + 2, qPrintable(ref));
+        // "32UMA..." -> "32U MA", "ZBA..." -> "Z BA".
+        const QString square = ref.left(ref.size() - 2 * digits);
+        Widget w(type, nullptr);
+        w.setCoordinate(degrees(lon, lat));
+        QCOMPARE(choiceText(w, "cbxZone"), square.chopped(2) + QLatin1Char(' ') + square.right(2));
+        QCOMPARE(fieldText(w, "leEast"), ref.mid(square.size(), digits));
+        QCOMPARE(fieldText(w, "leNorth"), ref.right(digits));
     }
 
     // --- typing ------------------------------------------------------------

@@ -487,5 +487,13 @@ lat/lon: %2/%3</source>
         <source>No position</source>
         <translation>لا يوجد موقع</translation>
     </message>
+    <message>
+        <source>%1 km square</source>
+        <translation>مربع %1 كم</translation>
+    </message>
+    <message>
+        <source>%1 m square</source>
+        <translation>مربع %1 م</translation>
+    </message>
 </context>
 </TS>

@@ -487,5 +487,13 @@ Breite/Länge: %2/%3</translation>
         <source>No position</source>
         <translation>Keine Position</translation>
     </message>
+    <message>
+        <source>%1 km square</source>
+        <translation>%1-km-Quadrat</translation>
+    </message>
+    <message>
+        <source>%1 m square</source>
+        <translation>%1-m-Quadrat</translation>
+    </message>
 </context>
 </TS>

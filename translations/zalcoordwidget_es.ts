@@ -487,5 +487,13 @@ lat./lon.: %2/%3</translation>
         <source>No position</source>
         <translation>Sin posición</translation>
     </message>
+    <message>
+        <source>%1 km square</source>
+        <translation>cuadrado de %1 km</translation>
+    </message>
+    <message>
+        <source>%1 m square</source>
+        <translation>cuadrado de %1 m</translation>
+    </message>
 </context>
 </TS>

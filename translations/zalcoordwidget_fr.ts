@@ -487,5 +487,13 @@ lat./long.&#xa0;: %2/%3</translation>
         <source>No position</source>
         <translation>Aucune position</translation>
     </message>
+    <message>
+        <source>%1 km square</source>
+        <translation>carré de %1 km</translation>
+    </message>
+    <message>
+        <source>%1 m square</source>
+        <translation>carré de %1 m</translation>
+    </message>
 </context>
 </TS>

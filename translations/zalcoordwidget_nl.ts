@@ -487,5 +487,13 @@ breedte/lengte: %2/%3</translation>
         <source>No position</source>
         <translation>Geen positie</translation>
     </message>
+    <message>
+        <source>%1 km square</source>
+        <translation>%1 km-vierkant</translation>
+    </message>
+    <message>
+        <source>%1 m square</source>
+        <translation>%1 m-vierkant</translation>
+    </message>
 </context>
 </TS>

@@ -487,5 +487,13 @@ szer./dł.: %2/%3</translation>
         <source>No position</source>
         <translation>Brak położenia</translation>
     </message>
+    <message>
+        <source>%1 km square</source>
+        <translation>kwadrat %1 km</translation>
+    </message>
+    <message>
+        <source>%1 m square</source>
+        <translation>kwadrat %1 m</translation>
+    </message>
 </context>
 </TS>

@@ -487,5 +487,13 @@ lat./long.: %2/%3</translation>
         <source>No position</source>
         <translation>Sem posição</translation>
     </message>
+    <message>
+        <source>%1 km square</source>
+        <translation>quadrado de %1 km</translation>
+    </message>
+    <message>
+        <source>%1 m square</source>
+        <translation>quadrado de %1 m</translation>
+    </message>
 </context>
 </TS>

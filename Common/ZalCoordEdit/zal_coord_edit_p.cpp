@@ -8,7 +8,9 @@
 #include <QKeyEvent>
 #include <QPalette>
 #include <QPointer>
+#include <QRegularExpression>
 
+#include <GeographicLib/MGRS.hpp>
 #include <GeographicLib/UTMUPS.hpp>
 
 #include <algorithm>
@@ -464,6 +466,46 @@ bool fieldTakesText(const QString& current, int start, int length, int maxLength
     return true;
 }
 
+int typedMgrsCell(const QString& text, int precision)
+{
+    QString digits = plainDigits(text, QLocale());
+    while (digits.size() > precision && digits.startsWith(QLatin1Char('0')))
+        digits.remove(0, 1);
+    constexpr int kMetreDigits = 5;
+    if (digits.isEmpty() || digits.size() >= kMetreDigits)
+        return 0;
+    int metres = 1;
+    for (qsizetype k = digits.size(); k < kMetreDigits; ++k)
+        metres *= 10;
+    return metres;
+}
+
+int pastedMgrsCell(const QString& text)
+{
+    QString compact = text;
+    compact.remove(QRegularExpression(QStringLiteral("\\s")));
+    try {
+        int zone = 0, prec = 0;
+        bool bNorth = true;
+        double x = 0, y = 0;
+        GeographicLib::MGRS::Reverse(compact.toStdString(), zone, bNorth, x, y, prec, false);
+        int metres = 1;
+        for (int k = prec; k < 5; ++k)
+            metres *= 10;
+        return prec >= 1 && prec < 5 ? metres : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+QString cellNote(int metres)
+{
+    if (metres <= 0)
+        return {};
+    return metres >= 1000 ? QCoreApplication::translate("ZalCoordWidget::ZalCoordWidget", "%1 km square").arg(metres / 1000)
+                          : QCoreApplication::translate("ZalCoordWidget::ZalCoordWidget", "%1 m square").arg(metres);
+}
+
 ArrivingText readArrivingText(const QString& text, const std::function<bool(const QString&)>& fieldTakes,
                               bool bDigitGroups)
 {
@@ -472,6 +514,7 @@ ArrivingText readArrivingText(const QString& text, const std::function<bool(cons
     if (!result.position.isNull()) {
         result.kind = ArrivingText::Position;
         result.reason.clear();
+        result.cellMetres = pastedMgrsCell(text);
         return result;
     }
     result.piece = text.trimmed();
@@ -520,6 +563,15 @@ void EditSession::reset(int fieldCount)
 {
     m_fields = QList<Field>(fieldCount);
     m_bReportDue = false;
+    m_pastedCell = 0;
+}
+
+int EditSession::cellMetres() const
+{
+    int metres = m_pastedCell;
+    for (const Field& f : m_fields)
+        metres = std::max(metres, f.cellMetres);
+    return metres;
 }
 
 void EditSession::userChanged(int i, const QString& text)
@@ -530,9 +582,18 @@ void EditSession::userChanged(int i, const QString& text)
     f.bChanged = true;
     f.bFinished = false;
     f.bUserText = true;
+    f.bEnteredAnew = false;
+    f.cellMetres = m_cellRule ? m_cellRule(i, text) : 0;
+    m_pastedCell = 0;
     f.bRefusedKey =
         f.bRefusedKey && !f.bErased && text.size() > f.refusedText.size() && text.startsWith(f.refusedText);
     f.bErased = false;
+}
+
+void EditSession::enteredAnew(int i)
+{
+    if (valid(i))
+        m_fields[i].bEnteredAnew = !m_fields[i].bChanged;
 }
 
 void EditSession::refuseKey(int i, const QString& text)
@@ -642,6 +703,7 @@ void EditSession::programWrote(int i, bool bSameText)
     const bool bUserText = bSameText && m_fields[i].bUserText;
     m_fields[i] = Field();
     m_fields[i].bUserText = bUserText;
+    m_pastedCell = 0;
 }
 
 QList<int> marksAfterReport(const EditSession& session, const QPointF& pos, int fieldCount, const FieldStates& fields)
@@ -682,8 +744,10 @@ void EditSession::programWroteAll()
         f.bFinished = false;
         f.bRefusedKey = false;
         f.refusal.clear();
+        f.cellMetres = 0;
     }
     m_bReportDue = false;
+    m_pastedCell = 0;
 }
 
 void EditSession::setUserText(int i, bool bUser)
@@ -851,7 +915,7 @@ QString isolatedIn(const QString& text, Qt::LayoutDirection direction)
 }
 
 // The texts of the widget's own context: both front ends read the same catalogue entries.
-QString positionText(const QPointF& geoCoord, const QString& mgrs5, Qt::LayoutDirection direction)
+QString positionText(const QPointF& geoCoord, const QString& mgrs5, Qt::LayoutDirection direction, int cellMetres)
 {
     if (geoCoord.isNull())
         return {};
@@ -860,14 +924,16 @@ QString positionText(const QPointF& geoCoord, const QString& mgrs5, Qt::LayoutDi
     const double latDeg = geoCoord.y() * ZalCoordTrans::rad2deg();
     const double lonDeg = geoCoord.x() * ZalCoordTrans::rad2deg();
     // Each value keeps its own order in right-to-left layouts and translations.
-    return QCoreApplication::translate("ZalCoordWidget::ZalCoordWidget", "MGRS: %1\nlat/lon: %2/%3")
-        .arg(isolatedIn(mgrs, direction), isolatedIn(QString::number(latDeg, 'f', 10), direction),
-             isolatedIn(QString::number(lonDeg, 'f', 10), direction));
+    const QString text = QCoreApplication::translate("ZalCoordWidget::ZalCoordWidget", "MGRS: %1\nlat/lon: %2/%3")
+                             .arg(isolatedIn(mgrs, direction), isolatedIn(QString::number(latDeg, 'f', 10), direction),
+                                  isolatedIn(QString::number(lonDeg, 'f', 10), direction));
+    return cellMetres > 0 ? text + QLatin1Char('\n') + cellNote(cellMetres) : text;
 }
 
-QString positionDescription(const QPointF& geoCoord, const QString& mgrs5, Qt::LayoutDirection direction)
+QString positionDescription(const QPointF& geoCoord, const QString& mgrs5, Qt::LayoutDirection direction,
+                            int cellMetres)
 {
-    const QString text = positionText(geoCoord, mgrs5, direction);
+    const QString text = positionText(geoCoord, mgrs5, direction, cellMetres);
     return text.isEmpty() ? QCoreApplication::translate("ZalCoordWidget::ZalCoordWidget", "No position") : text;
 }
 

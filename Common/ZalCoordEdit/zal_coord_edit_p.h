@@ -102,6 +102,15 @@ class EditSession
 {
 public:
     void reset(int fieldCount);
+    // How coarse the user's text of field i is: the side in metres of the
+    // cell it names when coarser than a metre (a short MGRS reference), 0
+    // otherwise. Read at each change the user makes.
+    void setCellRule(std::function<int(int, const QString&)> rule) { m_cellRule = std::move(rule); }
+    // The side of the cell the fields name, in metres, when the user's entry
+    // (typed, or a pasted position: setPastedCell) is coarser than a metre;
+    // 0 otherwise, and after the program writes.
+    int cellMetres() const;
+    void setPastedCell(int metres) { m_pastedCell = metres; }
     int fieldCount() const { return int(m_fields.size()); }
 
     // The user changed field i (typed, deleted, picked, pasted a part) to
@@ -155,6 +164,13 @@ public:
     // The program has written the fields: no change of the user's is
     // unfinished and no report is due any more.
     void programWroteAll();
+    // The focus came into field i from elsewhere (a click, Tab), not by
+    // typing moving on. Until the user changes it, text typed in an edit
+    // that has finished there is to typing like the program's: a key typed
+    // after it starts it anew.
+    void enteredAnew(int i);
+    // Whether field i holds text the user typed since the focus came in.
+    bool isTypedSinceEntered(int i) const { return isUserText(i) && !m_fields[i].bEnteredAnew; }
     // Whether field i holds text the user typed (not the program's).
     bool isUserText(int i) const { return valid(i) && m_fields[i].bUserText; }
     void setUserText(int i, bool bUser);
@@ -197,12 +213,16 @@ private:
         bool bRefusedKey = false;
         QString refusedText; // the field's text at the refused key
         bool bErased = false; // an erasing key since: the next change answers the refusal
+        bool bEnteredAnew = false; // entered from elsewhere, unchanged since
+        int cellMetres = 0; // how coarse the user's text is (setCellRule)
         QString refusal;
     };
     bool valid(int i) const { return i >= 0 && i < m_fields.size(); }
 
     QList<Field> m_fields;
     bool m_bReportDue = false;
+    std::function<int(int, const QString&)> m_cellRule;
+    int m_pastedCell = 0;
     bool m_bReportDeferred = false;
     int m_eventDepth = 0;
 };
@@ -239,13 +259,14 @@ QString isolatedIn(const QString& text, Qt::LayoutDirection direction);
 // description of a front end tell it ("MGRS: ...\nlat/lon: .../...");
 // empty for the null point. In right-to-left layouts each value is a
 // left-to-right run (isolatedIn). mgrs5: the position's 5-digit MGRS
-// reference with blanks when the caller has it.
+// reference with blanks when the caller has it. cellMetres: the entry is
+// coarser than a metre (EditSession::cellMetres), told on a line of its own.
 QString positionText(const QPointF& geoCoord, const QString& mgrs5 = QString(),
-                     Qt::LayoutDirection direction = Qt::LeftToRight);
+                     Qt::LayoutDirection direction = Qt::LeftToRight, int cellMetres = 0);
 // The accessible description of a front end showing geoCoord:
 // positionText, or "No position".
 QString positionDescription(const QPointF& geoCoord, const QString& mgrs5 = QString(),
-                            Qt::LayoutDirection direction = Qt::LeftToRight);
+                            Qt::LayoutDirection direction = Qt::LeftToRight, int cellMetres = 0);
 // The accessible name of a front end: "Position".
 QString positionName();
 
@@ -387,6 +408,18 @@ QString ddmMinutesDescription(bool bLat);
 // UTM: zone (or UPS), hemisphere, easting, northing in metres.
 QList<FieldDescription> utmFieldDescriptions();
 
+// --- how coarse an entry is ---------------------------------------------------
+
+// The side in metres of the cell of MGRS digits typed into a field of a form
+// with precision digits ("123": 100), when coarser than a metre; else 0.
+int typedMgrsCell(const QString& text, int precision);
+// The same for a pasted text that is an MGRS reference as GeographicLib
+// reads it ("32U MA 123 456": 100); 0 for any other text.
+int pastedMgrsCell(const QString& text);
+// The line the position's tooltip and description add for an entry
+// coarser than a metre ("100 m square"); empty for 0.
+QString cellNote(int metres);
+
 // --- text arriving in a field ----------------------------------------------
 
 // Ctrl+Shift+C: copies the shown position in the form's notation.
@@ -417,6 +450,7 @@ struct ArrivingText
     QPointF position;
     QString piece;
     QString reason;
+    int cellMetres = 0; // a Position's cell when coarser than a metre (pastedMgrsCell)
 };
 // Reads text arriving in a field. fieldTakes: whether the field takes a
 // piece at its cursor (fieldTakesText); bDigitGroups: digits and blanks are
@@ -436,7 +470,7 @@ struct TypedPart
     int selectionLength = 0;
     int current = -1;      // a choice's current item
     const QValidator* validator = nullptr;
-    bool bUserText = false; // the text is the user's (typed in this edit), not the program's
+    bool bUserText = false; // the text is the user's, typed since the focus came in (not the program's)
 };
 // A key pressed, as the front end got it.
 struct TypedKey

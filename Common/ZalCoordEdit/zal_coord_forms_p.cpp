@@ -156,6 +156,7 @@ NotationDefinition mgrs(int displayType, const char* key, int precision)
         const QString digits = i > 0 ? completedDigits(text, QLocale(), precision) : QString();
         return digits.isEmpty() ? text : digits;
     };
+    n.cell = [precision](int i, const QString& text) { return i > 0 ? typedMgrsCell(text, precision) : 0; };
     return n;
 }
 

@@ -130,6 +130,10 @@ struct NotationDefinition
     // The text field i shows once the user finished it with acceptable
     // text (digits completed with zeros); the text itself when it stays.
     std::function<QString(int, const QString&)> finished;
+    // How coarse the user's text of field i is: the side in metres of the
+    // cell it names when coarser than a metre ("123" in an MGRS field:
+    // 100), 0 otherwise; none for a notation whose texts are never coarse.
+    std::function<int(int, const QString&)> cell;
 
     // Texts of field i from the form file (and the notation's own where it
     // has them): accessible name and description, label, unit sign, items.

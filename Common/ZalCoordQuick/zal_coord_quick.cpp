@@ -265,12 +265,12 @@ QString CoordinateEditor::positionName() const
 
 QString CoordinateEditor::positionDescription() const
 {
-    return ZalCoordEdit::positionDescription(read(), QString(), direction());
+    return ZalCoordEdit::positionDescription(read(), QString(), direction(), m_session.cellMetres());
 }
 
 QString CoordinateEditor::positionText() const
 {
-    return ZalCoordEdit::positionText(read(), QString(), direction());
+    return ZalCoordEdit::positionText(read(), QString(), direction(), m_session.cellMetres());
 }
 
 void CoordinateEditor::setRightToLeft(bool bRightToLeft)
@@ -337,6 +337,7 @@ void CoordinateEditor::buildForm()
             applyHostSquares();
         }
         m_session.reset(int(m_fields.size()));
+        m_session.setCellRule(m_form->cell);
         m_controls.clear(); // the views make the new form's controls
     });
     delete m_watch;
@@ -632,6 +633,8 @@ void CoordinateEditor::attachControl(int i, QQuickItem* control)
         m_controls.resize(m_fields.size());
     m_controls[i] = control;
     control->installEventFilter(this);
+    if (!m_bTypingMove)
+        m_session.enteredAnew(i);
     if (m_fields.at(i).kind == QuickField::Text)
         connect(control, SIGNAL(textEdited()), this, SLOT(onControlTextEdited()), Qt::UniqueConnection);
 }
@@ -700,7 +703,7 @@ bool CoordinateEditor::takeKey(int i, const QKeyEvent* event)
         part.selectionLength = selectionLength;
         part.current = f.current;
         part.validator = f.validator;
-        part.bUserText = m_session.isUserText(i);
+        part.bUserText = m_session.isTypedSinceEntered(i);
         const TypingStep step = typingStep(descriptions(), i, part, {event->key(), text, event->modifiers()},
                                            [this](int b) { return m_fields.at(b).items; });
         if (step.hemisphere >= 0 && !step.bHemisphereAfterMove)
@@ -758,7 +761,13 @@ void CoordinateEditor::moveTyping(int to, bool bSelectAll)
     QQuickItem* target = control(to);
     if (!target)
         return;
+    // Set and reset by hand: a host's focus handler may delete the editor.
+    const QPointer<CoordinateEditor> self(this);
+    m_bTypingMove = true;
     target->forceActiveFocus(Qt::OtherFocusReason);
+    if (!self)
+        return;
+    m_bTypingMove = false;
     if (m_fields.at(to).kind != QuickField::Text)
         return;
     if (bSelectAll)
@@ -873,6 +882,7 @@ QString CoordinateEditor::pasteText(int i, const QString& text, int start, int l
         // Shown and reported as one finished edit.
         m_coordinate = arriving.position;
         show(arriving.position);
+        m_session.setPastedCell(arriving.cellMetres);
         m_session.requestReport();
         deliverReport();
         return {};

@@ -303,6 +303,7 @@ private:
     int m_displayType = 0; // the first notation, MGRS5
     int m_squareField = -1;
     bool m_bReadOnly = false;
+    bool m_bTypingMove = false; // the focus moves on by typing (moveTyping)
     bool m_bSquaresEditable = false;
     bool m_bWithSurroundingSquares = false;
     QPointF m_coordinate;

@@ -128,7 +128,7 @@ bool PositionText::takeText(int i, QWidget* field, const QString& text)
     switch (arriving.kind) {
     case ArrivingText::Position:
         m_editor->setRefusal(i, QString());
-        m_editor->showPastedCoordinate(arriving.position);
+        m_editor->showPastedCoordinate(arriving.position, arriving.cellMetres);
         return true;
     case ArrivingText::Empty:
         return true;

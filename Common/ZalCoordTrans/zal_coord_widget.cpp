@@ -372,7 +372,8 @@ QString ZalCoordWidgetPrivate::positionText(const QPointF& pos) const
     if (pos.isNull())
         return {};
     return ::ZalCoordWidget::positionText(pos, m_inputWidgetHandler ? m_inputWidgetHandler->mgrs5(pos) : QString(),
-                                          q->layoutDirection());
+                                          q->layoutDirection(),
+                                          m_inputWidgetHandler ? m_inputWidgetHandler->entryCellMetres() : 0);
 }
 
 void ZalCoordWidgetPrivate::updateAccessibleDescription()
@@ -384,7 +385,7 @@ void ZalCoordWidgetPrivate::updateAccessibleDescription(const QPointF& shown)
 {
     const QString text =
         positionDescription(shown, shown.isNull() || !m_inputWidgetHandler ? QString() : m_inputWidgetHandler->mgrs5(shown),
-                            q->layoutDirection());
+                            q->layoutDirection(), m_inputWidgetHandler ? m_inputWidgetHandler->entryCellMetres() : 0);
     if (text != q->accessibleDescription())
         q->setAccessibleDescription(text);
 }

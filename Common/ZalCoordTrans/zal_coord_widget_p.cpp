@@ -246,7 +246,7 @@ QString ZalCoordInputWidgetHandler::mgrs5(const QPointF& pos) const
     return ZalCoordTrans::mgrsFromGeographic(pos.x(), pos.y(), 5, true);
 }
 
-void ZalCoordInputWidgetHandler::showPastedCoordinate(const QPointF& geoCoord)
+void ZalCoordInputWidgetHandler::showPastedCoordinate(const QPointF& geoCoord, int)
 {
     setCoordinate(geoCoord); // reports nothing itself
     onCoordinateDataChanged();
@@ -387,6 +387,7 @@ void FormEditor::finishSetUp(QToolButton* reset, bool bRowLeftToRight, const QSt
     m_layout = m_host->layout();
     m_reset = reset;
     m_session.reset(int(m_fields.size())); // one session over all fields
+    m_session.setCellRule(m_notation->cell);
     reset->installEventFilter(this);
     // setupUi names an unnamed host after the form file's top widget; a
     // form that shares its file with another (DDM) names it its own way.
@@ -477,9 +478,10 @@ void FormEditor::setReadOnly(bool bReadOnly)
         m_reset->setEnabled(!bReadOnly);
 }
 
-void FormEditor::showPastedCoordinate(const QPointF& geoCoord)
+void FormEditor::showPastedCoordinate(const QPointF& geoCoord, int cellMetres)
 {
     setCoordinate(geoCoord);
+    m_session.setPastedCell(cellMetres);
     m_session.requestReport();
     requestReport();
 }
@@ -790,6 +792,8 @@ bool FormEditor::eventFilter(QObject* watched, QEvent* event)
     const int i = indexOf(watched);
     if (i >= 0 && !m_fields[i].bEditWatched)
         firstEvent(i, event->type());
+    if (i >= 0 && event->type() == QEvent::FocusIn && !m_bMoving)
+        m_session.enteredAnew(i);
     switch (event->type()) {
     case QEvent::FontChange:
     case QEvent::StyleChange:
@@ -1007,7 +1011,7 @@ bool FormEditor::typeAsWritten(int i, const QKeyEvent* event)
         part.cursor = le->cursorPosition();
         part.selectionLength = int(le->selectedText().size());
         part.validator = le->validator();
-        part.bUserText = m_session.isUserText(i);
+        part.bUserText = m_session.isTypedSinceEntered(i);
     } else {
         part.bChoice = true;
         part.current = qobject_cast<QComboBox*>(m_fields[i].widget)->currentIndex();

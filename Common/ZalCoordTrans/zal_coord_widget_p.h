@@ -81,7 +81,10 @@ public:
     void reportUserEdit() { onCoordinateDataChanged(); }
     // Shows a position pasted or dropped as text and reports it as one
     // finished edit (the position the fields then describe).
-    virtual void showPastedCoordinate(const QPointF& geoCoord);
+    virtual void showPastedCoordinate(const QPointF& geoCoord, int cellMetres = 0);
+    // The side in metres of the cell the user's entry names when coarser
+    // than a metre (a short MGRS reference), for the tooltip; else 0.
+    virtual int entryCellMetres() const { return 0; }
     // The widget loses its user (hidden, closed, a shortcut elsewhere): an
     // edit the user has not finished is finished and reported now.
     virtual void finishPendingEdit() {}
@@ -133,7 +136,8 @@ public:
     void cleanup() override;
     void setCoordinate(const QPointF& geoCoord) override;
     void clear() override;
-    void showPastedCoordinate(const QPointF& geoCoord) override;
+    void showPastedCoordinate(const QPointF& geoCoord, int cellMetres = 0) override;
+    int entryCellMetres() const override { return m_session.cellMetres(); }
     void finishPendingEdit() override;
     void unmarkAll() override;
     void setReadOnly(bool bReadOnly) override;

@@ -83,6 +83,8 @@ private Q_SLOTS:
     void contextMenu();
     void accessibleTexts_data();
     void accessibleTexts();
+    void coarseReferenceTold_data();
+    void coarseReferenceTold();
     void readmeExample();
 
 private:
@@ -513,6 +515,70 @@ void TestQuickForms::typedAsWritten()
                  ZalCoordTrans::geoCoordinateFromGeographic(m_widget->coordinate()));
     QCOMPARE(QAccessible::queryAccessibleInterface(m_item)->text(QAccessible::Description),
              m_widget->accessibleDescription());
+}
+
+// A reference coarser than a metre, typed or pasted, is told as such by the
+// tooltip and the description of both front ends; a position the host
+// shows is never.
+void TestQuickForms::coarseReferenceTold_data()
+{
+    QTest::addColumn<DisplayType>("dt");
+    QTest::addColumn<QVariantList>("entries"); // as typedTexts
+    QTest::addColumn<QString>("pasted");       // pasted into the easting after the entries
+    QTest::addColumn<QString>("note");         // the tooltip's last line; empty: none
+    QTest::newRow("typed 100 m") << DisplayType::MGRS5 << QVariantList {1, "123", 2, "456"} << QString() << "100 m square";
+    QTest::newRow("typed 10 km and 1 m") << DisplayType::MGRS5 << QVariantList {1, "1", 2, "45678"} << QString() << "10 km square";
+    QTest::newRow("typed in full") << DisplayType::MGRS5 << QVariantList {1, "12345", 2, "67890"} << QString() << QString();
+    QTest::newRow("MGRS7, typed to the metre") << DisplayType::MGRS7 << QVariantList {1, "12345", 2, "67890"} << QString() << QString();
+    QTest::newRow("MGRS7, typed 10 m") << DisplayType::MGRS7 << QVariantList {1, "1234", 2, "5678"} << QString() << "10 m square";
+    QTest::newRow("pasted 1 km") << DisplayType::MGRS5 << QVariantList {} << "34P CS 12 45" << "1 km square";
+    QTest::newRow("pasted into DMS") << DisplayType::DMS << QVariantList {} << "34P CS 123 456" << "100 m square";
+    QTest::newRow("pasted in full") << DisplayType::MGRS5 << QVariantList {} << "34P CS 12345 45678" << QString();
+}
+
+void TestQuickForms::coarseReferenceTold()
+{
+    QFETCH(DisplayType, dt);
+    QFETCH(QVariantList, entries);
+    QFETCH(QString, pasted);
+    QFETCH(QString, note);
+    makeBoth(dt);
+    showInBoth(radians(10, 20));
+    const auto hasNote = [&](const QString& text) {
+        return note.isEmpty() ? !text.contains(QLatin1String("square")) : text.endsWith(QLatin1Char('\n') + note);
+    };
+    m_widget->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_widget));
+    for (int k = 0; k < entries.size(); k += 2)
+        typeIntoWidget(entries[k].toInt(), entries[k + 1]);
+    if (!pasted.isEmpty()) {
+        QApplication::clipboard()->setText(pasted);
+        QWidget* field = editor()->fieldWidget(1);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    }
+    editor()->finishPendingEdit();
+    const QString widgetTip = ZalCoordWidget::ZalCoordWidgetPrivate::get(m_widget)->positionText();
+    QVERIFY2(hasNote(widgetTip), qPrintable(widgetTip));
+    QVERIFY2(hasNote(m_widget->accessibleDescription()), qPrintable(m_widget->accessibleDescription()));
+
+    m_window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    for (int k = 0; k < entries.size(); k += 2)
+        typeIntoItem(entries[k].toInt(), entries[k + 1]);
+    if (!pasted.isEmpty()) {
+        QMetaObject::invokeMethod(itemField(1), "forceActiveFocus");
+        QTest::keyClick(m_window, Qt::Key_V, Qt::ControlModifier);
+    }
+    m_elsewhere->forceActiveFocus();
+    QCOMPARE(itemToolTip(), widgetTip);
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_item)->text(QAccessible::Description),
+             m_widget->accessibleDescription());
+
+    // The host's position is its own: no note.
+    showInBoth(radians(10, 20));
+    QVERIFY(!ZalCoordWidget::ZalCoordWidgetPrivate::get(m_widget)->positionText().contains(QLatin1String("square")));
+    QVERIFY(!itemToolTip().contains(QLatin1String("square")));
 }
 
 QMenu* TestQuickForms::openWidgetMenu(int i) const

@@ -33,67 +33,11 @@
 
 using Widget = ZalCoordWidget::ZalCoordWidget;
 using DisplayType = Widget::DisplayType;
+using ZalTest::Outcome;
+using ZalTest::Start;
+using ZalTest::clickKey;
 
 namespace {
-
-// Where typing starts: the first part empty (the fields cleared), its text
-// selected, or showing a position and entered without selecting it.
-enum class Start { Empty, Selected, Click, Tab };
-
-const char* startName(Start s)
-{
-    switch (s) {
-    case Start::Empty:
-        return "empty";
-    case Start::Selected:
-        return "selected";
-    case Start::Click:
-        return "click";
-    case Start::Tab:
-        return "tab";
-    }
-    return "?";
-}
-
-// Sends c as a key click to target (a widget or a window); Return for '\n'.
-template<typename Target>
-void clickKey(Target* target, QChar c)
-{
-    if (c == QLatin1Char('\n'))
-        return QTest::keyClick(target, Qt::Key_Return);
-    // Qt's key codes of Latin-1 characters are their upper-case code points.
-    const Qt::Key key = c.unicode() < 0x100 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
-    QTest::sendKeyEvent(QTest::Press, target, key, QString(c), Qt::NoModifier);
-    QTest::sendKeyEvent(QTest::Release, target, key, QString(c), Qt::NoModifier);
-}
-
-// What a run ended in.
-struct Outcome
-{
-    int reportsWhileTyping = 0; // before Return
-    int reports = 0;            // in all
-    bool bPosition = false;     // the last report gives a position
-    QPointF position;           // the last report's, and what the front end then holds
-    bool bMarked = false;       // a field is marked or empty: it shows why there is no position
-    QString square;             // the first field's text at the start (the MGRS square typed in)
-    QString texts;              // the field texts at the end, for a failure message
-};
-
-// How far pos lies from the written place; an axis written without letter
-// or sign may keep the hemisphere shown before (bShown).
-double metresOff(const QPointF& pos, const ZalTest::WrittenPosition& written, bool bShown)
-{
-    double off = ZalTest::metresBetween(pos, written.place);
-    const int axes = bShown ? written.unsignedAxes : 0;
-    for (int flip = 1; flip <= 3; ++flip) {
-        if ((flip & axes) == flip) {
-            const QPointF other(flip & 2 ? -written.place.x() : written.place.x(),
-                                flip & 1 ? -written.place.y() : written.place.y());
-            off = std::min(off, ZalTest::metresBetween(pos, other));
-        }
-    }
-    return off;
-}
 
 QPointF randomPlace(std::mt19937& rng)
 {
@@ -150,6 +94,23 @@ void TestWrittenPositions::cleanupTestCase()
     delete m_window;
 }
 
+Outcome TestWrittenPositions::typeIntoWidget(DisplayType type, Start start, const QPointF& shown,
+                                             const ZalTest::WrittenPosition& written)
+{
+    // A new widget for each run: nothing of the run before (a click just
+    // before, a field's history) has a say.
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* before = new QLineEdit(&window);
+    auto* w = new Widget(type, &window);
+    layout->addWidget(before);
+    layout->addWidget(w);
+    window.resize(800, 100);
+    if (!ZalTest::showActive(window))
+        return {0, 0, false, {}, false, {}, {}, QStringLiteral("the window did not become active")};
+    return ZalTest::typeIntoWidget(w, before, start, shown, written);
+}
+
 void TestWrittenPositions::typedAsWrittenLands_data()
 {
     QTest::addColumn<DisplayType>("type");
@@ -180,8 +141,6 @@ void TestWrittenPositions::typedAsWrittenLands()
         QVERIFY2(ZalTest::writePosition(type, pick, &written), "a display type without a writer of its notation");
         const QPointF shown = randomPlace(rng);
         const Outcome out = bQuick ? typeIntoItem(type, start, shown, written) : typeIntoWidget(type, start, shown, written);
-        if (QTest::currentTestFailed())
-            return;
         if (written.mgrsPrecision > 0)
             ZalTest::placeInSquare(out.square, &written);
         const QString what = QStringLiteral("seed %1 run %2: typed \"%3\" (%4) over %5 -> fields \"%6\"")
@@ -193,119 +152,11 @@ void TestWrittenPositions::typedAsWrittenLands()
                                                                   .arg(shown.y() * ZalCoordTrans::rad2deg())
                                                                   .arg(shown.x() * ZalCoordTrans::rad2deg()),
                                       out.texts);
-        QVERIFY2(out.reportsWhileTyping == 0, qPrintable(QStringLiteral("a report before Return; ") + what));
-        QVERIFY2(out.reports >= 1, qPrintable(QStringLiteral("Return reported nothing; ") + what));
-        if (!out.bPosition) {
-            QVERIFY2(!written.bTaken || !written.bPlace,
-                     qPrintable(QStringLiteral("no position for a place written as the form takes it; ") + what));
-            // No position: the fields say why.
-            QVERIFY2(out.bMarked, qPrintable(QStringLiteral("no position and no field marked; ") + what));
-            continue;
-        }
-        QVERIFY2(written.bPlace, qPrintable(QStringLiteral("a position reported for a text that names none; ") + what));
-        const double off = metresOff(out.position, written, start != Start::Empty);
-        QVERIFY2(off <= written.toleranceMetres,
-                 qPrintable(QStringLiteral("landed %1 m from the written place (%2, %3); ")
-                                .arg(off)
-                                .arg(out.position.y() * ZalCoordTrans::rad2deg(), 0, 'f', 9)
-                                .arg(out.position.x() * ZalCoordTrans::rad2deg(), 0, 'f', 9)
-                            + what));
-        ++landed;
+        const QString fault = ZalTest::writtenOutcomeFault(out, written, start);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral("; ") + what));
+        landed += out.bPosition ? 1 : 0;
     }
     qInfo("%d of %d typed positions landed; the others name no place or were refused visibly", landed, kRuns);
-}
-
-Outcome TestWrittenPositions::typeIntoWidget(DisplayType type, Start start, const QPointF& shown,
-                                             const ZalTest::WrittenPosition& written)
-{
-    Outcome out;
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* before = new QLineEdit(&window);
-    auto* w = new Widget(type, &window);
-    layout->addWidget(before);
-    layout->addWidget(w);
-    window.resize(800, 100);
-    if (!ZalTest::showActive(window)) {
-        QTest::qFail("the window did not become active", __FILE__, __LINE__);
-        return out;
-    }
-    if (start == Start::Empty)
-        w->clear();
-    else
-        w->setCoordinate(shown);
-    const QList<QWidget*> controls = ZalTest::formControls(*w);
-    QList<QWidget*> fields;
-    for (QWidget* c : controls) {
-        if (qobject_cast<QLineEdit*>(c) || qobject_cast<QComboBox*>(c))
-            fields << c;
-    }
-    if (written.firstField >= fields.size()) {
-        QTest::qFail("the form has fewer parts than the text is written for", __FILE__, __LINE__);
-        return out;
-    }
-    if (auto* box = qobject_cast<QComboBox*>(fields.first()))
-        out.square = box->currentText();
-    QWidget* first = fields[written.firstField];
-    auto* firstEdit = qobject_cast<QLineEdit*>(first);
-    if (auto* box = qobject_cast<QComboBox*>(first))
-        firstEdit = box->lineEdit();
-    switch (start) {
-    case Start::Empty:
-    case Start::Selected:
-        first->setFocus(Qt::OtherFocusReason);
-        if (firstEdit)
-            firstEdit->selectAll();
-        break;
-    case Start::Click:
-        if (firstEdit)
-            QTest::mouseClick(firstEdit, Qt::LeftButton, {}, QPoint(firstEdit->width() - 3, firstEdit->height() / 2));
-        else
-            first->setFocus(Qt::MouseFocusReason);
-        break;
-    case Start::Tab:
-        if (written.firstField > 0)
-            fields[written.firstField - 1]->setFocus();
-        else
-            before->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        break;
-    }
-    if (!first->hasFocus() && !(firstEdit && firstEdit->hasFocus())) {
-        QTest::qFail("the first part does not have the focus", __FILE__, __LINE__);
-        return out;
-    }
-    QList<QPointF> reports; // null for invalidCoordinate
-    bool bTyping = true;
-    connect(w, &Widget::coordinateEdited, w, [&](const QPointF& pos) {
-        reports.append(pos);
-        if (bTyping)
-            ++out.reportsWhileTyping;
-    });
-    for (const QChar c : written.text) {
-        if (QWidget* focus = QApplication::focusWidget())
-            clickKey(focus, c);
-    }
-    bTyping = false;
-    if (QWidget* focus = QApplication::focusWidget())
-        clickKey(focus, QLatin1Char('\n'));
-    out.reports = int(reports.size());
-    out.bPosition = !reports.isEmpty() && !reports.last().isNull();
-    out.position = w->coordinate();
-    if (out.bPosition && out.position != reports.last())
-        QTest::qFail("coordinate() is not the reported position", __FILE__, __LINE__);
-    out.bMarked = ZalTest::hasMarkedField(*w);
-    QStringList texts;
-    for (QWidget* c : fields) {
-        if (auto* box = qobject_cast<QComboBox*>(c)) {
-            texts << box->currentText();
-        } else if (auto* le = qobject_cast<QLineEdit*>(c)) {
-            texts << le->text();
-            out.bMarked = out.bMarked || le->text().isEmpty();
-        }
-    }
-    out.texts = texts.join(QLatin1Char('|'));
-    return out;
 }
 
 Outcome TestWrittenPositions::typeIntoItem(DisplayType type, Start start, const QPointF& shown,
@@ -316,7 +167,7 @@ Outcome TestWrittenPositions::typeIntoItem(DisplayType type, Start start, const 
     component.setData(QByteArrayLiteral("import ZalCoord\nCoordinateField { width: 800; y: 40 }"), QUrl());
     std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(component.create()));
     if (!item) {
-        QTest::qFail(qPrintable(component.errorString()), __FILE__, __LINE__);
+        out.fault = component.errorString();
         return out;
     }
     item->setParentItem(m_window->contentItem());
@@ -331,14 +182,14 @@ Outcome TestWrittenPositions::typeIntoItem(DisplayType type, Start start, const 
     };
     QQuickItem* first = field(written.firstField);
     if (!first) {
-        QTest::qFail("the form has fewer parts than the text is written for", __FILE__, __LINE__);
+        out.fault = QStringLiteral("the form has fewer parts than the text is written for");
         return out;
     }
     if (written.firstField > 0)
         out.square = field(0)->property("currentText").toString();
     m_window->requestActivate();
     if (!QTest::qWaitForWindowActive(m_window)) {
-        QTest::qFail("the window did not become active", __FILE__, __LINE__);
+        out.fault = QStringLiteral("the window did not become active");
         return out;
     }
     const bool bText = first->property("cursorPosition").isValid();
@@ -355,7 +206,7 @@ Outcome TestWrittenPositions::typeIntoItem(DisplayType type, Start start, const 
             QMetaObject::invokeMethod(first, "deselect");
             first->setProperty("cursorPosition", first->property("length"));
             if (first->property("cursorPosition") != first->property("length")) {
-                QTest::qFail("the cursor is not after the text", __FILE__, __LINE__);
+                out.fault = QStringLiteral("the cursor is not after the text");
                 return out;
             }
         }
@@ -369,7 +220,7 @@ Outcome TestWrittenPositions::typeIntoItem(DisplayType type, Start start, const 
         break;
     }
     if (!first->hasActiveFocus()) {
-        QTest::qFail("the first part does not have the focus", __FILE__, __LINE__);
+        out.fault = QStringLiteral("the first part does not have the focus");
         return out;
     }
     ReportLog log;

@@ -14,13 +14,18 @@
 
 #include "zal_coord_trans.h"
 #include "zal_coord_widget.h"
+#include "zal_test_support.h"
 
 #include <GeographicLib/Geodesic.hpp>
 #include <GeographicLib/MGRS.hpp>
 #include <GeographicLib/UTMUPS.hpp>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPointF>
 #include <QString>
+#include <QTest>
 
 #include <cmath>
 #include <exception>
@@ -89,7 +94,9 @@ inline std::pair<QString, double> angle(const Pick& pick, bool bLatitude, bool b
     const bool bTop = deg == maxDeg;
     const int minutes = bTop ? 0 : int(pick(60));
     const int seconds = bTop || !bSeconds ? 0 : int(pick(60));
-    auto [frac, fracText] = bTop ? std::pair<double, QString> {0.0, QString()} : fraction(pick, lastDecimals);
+    const std::pair<double, QString> fracParts = bTop ? std::pair<double, QString> {0.0, QString()} : fraction(pick, lastDecimals);
+    const double frac = fracParts.first;
+    const QString fracText = fracParts.second;
     const bool bNegative = pick(2);
     const double value =
         bSeconds ? deg + minutes / 60.0 + (seconds + frac) / 3600.0 : deg + (minutes + frac) / 60.0;
@@ -234,6 +241,11 @@ inline WrittenPosition mgrsDigits(const Pick& pick, int precision)
         w.mgrsEast += QChar(u'0' + char16_t(pick(10)));
         w.mgrsNorth += QChar(u'0' + char16_t(pick(10)));
     }
+    // An easting of zeros run on into the northing reads as surplus leading
+    // zeros of the easting ("0000012345" is the easting 12345): the form's
+    // rule for leading zeros, so this text is no run-on reference.
+    if (how == 0 && w.mgrsEast == QString(precision, QLatin1Char('0')))
+        w.mgrsEast.back() = QLatin1Char('1');
     w.text = how == 0 ? w.mgrsEast + w.mgrsNorth
         : how == 1    ? w.mgrsEast + QLatin1Char(' ') + w.mgrsNorth
                       : w.mgrsEast + QStringLiteral(", ") + w.mgrsNorth;
@@ -252,27 +264,30 @@ inline WrittenPosition mgrsDigits(const Pick& pick, int precision)
 inline bool writePosition(ZalCoordWidget::ZalCoordWidget::DisplayType type, const Pick& pick, WrittenPosition* out)
 {
     using DisplayType = ZalCoordWidget::ZalCoordWidget::DisplayType;
-    switch (type) {
-    case DisplayType::MGRS5:
-        *out = Written::mgrsDigits(pick, 5);
-        return true;
-    case DisplayType::MGRS7:
-        *out = Written::mgrsDigits(pick, 7);
-        return true;
-    case DisplayType::WGS84:
-        *out = Written::decimalDegrees(pick);
-        return true;
-    case DisplayType::DMS:
-        *out = Written::angles(pick, true);
-        return true;
-    case DisplayType::DDM:
-        *out = Written::angles(pick, false);
-        return true;
-    case DisplayType::UTM:
-        *out = Written::utm(pick);
-        return true;
-    }
-    return false;
+    const bool bWritten = [&]() -> bool {
+        switch (type) {
+        case DisplayType::MGRS5:
+            *out = Written::mgrsDigits(pick, 5);
+            return true;
+        case DisplayType::MGRS7:
+            *out = Written::mgrsDigits(pick, 7);
+            return true;
+        case DisplayType::WGS84:
+            *out = Written::decimalDegrees(pick);
+            return true;
+        case DisplayType::DMS:
+            *out = Written::angles(pick, true);
+            return true;
+        case DisplayType::DDM:
+            *out = Written::angles(pick, false);
+            return true;
+        case DisplayType::UTM:
+            *out = Written::utm(pick);
+            return true;
+        }
+        return false;
+    }();
+    return bWritten;
 }
 
 // The place MGRS digits name in square ("32U MA", "Z AC"): short digits
@@ -305,5 +320,189 @@ inline double metresBetween(const QPointF& a, const QPointF& b)
                                              b.y() * ZalCoordTrans::rad2deg(), b.x() * ZalCoordTrans::rad2deg(), s12);
     return s12;
 }
+
+
+// --- typing a written position into the widget -------------------------------
+
+// Where typing starts: the first part empty (the fields cleared), its text
+// selected, or showing a position and entered without selecting it.
+enum class Start { Empty, Selected, Click, Tab };
+
+inline const char* startName(Start s)
+{
+    switch (s) {
+    case Start::Empty:
+        return "empty";
+    case Start::Selected:
+        return "selected";
+    case Start::Click:
+        return "click";
+    case Start::Tab:
+        return "tab";
+    }
+    return "?";
+}
+
+// Sends c as a key click to target (a widget or a window); Return for '\n'.
+template<typename Target>
+inline void clickKey(Target* target, QChar c)
+{
+    if (c == QLatin1Char('\n'))
+        return QTest::keyClick(target, Qt::Key_Return);
+    // Qt's key codes of Latin-1 characters are their upper-case code points.
+    const Qt::Key key = c.unicode() < 0x100 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+    QTest::sendKeyEvent(QTest::Press, target, key, QString(c), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, target, key, QString(c), Qt::NoModifier);
+}
+
+// What a run ended in.
+struct Outcome
+{
+    int reportsWhileTyping = 0; // before Return
+    int reports = 0;            // in all
+    bool bPosition = false;     // the last report gives a position
+    QPointF position;           // the last report's, and what the front end then holds
+    bool bMarked = false;       // a field is marked or empty: it shows why there is no position
+    QString square;             // the first field's text at the start (the MGRS square typed in)
+    QString texts;              // the field texts at the end, for a failure message
+    QString fault;              // the run could not be made as asked
+};
+
+// How far pos lies from the written place; an axis written without letter
+// or sign may keep the hemisphere shown before (bShown).
+inline double metresOff(const QPointF& pos, const WrittenPosition& written, bool bShown)
+{
+    double off = metresBetween(pos, written.place);
+    const int axes = bShown ? written.unsignedAxes : 0;
+    for (int flip = 1; flip <= 3; ++flip) {
+        if ((flip & axes) == flip) {
+            const QPointF other(flip & 2 ? -written.place.x() : written.place.x(),
+                                flip & 1 ? -written.place.y() : written.place.y());
+            off = std::min(off, metresBetween(pos, other));
+        }
+    }
+    return off;
+}
+
+// What is wrong with a run's outcome (empty: nothing): one report, made by
+// Return, of the written place within the notation's last digit, or of no
+// position with a field that shows why.
+inline QString writtenOutcomeFault(const Outcome& out, const WrittenPosition& written, Start start)
+{
+    if (!out.fault.isEmpty())
+        return out.fault;
+    if (out.reportsWhileTyping != 0)
+        return QStringLiteral("a report before Return");
+    if (out.reports < 1)
+        return QStringLiteral("Return reported nothing");
+    if (!out.bPosition) {
+        // The library takes the null point for no position: "0 0" names none.
+        if (written.bPlace && written.place.isNull())
+            return {};
+        if (written.bTaken && written.bPlace)
+            return QStringLiteral("no position for a place written as the form takes it");
+        return out.bMarked ? QString() : QStringLiteral("no position and no field marked");
+    }
+    if (!written.bPlace)
+        return QStringLiteral("a position reported for a text that names none");
+    const double off = metresOff(out.position, written, start != Start::Empty);
+    if (off <= written.toleranceMetres)
+        return {};
+    return QStringLiteral("landed %1 m from the written place, at (%2, %3)")
+        .arg(off)
+        .arg(out.position.y() * ZalCoordTrans::rad2deg(), 0, 'f', 9)
+        .arg(out.position.x() * ZalCoordTrans::rad2deg(), 0, 'f', 9);
+}
+
+// Types written into w's form as a user does, from the start asked for
+// (shown: the position the form shows before, unless it starts empty; Tab
+// comes from before or the part before), and presses Return.
+inline Outcome typeIntoWidget(ZalCoordWidget::ZalCoordWidget* w, QLineEdit* before, Start start, const QPointF& shown,
+                              const WrittenPosition& written)
+{
+    Outcome out;
+    if (start == Start::Empty)
+        w->clear();
+    else
+        w->setCoordinate(shown);
+    const QList<QWidget*> controls = ZalTest::formControls(*w);
+    QList<QWidget*> fields;
+    for (QWidget* c : controls) {
+        if (qobject_cast<QLineEdit*>(c) || qobject_cast<QComboBox*>(c))
+            fields << c;
+    }
+    if (written.firstField >= fields.size()) {
+        out.fault = QStringLiteral("the form has fewer parts than the text is written for");
+        return out;
+    }
+    if (auto* box = qobject_cast<QComboBox*>(fields.first()))
+        out.square = box->currentText();
+    QWidget* first = fields[written.firstField];
+    auto* firstEdit = qobject_cast<QLineEdit*>(first);
+    if (auto* box = qobject_cast<QComboBox*>(first))
+        firstEdit = box->lineEdit();
+    switch (start) {
+    case Start::Empty:
+    case Start::Selected:
+        first->setFocus(Qt::OtherFocusReason);
+        if (firstEdit)
+            firstEdit->selectAll();
+        break;
+    case Start::Click:
+        if (firstEdit)
+            QTest::mouseClick(firstEdit, Qt::LeftButton, {}, QPoint(firstEdit->width() - 3, firstEdit->height() / 2));
+        else
+            first->setFocus(Qt::MouseFocusReason);
+        break;
+    case Start::Tab:
+        if (written.firstField > 0)
+            fields[written.firstField - 1]->setFocus();
+        else
+            before->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        break;
+    }
+    if (!first->hasFocus() && !(firstEdit && firstEdit->hasFocus())) {
+        out.fault = QStringLiteral("the first part does not have the focus");
+        return out;
+    }
+    QList<QPointF> reports; // null for invalidCoordinate
+    bool bTyping = true;
+    const QMetaObject::Connection log = QObject::connect(w, &ZalCoordWidget::ZalCoordWidget::coordinateEdited, w, [&](const QPointF& pos) {
+        reports.append(pos);
+        if (bTyping)
+            ++out.reportsWhileTyping;
+    });
+    for (const QChar c : written.text) {
+        if (QWidget* focus = QApplication::focusWidget())
+            clickKey(focus, c);
+    }
+    bTyping = false;
+    if (QWidget* focus = QApplication::focusWidget())
+        clickKey(focus, QLatin1Char('\n'));
+    QObject::disconnect(log);
+    out.reports = int(reports.size());
+    out.bPosition = !reports.isEmpty() && !reports.last().isNull();
+    out.position = w->coordinate();
+    if (out.bPosition && out.position != reports.last())
+        out.fault = QStringLiteral("coordinate() is not the reported position");
+    out.bMarked = ZalTest::hasMarkedField(*w);
+    QStringList texts;
+    for (QWidget* c : fields) {
+        if (auto* box = qobject_cast<QComboBox*>(c)) {
+            texts << box->currentText();
+        } else if (auto* le = qobject_cast<QLineEdit*>(c)) {
+            texts << le->text();
+            out.bMarked = out.bMarked || le->text().isEmpty();
+        }
+    }
+    out.texts = texts.join(QLatin1Char('|'));
+    for (QWidget* c : fields) {
+        if (c->property("invalid").toBool())
+            out.texts += QStringLiteral(" [%1: %2]").arg(c->objectName(), c->accessibleDescription());
+    }
+    return out;
+}
+
 
 } // namespace ZalTest
