@@ -91,6 +91,9 @@ void TestWrittenPositions::initTestCase()
 
 void TestWrittenPositions::cleanupTestCase()
 {
+    // One more frame releases what the scene graph held for the items that
+    // left the window since the last one.
+    m_window->grabWindow();
     delete m_window;
 }
 
