@@ -254,8 +254,11 @@ QList<FieldDescription> makeMgrsFieldDescriptions(int digits)
     // The digits typed as written: a blank or comma after the easting goes
     // on to the northing. No length moves on by itself: surplus leading
     // zeros are the user's to type.
-    fields[1].bSeparatorsAdvance = true;
-    fields[2].bSeparatorsAdvance = true;
+    fields[0].inputHints = Qt::ImhPreferUppercase | Qt::ImhNoPredictiveText;
+    for (qsizetype k = 1; k < fields.size(); ++k) {
+        fields[k].bSeparatorsAdvance = true;
+        fields[k].inputHints = Qt::ImhDigitsOnly;
+    }
     return fields;
 }
 
@@ -283,8 +286,10 @@ QList<FieldDescription> makeWgs84FieldDescriptions()
     };
     // A position typed as written: a blank or comma after the latitude
     // goes on to the longitude.
-    for (FieldDescription& desc : fields)
+    for (FieldDescription& desc : fields) {
         desc.bSeparatorsAdvance = true;
+        desc.inputHints = Qt::ImhFormattedNumbersOnly;
+    }
     return fields;
 }
 
@@ -335,8 +340,10 @@ QList<FieldDescription> makeAngleFieldDescriptions(bool bSeconds)
         FieldDescription d {bLat ? FieldRole::Latitude : FieldRole::Longitude, {}, degreesInvalid, degreesRefused,
                             degreeDigits, part(degreeDigits, 0, bLat ? 90 : 180, false), width(degreeDigits, 0), false};
         d.bSignSetsHemisphere = true;
+        d.inputHints = Qt::ImhDigitsOnly;
         FieldDescription m {FieldRole::Minutes, {}, minutesInvalid, minutesRefused, minuteLength,
                             part(2, minuteDecimals, 60, true), width(minuteLength, minuteDecimals), false};
+        m.inputHints = minuteDecimals > 0 ? Qt::ImhFormattedNumbersOnly : Qt::ImhDigitsOnly;
         FieldDescription h {FieldRole::Hemisphere, {}, {}, {}, 1, {}, {}, false};
         h.hemisphereLetters = bLat ? QStringLiteral("NS") : QStringLiteral("EW");
         d.fullLength = degreeDigits;
@@ -348,6 +355,7 @@ QList<FieldDescription> makeAngleFieldDescriptions(bool bSeconds)
                                   part(2, kDmsSecondDecimals, 60, true), width(secondLength, kDmsSecondDecimals),
                                   false};
             sec.fullLength = secondLength;
+            sec.inputHints = Qt::ImhFormattedNumbersOnly;
             fields.append(std::move(sec));
         }
         fields.append(std::move(h));
@@ -381,6 +389,8 @@ QList<FieldDescription> makeUtmFieldDescriptions()
         return !typed.isEmpty() && typed.front().isLetter() ? 3 : 2;
     };
     zone.bFixedWidth = true;
+    // Digits, or the letters of UPS.
+    zone.inputHints = Qt::ImhPreferNumbers | Qt::ImhPreferUppercase | Qt::ImhNoPredictiveText;
     FieldDescription hemi {FieldRole::Hemisphere, {}, {}, {}, 1, {}, {}, false};
     hemi.hemisphereLetters = QStringLiteral("NS");
     const QString metresRefused =
@@ -397,6 +407,8 @@ QList<FieldDescription> makeUtmFieldDescriptions()
     north.fullLengthIn = [](const std::function<QString(int)>& textOf) {
         return textOf(3) == QLatin1String("1000000") ? 8 : 7;
     };
+    east.inputHints = Qt::ImhDigitsOnly;
+    north.inputHints = Qt::ImhDigitsOnly;
     // Eastings have six digits in UTM zones, seven in UPS.
     east.fullLengthIn = [](const std::function<QString(int)>& textOf) { return zoneNumber(textOf(0)) == 0 ? 7 : 6; };
     QList<FieldDescription> fields {zone, hemi, east, north};

@@ -91,6 +91,9 @@ struct FieldDescription
     // The field is exactly as wide as its longest text: the parts of a
     // written position stay together instead of taking the row's width.
     bool bFixedWidth = false;
+    // What an input method offers (a number pad for digits on a touch
+    // screen), as QLineEdit and TextInput take it.
+    Qt::InputMethodHints inputHints = Qt::ImhNone;
 };
 
 // The state of one edit of a form with n fields, in one place: which fields

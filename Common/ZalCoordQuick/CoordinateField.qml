@@ -58,26 +58,79 @@ FocusScope {
     signal accepted()
     // A finished edit of the user's that gives no position.
     signal invalidCoordinate()
+    // After either: a finished edit of the user's, whatever it gives.
+    signal editingFinished()
 
     // Copies the shown position as text in the notation of the display type.
     function copyPosition() {
         core.copyPosition()
     }
 
-    implicitWidth: row.implicitWidth
+    // As controls report their sizes: the implicit width is the one-row
+    // width, wrapped or not (a layout that gives it keeps the row whole);
+    // the row wraps only when given less, and never below the width at
+    // which a part would show a cut number.
+    // (The row's own implicit width is that of the wrapped rows when wrapped.)
+    // The spacing is the one before the filler after the fields.
+    implicitWidth: oneRowWidth() + row.spacing
     implicitHeight: row.implicitHeight
+    // Set after the layout pass that changed the parts (Qt.callLater): a
+    // layout's minimum changed from within its own rearrangement brings Qt
+    // 6.4's layouts down.
+    Layout.minimumWidth: sizes.minimumWidth
+    QtObject {
+        id: sizes
+        property real minimumWidth: 0
+        // Counts the parts the repeater made or dropped: the widths read
+        // from them follow a new form of as many parts.
+        property int partsMade: 0
+        function update() {
+            minimumWidth = root.minimumRowWidth()
+        }
+    }
+    onImplicitWidthChanged: Qt.callLater(sizes.update)
+    Component.onCompleted: sizes.update()
+    // The first part's text baseline, for Layout.alignment: Qt.AlignBaseline.
+    baselineOffset: {
+        sizes.partsMade
+        const part = fields.count > 0 ? fields.itemAt(0) : null
+        if (!part)
+            return 0
+        const c = part.control || part
+        // The positions read here make the binding follow the layout.
+        return row.y + grid.y + part.y + (c === part ? 0 : c.y) + c.baselineOffset
+    }
 
     // Whether the longitude stands under the latitude: the item is narrower
     // than the fields in one row.
     readonly property bool wrapped: core.wrapAt > 0 && width < oneRowWidth()
+    // The narrowest width showing every part whole: the wider of the two
+    // rows of a wrapping form, the one row of the others.
+    function minimumRowWidth() {
+        sizes.partsMade
+        if (core.wrapAt <= 0)
+            return oneRowWidth()
+        const span = (from, to) => {
+            let w = row.spacing * Math.max(0, to - from - 1)
+            for (let i = from; i < to; ++i) {
+                const part = fields.itemAt(i)
+                if (part)
+                    w += part.wholeWidth !== undefined ? part.wholeWidth : part.implicitWidth
+            }
+            return w
+        }
+        const w = Math.max(span(0, core.wrapAt), span(core.wrapAt, fields.count))
+        return reset.active ? w + row.spacing + reset.implicitWidth : w
+    }
     // The width of the fields in one row (a function: a form that never
     // wraps never asks).
     function oneRowWidth() {
+        sizes.partsMade // a binding calling this follows new parts
         let w = row.spacing * Math.max(0, fields.count - 1)
         for (let i = 0; i < fields.count; ++i) {
             const part = fields.itemAt(i)
             if (part)
-                w += part.implicitWidth
+                w += part.wholeWidth !== undefined ? part.wholeWidth : part.implicitWidth
         }
         return reset.active ? w + row.spacing + reset.implicitWidth : w
     }
@@ -163,9 +216,13 @@ FocusScope {
         required property int maxLength
         required property string longestText
         required property bool stretch
+        required property int inputHints
 
         Layout.fillWidth: stretch
+        // A stretching part shrinks no further than its longest text.
+        Layout.minimumWidth: implicitWidth
         text: fieldText
+        inputMethodHints: inputHints
         validator: fieldValidator
         maximumLength: maxLength
         readOnly: editor.readOnly
@@ -199,6 +256,7 @@ FocusScope {
         rightToLeft: root.LayoutMirroring.enabled || Qt.application.layoutDirection === Qt.RightToLeft
         onEdited: root.edited()
         onInvalidCoordinate: root.invalidCoordinate()
+        onEditingFinished: root.editingFinished()
     }
 
     // The frame of a field whose finished entry makes no position: a red
@@ -226,6 +284,8 @@ FocusScope {
             Repeater {
                 id: fields
                 model: core.fields
+                onItemAdded: ++sizes.partsMade
+                onItemRemoved: ++sizes.partsMade
 
                 // A field is its control, with its label and unit sign beside
                 // it where the form has them: the backend's role "look" picks
@@ -254,11 +314,18 @@ FocusScope {
                             required property string unit
                             required property string longestText
                             required property bool stretch
+                            required property int inputHints
                             readonly property Item control: labelledText
+                            // The part's width with nothing cut, read from its
+                            // children: a layout's own implicit width, read in
+                            // a binding that sizes the item, would loop.
+                            readonly property real wholeWidth: (label.visible ? label.implicitWidth + spacing : 0)
+                                + labelledText.implicitWidth + (unit.visible ? spacing + unit.implicitWidth : 0)
 
                             Layout.fillWidth: stretch
                             spacing: 2
                             Label {
+                                id: label
                                 visible: labelled.label !== ""
                                 text: labelled.label
                             }
@@ -275,8 +342,10 @@ FocusScope {
                                 maxLength: labelled.maxLength
                                 longestText: labelled.longestText
                                 stretch: labelled.stretch
+                                inputHints: labelled.inputHints
                             }
                             Label {
+                                id: unit
                                 visible: labelled.unit !== ""
                                 text: labelled.unit
                             }
@@ -294,8 +363,11 @@ FocusScope {
                             required property string accessibleName
                             required property string accessibleDescription
                             required property bool stretch
+                            required property int inputHints
 
                             Layout.fillWidth: stretch
+                            Layout.minimumWidth: implicitWidth
+                            inputMethodHints: inputHints
                             model: items
                             currentIndex: current
                             editable: boxEditable

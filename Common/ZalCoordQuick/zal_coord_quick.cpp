@@ -73,6 +73,8 @@ QVariant FieldModel::data(const QModelIndex& index, int role) const
         return f.longestText;
     case StretchRole:
         return f.desc.bStretch;
+    case InputHintsRole:
+        return int(f.desc.inputHints);
     default:
         return {};
     }
@@ -95,6 +97,7 @@ QHash<int, QByteArray> FieldModel::roleNames() const
         {UnitRole, "unit"},
         {LongestTextRole, "longestText"},
         {StretchRole, "stretch"},
+        {InputHintsRole, "inputHints"},
     };
 }
 
@@ -129,15 +132,21 @@ QAbstractItemModel* CoordinateEditor::fields() const
 
 QGeoCoordinate CoordinateEditor::coordinate() const
 {
-    return ZalCoordTrans::geoCoordinateFromGeographic(m_coordinate);
+    QGeoCoordinate c = ZalCoordTrans::geoCoordinateFromGeographic(m_coordinate);
+    if (c.isValid() && !qIsNaN(m_altitude))
+        c.setAltitude(m_altitude);
+    return c;
 }
 
 void CoordinateEditor::setCoordinate(const QGeoCoordinate& coordinate)
 {
     // A host's position: shown, never reported as an edit.
     const QPointF pos = ZalCoordTrans::geographicFromGeoCoordinate(coordinate);
-    const bool bChanged = pos != m_coordinate;
+    const double altitude = coordinate.isValid() ? coordinate.altitude() : qQNaN();
+    const bool bChanged = pos != m_coordinate
+        || !(altitude == m_altitude || (qIsNaN(altitude) && qIsNaN(m_altitude)));
     m_coordinate = pos;
+    m_altitude = altitude;
     show(pos);
     if (bChanged)
         Q_EMIT coordinateChanged();
@@ -1018,6 +1027,8 @@ void CoordinateEditor::deliverReport()
         Q_EMIT invalidCoordinate();
     else
         Q_EMIT edited();
+    if (alive)
+        Q_EMIT editingFinished();
 }
 
 void CoordinateEditor::markAfterReport(const QPointF& pos)
@@ -1044,7 +1055,16 @@ void CoordinateEditor::setMarked(int i, bool bMarked)
 
 bool CoordinateEditor::acceptableInput() const
 {
-    return !read().isNull();
+    return m_bAcceptable;
+}
+
+void CoordinateEditor::updateAcceptable()
+{
+    const bool bAcceptable = !read().isNull();
+    if (bAcceptable == m_bAcceptable)
+        return;
+    m_bAcceptable = bAcceptable;
+    Q_EMIT acceptableInputChanged();
 }
 
 void CoordinateEditor::watchNextAction()

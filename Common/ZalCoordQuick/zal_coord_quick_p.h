@@ -74,6 +74,7 @@ public:
         UnitRole,
         LongestTextRole,
         StretchRole,
+        InputHintsRole,
     };
 
     explicit FieldModel(CoordinateEditor* editor);
@@ -103,7 +104,7 @@ class CoordinateEditor : public QObject
     // The keys of the display types, in the order of their values ("MGRS5", ...).
     Q_PROPERTY(QStringList displayTypeNames READ displayTypeNames CONSTANT)
     Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly NOTIFY readOnlyChanged)
-    // Read when asked: the fields are read only for a host that binds to it.
+    // Whether the fields describe a position; told when that changes.
     Q_PROPERTY(bool acceptableInput READ acceptableInput NOTIFY acceptableInputChanged)
     Q_PROPERTY(bool squaresEditable READ squaresEditable WRITE setSquaresEditable NOTIFY squaresEditableChanged)
     Q_PROPERTY(bool withSurroundingSquares READ withSurroundingSquares WRITE setWithSurroundingSquares NOTIFY
@@ -237,9 +238,11 @@ Q_SIGNALS:
     void positionDescriptionChanged();
     void rightToLeftChanged();
     void markColorChanged();
-    // A finished edit of the user's: the position (coordinate) or none.
+    // A finished edit of the user's: the position (coordinate) or none;
+    // editingFinished after either.
     void edited();
     void invalidCoordinate();
+    void editingFinished();
 
 private:
     void buildForm();
@@ -285,7 +288,8 @@ private:
     void markAfterReport(const QPointF& pos);
     void setMarked(int i, bool bMarked);
     // The fields changed: acceptableInput may have.
-    void updateAcceptable() { Q_EMIT acceptableInputChanged(); }
+    // Tells a change of acceptableInput, only when it changes.
+    void updateAcceptable();
     void watchWindow(QQuickWindow* window);
     void watchNextAction();
     void onNextAction(QObject* target, QEvent* event);
@@ -307,6 +311,10 @@ private:
     bool m_bSquaresEditable = false;
     bool m_bWithSurroundingSquares = false;
     QPointF m_coordinate;
+    // The altitude the host gave with its coordinate: shown nowhere, kept
+    // through the user's edits and returned with the position.
+    double m_altitude = qQNaN();
+    bool m_bAcceptable = false;
     QPointF m_defaultCoordinate;
     QVariantList m_mgrsSquares;
     QList<ZalCoordTrans::UtmCoordinate> m_hostSquares;

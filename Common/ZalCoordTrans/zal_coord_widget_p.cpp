@@ -326,6 +326,8 @@ void FormEditor::addField(QWidget* field)
     m_fields.append(Field {&std::as_const(m_descriptions)[i], field, nullptr, field->accessibleDescription()});
     if (!m_fields[i].desc->accessibleName.isEmpty())
         field->setAccessibleName(m_fields[i].desc->accessibleName);
+    if (m_fields[i].desc->inputHints != Qt::ImhNone)
+        field->setInputMethodHints(m_fields[i].desc->inputHints);
     field->installEventFilter(this);
     if (auto* box = qobject_cast<QComboBox*>(field)) {
         // A box without a line edit takes drops only through the filter.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import QtPositioning
 import QtTest
 import ZalCoord
@@ -19,6 +20,16 @@ Item {
     Component {
         id: spyComponent
         SignalSpy {}
+    }
+    // A host's column: the field at the width it asks for.
+    Component {
+        id: columnComponent
+        ColumnLayout {
+            property alias field: inColumn
+            CoordinateField {
+                id: inColumn
+            }
+        }
     }
 
     // What a host's button and shortcut see when they run.
@@ -202,6 +213,93 @@ Item {
             compare(editedSpy.count, 1)
             compareCoordinate(f.coordinate, -33.5, 20, 1e-9)
             verify(f.acceptableInput)
+        }
+
+        function test_altitudeIsKept() {
+            // Shown nowhere, returned as given, through the user's edits too.
+            const f = make({displayType: CoordinateField.WGS84, coordinate: QtPositioning.coordinate(52.5, 13.4, 120)})
+            compare(f.coordinate.altitude, 120)
+            typeInto(f, 0, "48.5")
+            keyClick(Qt.Key_Return)
+            compare(editedSpy.count, 1)
+            compareCoordinate(f.coordinate, 48.5, 13.4, 1e-9)
+            compare(f.coordinate.altitude, 120)
+            f.coordinate = QtPositioning.coordinate(10, 20)
+            verify(isNaN(f.coordinate.altitude))
+        }
+
+        function test_acceptableInputToldWhenItChanges() {
+            const f = make({displayType: CoordinateField.MGRS5, coordinate: QtPositioning.coordinate(52.5, 13.4)})
+            const spy = createTemporaryObject(spyComponent, scene, {target: f, signalName: "acceptableInputChanged"})
+            verify(f.acceptableInput)
+            typeInto(f, 1, "12345")
+            compare(spy.count, 0) // acceptable before, after and after every digit
+            typeInto(f, 1, "")
+            compare(spy.count, 1)
+            verify(!f.acceptableInput)
+            keyClick(Qt.Key_1)
+            compare(spy.count, 2)
+            verify(f.acceptableInput)
+        }
+
+        function test_editingFinishedForBothOutcomes() {
+            const f = make({displayType: CoordinateField.WGS84, coordinate: QtPositioning.coordinate(10, 20)})
+            const spy = createTemporaryObject(spyComponent, scene, {target: f, signalName: "editingFinished"})
+            typeInto(f, 0, "33")
+            keyClick(Qt.Key_Return)
+            compare(editedSpy.count, 1)
+            compare(spy.count, 1)
+            typeInto(f, 0, "")
+            keyClick(Qt.Key_Return)
+            compare(invalidSpy.count, 1)
+            compare(spy.count, 2)
+        }
+
+        function test_inputMethodHints_data() {
+            return [
+                {tag: "MGRS5 easting", type: CoordinateField.MGRS5, field: 1, hints: Qt.ImhDigitsOnly},
+                {tag: "WGS84 latitude", type: CoordinateField.WGS84, field: 0, hints: Qt.ImhFormattedNumbersOnly},
+                {tag: "DMS degrees", type: CoordinateField.DMS, field: 0, hints: Qt.ImhDigitsOnly},
+                {tag: "DMS seconds", type: CoordinateField.DMS, field: 2, hints: Qt.ImhFormattedNumbersOnly},
+                {tag: "DDM minutes", type: CoordinateField.DDM, field: 1, hints: Qt.ImhFormattedNumbersOnly},
+                {tag: "UTM northing", type: CoordinateField.UTM, field: 3, hints: Qt.ImhDigitsOnly},
+            ]
+        }
+        function test_inputMethodHints(data) {
+            // A touch screen's input method offers a number pad where the part takes numbers.
+            const f = make({displayType: data.type, coordinate: QtPositioning.coordinate(10, 20)})
+            compare(f.field(data.field).inputMethodHints, data.hints)
+        }
+
+        function test_sizes_data() {
+            return [{tag: "DMS", type: CoordinateField.DMS}, {tag: "DDM", type: CoordinateField.DDM},
+                    {tag: "WGS84", type: CoordinateField.WGS84}, {tag: "UTM", type: CoordinateField.UTM},
+                    {tag: "MGRS7", type: CoordinateField.MGRS7}]
+        }
+        function test_sizes(data) {
+            // In a wide column the row stays whole: the implicit width is the
+            // one-row width, and asking for it never wraps.
+            const column = createTemporaryObject(columnComponent, scene, {width: 1000})
+            const f = column.field
+            f.displayType = data.type
+            f.coordinate = QtPositioning.coordinate(52.516, 13.377)
+            waitForRendering(column)
+            verify(!f.wrapped)
+            const oneRow = f.implicitWidth
+            fuzzyCompare(f.width, oneRow, 1) // a layout gives whole pixels
+            // Given less, it wraps (where the form can) and keeps its implicit width.
+            column.Layout.preferredWidth = 0
+            f.Layout.maximumWidth = f.Layout.minimumWidth
+            waitForRendering(column)
+            compare(f.implicitWidth, oneRow)
+            // No part is narrower than its longest text.
+            for (let i = 0; i < f.fieldCount; ++i)
+                verify(f.field(i).width >= f.field(i).implicitWidth - 0.5, "part " + i + " cut")
+            verify(f.width >= f.Layout.minimumWidth - 0.5)
+            // The baseline is the first part's text baseline.
+            const first = f.field(0)
+            verify(f.baselineOffset > 0)
+            fuzzyCompare(f.baselineOffset, first.mapToItem(f, 0, first.baselineOffset).y, 0.5)
         }
 
         function test_markedEntryIsDescribed() {
@@ -430,7 +528,7 @@ Item {
             // Under the latitude's first part (WGS84: beside labels of their own widths).
             verify(Math.abs(pos(data.lon).x - pos(0).x) < f.field(0).width / 2, "not under the latitude")
             verify(f.implicitHeight > oneRowHeight, "no room asked for the second row")
-            verify(f.implicitWidth < f.oneRowWidth(), "as wide as one row when wrapped")
+            verify(f.implicitWidth >= f.oneRowWidth(), "the implicit width is the one-row width, wrapped too")
             if (data.type !== CoordinateField.WGS84)
                 verify(pos(1).x > pos(0).x, "written order lost")
             // Every field stays inside the item.

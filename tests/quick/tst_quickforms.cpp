@@ -249,6 +249,9 @@ void TestQuickForms::shownTexts()
     m_item->setProperty("coordinate", QVariant::fromValue(ZalCoordTrans::geoCoordinateFromGeographic(pos)));
     QCOMPARE(itemTexts(), widgetTexts());
     QCOMPARE(edited.count(), 0);
+    // Both ask an input method for the same keys (a number pad for digits).
+    for (int i = 0; i < itemFieldCount(); ++i)
+        QCOMPARE(itemField(i)->property("inputMethodHints").toInt(), int(editor()->fieldWidget(i)->inputMethodHints()));
     QCOMPARE(m_item->property("acceptableInput").toBool(), m_widget->hasAcceptableInput());
     // The position told as the whole item's description and, on hovering, its tooltip.
     QCOMPARE(QAccessible::queryAccessibleInterface(m_item)->text(QAccessible::Description),
