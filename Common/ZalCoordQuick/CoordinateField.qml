@@ -74,6 +74,8 @@ FocusScope {
     // The spacing is the one before the filler after the fields.
     implicitWidth: oneRowWidth() + row.spacing
     implicitHeight: row.implicitHeight
+    // In the Tab chain as a control is: Tab comes to its first part.
+    activeFocusOnTab: true
     // Set after the layout pass that changed the parts (Qt.callLater): a
     // layout's minimum changed from within its own rearrangement brings Qt
     // 6.4's layouts down.
@@ -245,6 +247,8 @@ FocusScope {
             radius: 2
         }
 
+        // activeFocusOnTab: false on the item takes the parts out of the Tab chain.
+        activeFocusOnTab: form.activeFocusOnTab
         onActiveFocusChanged: activeFocus ? editor.attachControl(index, text) : editor.finish(index)
         Keys.onReturnPressed: (event) => form.finishWithReturn(index, event)
         Keys.onEnterPressed: (event) => form.finishWithReturn(index, event)
@@ -284,7 +288,13 @@ FocusScope {
             Repeater {
                 id: fields
                 model: core.fields
-                onItemAdded: ++sizes.partsMade
+                onItemAdded: (index, item) => {
+                    ++sizes.partsMade
+                    // The scope's focus goes to the first part: forceActiveFocus(),
+                    // focus: true and KeyNavigation put typing there.
+                    if (index === 0)
+                        (item.control || item).focus = true
+                }
                 onItemRemoved: ++sizes.partsMade
 
                 // A field is its control, with its label and unit sign beside
@@ -393,6 +403,7 @@ FocusScope {
                             // A new list resets the box's current item: the field's follows it.
                             onModelChanged: currentIndex = Qt.binding(() => box.current)
                             onActivated: (index) => core.pick(box.index, index)
+                            activeFocusOnTab: root.activeFocusOnTab
                             onActiveFocusChanged: activeFocus ? core.attachControl(box.index, box)
                                                               : core.finish(box.index)
                             onAccepted: if (core.finishWithReturn(box.index)) root.accepted()

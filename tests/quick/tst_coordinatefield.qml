@@ -21,6 +21,25 @@ Item {
         id: spyComponent
         SignalSpy {}
     }
+    // A host's row of controls in the Tab chain: a field before, the item, a field after.
+    Component {
+        id: tabRowComponent
+        Row {
+            property alias before: beforeField
+            property alias field: between
+            property alias after: afterField
+            TextField {
+                id: beforeField
+            }
+            CoordinateField {
+                id: between
+                width: 600
+            }
+            TextField {
+                id: afterField
+            }
+        }
+    }
     // A host's column: the field at the width it asks for.
     Component {
         id: columnComponent
@@ -300,6 +319,32 @@ Item {
             const first = f.field(0)
             verify(f.baselineOffset > 0)
             fuzzyCompare(f.baselineOffset, first.mapToItem(f, 0, first.baselineOffset).y, 0.5)
+        }
+
+        function test_focusScope() {
+            const r = createTemporaryObject(tabRowComponent, scene, {y: 150})
+            const f = r.field
+            f.displayType = CoordinateField.DMS
+            // The focus given to the item goes to its first part, and typing there.
+            f.forceActiveFocus()
+            verify(f.field(0).activeFocus)
+            keyClick(Qt.Key_5)
+            compare(f.field(0).text, "5")
+            // Tab comes in at the first part and goes out after the last;
+            // Shift+Tab goes back out before the item, not round in it.
+            r.before.forceActiveFocus()
+            keyClick(Qt.Key_Tab)
+            verify(f.field(0).activeFocus, "Tab did not come to the first part")
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            verify(r.before.activeFocus, "Shift+Tab did not leave the item")
+            f.field(f.fieldCount - 1).forceActiveFocus()
+            keyClick(Qt.Key_Tab)
+            verify(r.after.activeFocus, "Tab did not leave after the last part")
+            // Out of the Tab chain, parts and all.
+            f.activeFocusOnTab = false
+            r.before.forceActiveFocus()
+            keyClick(Qt.Key_Tab)
+            verify(r.after.activeFocus, "a part stayed in the Tab chain")
         }
 
         function test_markedEntryIsDescribed() {
