@@ -142,16 +142,26 @@ FocusScope {
     Accessible.name: core.positionName
     Accessible.description: core.positionDescription
 
-    // The tooltip reads the fields when the pointer comes (the user may be typing).
-    // The attached ToolTip is made when the pointer first comes.
+    // The tooltip tells what the fields hold while the pointer is on the
+    // item, as the user types too; over the reset button, the button's own
+    // (the window has one tooltip). The attached ToolTip is made when the
+    // pointer first comes.
     HoverHandler {
-        onHoveredChanged: {
-            if (hovered) {
-                root.ToolTip.delay = 700
-                root.ToolTip.text = root.showToolTip ? core.positionText() : ""
-            }
-            root.ToolTip.visible = hovered && root.ToolTip.text !== ""
+        id: hover
+        onHoveredChanged: root.updateToolTip()
+    }
+    Connections {
+        target: hover.hovered ? core.fields : null
+        function onDataChanged() { root.updateToolTip() }
+        function onModelReset() { root.updateToolTip() }
+    }
+    function updateToolTip() {
+        const shown = hover.hovered && !(reset.item && reset.item.pointerOver)
+        if (shown) {
+            root.ToolTip.delay = 700
+            root.ToolTip.text = root.showToolTip ? core.positionText() : ""
         }
+        root.ToolTip.visible = shown && root.ToolTip.text !== ""
     }
 
     // The fields' context menu (the right button on a field): Paste, and the
@@ -444,8 +454,15 @@ FocusScope {
                 text: core.resetName
                 Accessible.name: core.resetName
                 Accessible.description: core.resetDescription
+                // The pointer on the button, whether or not the platform
+                // uses hover effects (hoverEnabled).
+                readonly property bool pointerOver: resetHover.hovered
+                HoverHandler {
+                    id: resetHover
+                    onHoveredChanged: root.updateToolTip()
+                }
                 ToolTip.text: core.resetToolTip
-                ToolTip.visible: hovered
+                ToolTip.visible: pointerOver
                 ToolTip.delay: 700
                 onClicked: core.resetToDefault()
             }

@@ -347,6 +347,24 @@ Item {
             verify(r.after.activeFocus, "a part stayed in the Tab chain")
         }
 
+        function test_toolTips() {
+            const f = make({displayType: CoordinateField.WGS84, coordinate: QtPositioning.coordinate(10, 20),
+                            withResetButton: true})
+            waitForRendering(f)
+            // On the fields: the position they hold, following the typing.
+            mouseMove(f, f.field(1).x + 5, f.height / 2)
+            tryVerify(() => f.ToolTip.visible)
+            verify(f.ToolTip.text.indexOf("10.0000000000") >= 0, f.ToolTip.text)
+            typeInto(f, 0, "33")
+            verify(f.ToolTip.text.indexOf("33.0000000000") >= 0, f.ToolTip.text)
+            // On the reset button: the button's own.
+            const button = f.resetButton
+            mouseMove(button, button.width / 2, button.height / 2)
+            tryVerify(() => button.ToolTip.visible)
+            verify(!f.ToolTip.visible)
+            compare(button.ToolTip.text, "Back to the default position")
+        }
+
         function test_markedEntryIsDescribed() {
             // An entry the user emptied is marked, and told as such.
             const f = make({displayType: CoordinateField.UTM, coordinate: QtPositioning.coordinate(10, 20)})
