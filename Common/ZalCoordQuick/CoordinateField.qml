@@ -188,6 +188,17 @@ FocusScope {
             id: menu
             property int fieldIndex: -1
             property var entries: []
+            // As wide as its longest entry: the copy entries differ only at
+            // their end ("... as DMS", "... as DDM").
+            width: {
+                let widest = 0
+                for (let i = 0; i < count; ++i) {
+                    const entry = itemAt(i)
+                    if (entry)
+                        widest = Math.max(widest, entry.implicitWidth)
+                }
+                return Math.max(implicitWidth, widest + leftPadding + rightPadding)
+            }
             MenuItem {
                 objectName: "paste"
                 text: qsTranslate("ZalCoordWidget::PositionText", "&Paste")
@@ -344,13 +355,20 @@ FocusScope {
 
                             Layout.fillWidth: stretch
                             spacing: 2
+                            // Labels and unit signs in the field text's size, on its baseline.
                             Label {
                                 id: label
                                 visible: labelled.label !== ""
                                 text: labelled.label
+                                font: labelledText.font
+                                // On the text's baseline (Qt 6.4's RowLayout leaves a
+                                // stretching field out of its baseline alignment).
+                                Layout.alignment: Qt.AlignTop
+                                Layout.topMargin: Math.max(0, labelledText.y + labelledText.baselineOffset - baselineOffset)
                             }
                             TextPart {
                                 id: labelledText
+                                Layout.alignment: Qt.AlignTop
                                 editor: core
                                 form: root
                                 index: labelled.index
@@ -368,6 +386,11 @@ FocusScope {
                                 id: unit
                                 visible: labelled.unit !== ""
                                 text: labelled.unit
+                                font: labelledText.font
+                                // On the text's baseline (Qt 6.4's RowLayout leaves a
+                                // stretching field out of its baseline alignment).
+                                Layout.alignment: Qt.AlignTop
+                                Layout.topMargin: Math.max(0, labelledText.y + labelledText.baselineOffset - baselineOffset)
                             }
                         }
                     }

@@ -365,6 +365,34 @@ Item {
             compare(button.ToolTip.text, "Back to the default position")
         }
 
+        function test_labelsOnTheTextBaseline_data() {
+            return [{tag: "WGS84", type: CoordinateField.WGS84}, {tag: "DMS", type: CoordinateField.DMS}]
+        }
+        function test_labelsOnTheTextBaseline(data) {
+            // Labels and unit signs take the field text's size and baseline.
+            const f = make({displayType: data.type, coordinate: QtPositioning.coordinate(10, 20)})
+            for (let i = 0; i < f.fieldCount; ++i)
+                f.field(i).font.pixelSize = 20
+            waitForRendering(f)
+            let labels = 0
+            for (let i = 0; i < f.fieldCount; ++i) {
+                const part = f.field(i)
+                const text = part.mapToItem(f, 0, part.baselineOffset).y
+                const siblings = part.parent.children
+                for (let k = 0; k < siblings.length; ++k) {
+                    const sibling = siblings[k]
+                    // The labels: visible texts beside the part that are no text field.
+                    if (sibling === part || !sibling.visible || sibling.text === undefined
+                            || sibling.selectByMouse !== undefined || sibling.font === undefined)
+                        continue
+                    ++labels
+                    compare(sibling.font.pixelSize, part.font.pixelSize)
+                    fuzzyCompare(sibling.mapToItem(f, 0, sibling.baselineOffset).y, text, 1, "part " + i + ", " + sibling.text)
+                }
+            }
+            verify(labels > 0, "no label or unit sign")
+        }
+
         function test_markedEntryIsDescribed() {
             // An entry the user emptied is marked, and told as such.
             const f = make({displayType: CoordinateField.UTM, coordinate: QtPositioning.coordinate(10, 20)})

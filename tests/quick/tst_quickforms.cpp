@@ -665,6 +665,8 @@ void TestQuickForms::contextMenu()
         QCOMPARE(entry->objectName(), names[k]);
         QCOMPARE(entry->property("text").toString(), labels[k]);
         QCOMPARE(entry->property("enabled").toBool(), enabled[k]);
+        // Its text whole: the menu is as wide as its longest entry.
+        QVERIFY2(entry->width() >= entry->implicitWidth() - 0.5, qPrintable(labels[k]));
         clipboard->clear();
         if (enabled[k])
             QTest::mouseClick(m_window, Qt::LeftButton, {}, entry->mapToScene(QPointF(10, entry->height() / 2)).toPoint());
