@@ -63,7 +63,7 @@ endif()
 if(WITH_QUICK)
   list(APPEND expected "${LIB}/libzalCoordQuick\\.so\\.${version}"
     "usr/${QMLDIR}/ZalCoord/qmldir" "usr/${QMLDIR}/ZalCoord/libzalCoordQuickplugin\\.so"
-    "usr/${QMLDIR}/ZalCoord/zalCoordQuick\\.qmltypes")
+    "usr/${QMLDIR}/ZalCoord/zalCoordQuick\\.qmltypes" "usr/${QMLDIR}/ZalCoord/CoordinateField\\.qml")
   if(WITH_DEMO)
     list(APPEND expected "usr/bin/zalcoordquickdemo")
   endif()

@@ -27,6 +27,7 @@ packages=(
   qml6-module-qt-labs-qmlmodels   # DelegateChooser: CoordinateField's delegate per field look
   qml6-module-qttest          # TestCase of the Qt Quick tests
   qml6-module-qtpositioning   # the QML coordinate type of CoordinateField.coordinate
+  qml6-module-qtquick         # QtQuick's type information, which qmllint reads (the test of a host's tooling)
 )
 
 missing=()
