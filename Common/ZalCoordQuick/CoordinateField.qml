@@ -42,8 +42,19 @@ FocusScope {
     property bool withResetButton: false
     // Whether hovering shows the position in MGRS and degrees, as the widget's tooltip.
     property bool showToolTip: true
-    // The fields, in the order of the row (for hosts and tests).
+    // The fields, in the order of the row (for hosts and tests): parts, a
+    // list a binding follows to a new form, or field(i) once.
     readonly property alias fieldCount: fields.count
+    readonly property list<Item> parts: {
+        sizes.partsMade
+        const made = []
+        for (let i = 0; i < fields.count; ++i) {
+            const part = field(i)
+            if (part)
+                made.push(part)
+        }
+        return made
+    }
     function field(i) {
         // A labelled field's delegate holds its control; the others are theirs.
         const part = fields.itemAt(i)

@@ -393,6 +393,22 @@ Item {
             verify(labels > 0, "no label or unit sign")
         }
 
+        function test_partsFollowTheForm() {
+            // A binding on the parts follows a new form, of as many parts too.
+            const f = make({displayType: CoordinateField.MGRS5})
+            const firstEasting = f.parts[1]
+            compare(f.parts.length, 3)
+            compare(f.parts[1], f.field(1))
+            f.displayType = CoordinateField.MGRS7
+            compare(f.parts.length, 3)
+            verify(f.parts[1] !== firstEasting, "the parts of the old form")
+            compare(f.parts[1], f.field(1))
+            f.displayType = CoordinateField.DMS
+            compare(f.parts.length, 8)
+            for (let i = 0; i < f.parts.length; ++i)
+                compare(f.parts[i], f.field(i))
+        }
+
         function test_markedEntryIsDescribed() {
             // An entry the user emptied is marked, and told as such.
             const f = make({displayType: CoordinateField.UTM, coordinate: QtPositioning.coordinate(10, 20)})
