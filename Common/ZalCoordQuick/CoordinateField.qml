@@ -424,8 +424,19 @@ FocusScope {
                             inputMethodHints: inputHints
                             model: items
                             currentIndex: current
-                            editable: boxEditable
-                            enabled: !core.readOnly
+                            editable: boxEditable && !core.readOnly
+                            // Read-only as a read-only text field is: it looks as
+                            // it does, stays in the Tab chain and can be copied
+                            // from, but neither keys, the wheel nor its list
+                            // change it.
+                            wheelEnabled: !core.readOnly
+                            // A press focuses the read-only box without opening its list.
+                            MouseArea {
+                                anchors.fill: parent
+                                enabled: core.readOnly
+                                acceptedButtons: Qt.LeftButton
+                                onPressed: box.forceActiveFocus(Qt.MouseFocusReason)
+                            }
                             implicitContentWidthPolicy: ComboBox.WidestText
                             // As wide as its widest item, not the style's default width.
                             implicitWidth: implicitContentWidth + leftPadding + rightPadding
@@ -446,7 +457,12 @@ FocusScope {
                             }
                             // A new list resets the box's current item: the field's follows it.
                             onModelChanged: currentIndex = Qt.binding(() => box.current)
-                            onActivated: (index) => core.pick(box.index, index)
+                            onActivated: (index) => {
+                                core.pick(box.index, index)
+                                // A pick the read-only form refused: the box shows the field's item.
+                                if (core.readOnly)
+                                    currentIndex = Qt.binding(() => box.current)
+                            }
                             activeFocusOnTab: root.activeFocusOnTab
                             onActiveFocusChanged: activeFocus ? core.attachControl(box.index, box)
                                                               : core.finish(box.index)
@@ -459,6 +475,11 @@ FocusScope {
                                 root.finishWithReturn(box.index, event)
                             }
                             Keys.onPressed: (event) => {
+                                if (core.readOnly && event.key !== Qt.Key_Tab && event.key !== Qt.Key_Backtab
+                                        && !root.isCopyKey(event)) {
+                                    event.accepted = true
+                                    return
+                                }
                                 if (event.matches(StandardKey.Paste)) {
                                     core.pasteInto(box.index)
                                     event.accepted = true

@@ -560,6 +560,29 @@ Item {
             compareCoordinate(f.coordinate, 10, 20, 1e-9)
         }
 
+        function test_readOnlyBoxes() {
+            // A read-only box looks as a read-only text field does, not
+            // disabled, and stays in the Tab chain; nothing changes it.
+            const f = make({displayType: CoordinateField.DMS, readOnly: true,
+                            coordinate: QtPositioning.coordinate(-10, 20)})
+            const box = f.field(3)
+            verify(box.enabled)
+            compare(box.currentText, "S")
+            f.field(2).forceActiveFocus()
+            keyClick(Qt.Key_Tab)
+            verify(box.activeFocus, "the box left the Tab chain")
+            keyClick(Qt.Key_Up)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_N)
+            mouseWheel(box, box.width / 2, box.height / 2, 0, -120)
+            mouseClick(box)
+            verify(!box.popup.visible, "the list opened")
+            verify(box.activeFocus)
+            compare(box.currentText, "S")
+            compare(editedSpy.count + invalidSpy.count, 0)
+            compareCoordinate(f.coordinate, -10, 20, 1e-9)
+        }
+
         function test_typedNotations_data() {
             return [
                 {tag: "DMS", type: CoordinateField.DMS, texts: ["52", "31", "12.00", 0, "013", "24", "36.00", 1],
