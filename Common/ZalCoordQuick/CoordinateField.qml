@@ -366,16 +366,22 @@ FocusScope {
 
                             Layout.fillWidth: stretch
                             spacing: 2
+                            FontMetrics {
+                                id: textMetrics
+                                font: labelledText.font
+                            }
                             // Labels and unit signs in the field text's size, on its baseline.
                             Label {
                                 id: label
                                 visible: labelled.label !== ""
                                 text: labelled.label
                                 font: labelledText.font
-                                // On the text's baseline (Qt 6.4's RowLayout leaves a
-                                // stretching field out of its baseline alignment).
-                                Layout.alignment: Qt.AlignTop
-                                Layout.topMargin: Math.max(0, labelledText.y + labelledText.baselineOffset - baselineOffset)
+                                // On the text's baseline, as tall as the row (Qt
+                                // 6.4's RowLayout leaves a stretching field out of
+                                // its baseline alignment).
+                                Layout.fillHeight: true
+                                verticalAlignment: Text.AlignTop
+                                topPadding: Math.max(0, labelledText.y + labelledText.baselineOffset - textMetrics.ascent)
                             }
                             TextPart {
                                 id: labelledText
@@ -398,10 +404,12 @@ FocusScope {
                                 visible: labelled.unit !== ""
                                 text: labelled.unit
                                 font: labelledText.font
-                                // On the text's baseline (Qt 6.4's RowLayout leaves a
-                                // stretching field out of its baseline alignment).
-                                Layout.alignment: Qt.AlignTop
-                                Layout.topMargin: Math.max(0, labelledText.y + labelledText.baselineOffset - baselineOffset)
+                                // On the text's baseline, as tall as the row (Qt
+                                // 6.4's RowLayout leaves a stretching field out of
+                                // its baseline alignment).
+                                Layout.fillHeight: true
+                                verticalAlignment: Text.AlignTop
+                                topPadding: Math.max(0, labelledText.y + labelledText.baselineOffset - textMetrics.ascent)
                             }
                         }
                     }

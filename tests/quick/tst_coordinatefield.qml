@@ -673,7 +673,9 @@ Item {
             const f = make({displayType: CoordinateField.MGRS5, width: 60})
             waitForRendering(f)
             compare(f.wrapped, false)
-            compare(f.field(1).mapToItem(f, 0, 0).y, f.field(0).mapToItem(f, 0, 0).y)
+            // One row: the parts' heights overlap (a style may make the box taller).
+            const top = (i) => f.field(i).mapToItem(f, 0, 0).y
+            verify(top(1) < top(0) + f.field(0).height && top(0) < top(1) + f.field(1).height, "not in one row")
         }
     }
 }
