@@ -1073,14 +1073,34 @@ void CoordinateEditor::watchNextAction()
         m_watch = new NextActionWatch(this, [this](QObject* target, QEvent* event) { onNextAction(target, event); });
 }
 
+bool CoordinateEditor::inPopupClosingOnEscape() const
+{
+    // A popup's items lie in its popup item, whose QObject parent is the
+    // popup (a Dialog, a Drawer, a Popup); QQuickPopup::CloseOnEscape.
+    constexpr int kCloseOnEscape = 0x10;
+    for (const QQuickItem* p = m_item; p; p = p->parentItem()) {
+        if (p->inherits("QQuickPopupItem")) {
+            const QObject* popup = p->parent();
+            return popup && (popup->property("closePolicy").toInt() & kCloseOnEscape);
+        }
+    }
+    return false;
+}
+
 void CoordinateEditor::onNextAction(QObject* target, QEvent* event)
 {
-    // A shortcut of the host (a Shortcut, an action's key) and a click or
-    // wheel turn outside the fields are the user's next action: the edit is
-    // finished and reported before it.
+    // A shortcut of the host (a Shortcut, an action's key), Escape in a
+    // dialog or popup that closes on it, and a click or wheel turn outside
+    // the fields are the user's next action: the edit is finished and
+    // reported before it, as the widget reports before its dialog's
+    // rejected(). Escape elsewhere is the host's and ends nothing.
     switch (event->type()) {
     case QEvent::Shortcut:
         finishAll();
+        return;
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && inPopupClosingOnEscape())
+            finishAll();
         return;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:

@@ -293,6 +293,8 @@ private:
     void watchWindow(QQuickWindow* window);
     void watchNextAction();
     void onNextAction(QObject* target, QEvent* event);
+    // Whether the item lies in a popup (a Dialog) that Escape closes.
+    bool inPopupClosingOnEscape() const;
 
     std::unique_ptr<FieldModel> m_model;
     const ZalCoordEdit::NotationDefinition* m_form = nullptr; // never null once built

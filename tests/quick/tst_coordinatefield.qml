@@ -40,6 +40,24 @@ Item {
             }
         }
     }
+    // A host's dialog holding the item; what happened, in order.
+    property var dialogEvents: []
+    Dialog {
+        id: hostDialog
+        standardButtons: Dialog.Ok | Dialog.Cancel
+        width: 700
+        property alias field: dialogField
+        CoordinateField {
+            id: dialogField
+            width: 600
+            onEdited: scene.dialogEvents.push("edited")
+            onAccepted: hostDialog.accept()
+            onInvalidCoordinate: scene.dialogEvents.push("invalidCoordinate")
+        }
+        onAccepted: scene.dialogEvents.push("accepted")
+        onRejected: scene.dialogEvents.push("rejected")
+        onClosed: scene.dialogEvents.push("closed")
+    }
     // A host's column: the field at the width it asks for.
     Component {
         id: columnComponent
@@ -407,6 +425,26 @@ Item {
             compare(f.parts.length, 8)
             for (let i = 0; i < f.parts.length; ++i)
                 compare(f.parts[i], f.field(i))
+        }
+
+        function test_dialogEndsAfterTheReport_data() {
+            return [{tag: "Escape", key: Qt.Key_Escape, end: "rejected"},
+                    {tag: "Return", key: Qt.Key_Return, end: "accepted"}]
+        }
+        function test_dialogEndsAfterTheReport(data) {
+            // As the widget's dialogs: the edit is reported before the dialog ends.
+            const f = hostDialog.field
+            f.displayType = CoordinateField.WGS84
+            f.coordinate = QtPositioning.coordinate(10, 20)
+            scene.dialogEvents = []
+            hostDialog.open()
+            tryVerify(() => hostDialog.opened)
+            typeInto(f, 0, "33")
+            keyClick(data.key)
+            tryVerify(() => !hostDialog.visible)
+            compare(scene.dialogEvents[0], "edited", scene.dialogEvents.join(", "))
+            verify(scene.dialogEvents.indexOf(data.end) > 0, scene.dialogEvents.join(", "))
+            compareCoordinate(f.coordinate, 33, 20, 1e-9)
         }
 
         function test_markedEntryIsDescribed() {
