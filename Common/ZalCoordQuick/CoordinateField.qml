@@ -161,10 +161,11 @@ FocusScope {
         id: hover
         onHoveredChanged: root.updateToolTip()
     }
+    // Once typing pauses (the backend waits): a tooltip laid out again at
+    // every key would cost more than the key itself.
     Connections {
-        target: hover.hovered ? core.fields : null
-        function onDataChanged() { root.updateToolTip() }
-        function onModelReset() { root.updateToolTip() }
+        target: core
+        function onPositionTextDue() { root.updateToolTip() }
     }
     function updateToolTip() {
         const shown = hover.hovered && !(reset.item && reset.item.pointerOver)
@@ -289,6 +290,7 @@ FocusScope {
     CoordinateEditor {
         id: core
         item: root
+        followed: hover.hovered
         rightToLeft: root.LayoutMirroring.enabled || Qt.application.layoutDirection === Qt.RightToLeft
         onEdited: root.edited()
         onInvalidCoordinate: root.invalidCoordinate()

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QInputEvent>
 #include <QPalette>
@@ -564,6 +565,7 @@ void CoordinateEditor::show(const QPointF& pos)
     delete m_watch;
     updateAcceptable();
     Q_EMIT positionDescriptionChanged();
+    fieldTextsChanged();
 }
 
 // --- what the user did ----------------------------------------------------------------
@@ -599,6 +601,7 @@ void CoordinateEditor::edit(int i, const QString& text)
         m_model->changed(i, roles);
         watchNextAction();
         updateAcceptable();
+        fieldTextsChanged();
         return;
     }
     if (!m_session.refusal(i).isEmpty()) {
@@ -612,6 +615,7 @@ void CoordinateEditor::edit(int i, const QString& text)
     m_model->changed(i, roles);
     watchNextAction();
     updateAcceptable();
+    fieldTextsChanged();
 }
 
 void CoordinateEditor::onControlTextEdited()
@@ -803,6 +807,7 @@ void CoordinateEditor::setHemisphere(int box, int item, int typedIn)
     m_model->changed(box, {FieldModel::CurrentRole});
     watchNextAction();
     updateAcceptable();
+    fieldTextsChanged();
 }
 
 void CoordinateEditor::setRefusal(int i, const QString& reason)
@@ -1051,6 +1056,29 @@ void CoordinateEditor::setMarked(int i, bool bMarked)
     m_session.setMarked(i, bMarked);
     if (bWas != bMarked)
         m_model->changed(i);
+}
+
+void CoordinateEditor::setFollowed(bool bFollowed)
+{
+    if (bFollowed == m_bFollowed)
+        return;
+    m_bFollowed = bFollowed;
+    if (bFollowed && !m_followTimer) {
+        m_followTimer = new QTimer(this);
+        m_followTimer->setSingleShot(true);
+        m_followTimer->setInterval(150);
+        connect(m_followTimer, &QTimer::timeout, this, &CoordinateEditor::positionTextDue);
+    }
+    if (!bFollowed && m_followTimer)
+        m_followTimer->stop();
+    Q_EMIT followedChanged();
+}
+
+void CoordinateEditor::fieldTextsChanged()
+{
+    // A tooltip laid out again at every key would cost more than the key.
+    if (m_bFollowed)
+        m_followTimer->start();
 }
 
 bool CoordinateEditor::acceptableInput() const

@@ -29,6 +29,7 @@
 
 class QKeyEvent;
 class QQuickWindow;
+class QTimer;
 class QValidator;
 
 namespace ZalCoordQuick {
@@ -104,6 +105,8 @@ class CoordinateEditor : public QObject
     // The keys of the display types, in the order of their values ("MGRS5", ...).
     Q_PROPERTY(QStringList displayTypeNames READ displayTypeNames CONSTANT)
     Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly NOTIFY readOnlyChanged)
+    // Whether positionTextDue follows the fields (the item's tooltip shows).
+    Q_PROPERTY(bool followed READ isFollowed WRITE setFollowed NOTIFY followedChanged)
     // Whether the fields describe a position; told when that changes.
     Q_PROPERTY(bool acceptableInput READ acceptableInput NOTIFY acceptableInputChanged)
     Q_PROPERTY(bool squaresEditable READ squaresEditable WRITE setSquaresEditable NOTIFY squaresEditableChanged)
@@ -151,6 +154,8 @@ public:
     void setDisplayType(int displayType);
     static QStringList displayTypeNames();
     bool isReadOnly() const { return m_bReadOnly; }
+    bool isFollowed() const { return m_bFollowed; }
+    void setFollowed(bool bFollowed);
     void setReadOnly(bool bReadOnly);
     bool acceptableInput() const;
     bool squaresEditable() const { return m_bSquaresEditable; }
@@ -243,6 +248,11 @@ Q_SIGNALS:
     void edited();
     void invalidCoordinate();
     void editingFinished();
+    void followedChanged();
+    // While followed (the pointer rests on the item), once the fields' texts
+    // or choices have stopped changing for a moment: the tooltip tells the
+    // position they now hold.
+    void positionTextDue();
 
 private:
     void buildForm();
@@ -295,6 +305,8 @@ private:
     void onNextAction(QObject* target, QEvent* event);
     // Whether the item lies in a popup (a Dialog) that Escape closes.
     bool inPopupClosingOnEscape() const;
+    // The fields changed: positionTextDue once they rest, while followed.
+    void fieldTextsChanged();
 
     std::unique_ptr<FieldModel> m_model;
     const ZalCoordEdit::NotationDefinition* m_form = nullptr; // never null once built
@@ -317,6 +329,8 @@ private:
     // through the user's edits and returned with the position.
     double m_altitude = qQNaN();
     bool m_bAcceptable = false;
+    bool m_bFollowed = false;
+    QTimer* m_followTimer = nullptr; // made when first followed
     QPointF m_defaultCoordinate;
     QVariantList m_mgrsSquares;
     QList<ZalCoordTrans::UtmCoordinate> m_hostSquares;

@@ -374,7 +374,7 @@ Item {
             tryVerify(() => f.ToolTip.visible)
             verify(f.ToolTip.text.indexOf("10.0000000000") >= 0, f.ToolTip.text)
             typeInto(f, 0, "33")
-            verify(f.ToolTip.text.indexOf("33.0000000000") >= 0, f.ToolTip.text)
+            tryVerify(() => f.ToolTip.text.indexOf("33.0000000000") >= 0, 5000, f.ToolTip.text)
             // On the reset button: the button's own.
             const button = f.resetButton
             mouseMove(button, button.width / 2, button.height / 2)
