@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QPalette>
 #include <QPointer>
-#include <QRegularExpression>
 
 #include <GeographicLib/MGRS.hpp>
 #include <GeographicLib/UTMUPS.hpp>
@@ -494,8 +493,25 @@ int typedMgrsCell(const QString& text, int precision)
 
 int pastedMgrsCell(const QString& text)
 {
-    QString compact = text;
-    compact.remove(QRegularExpression(QStringLiteral("\\s")));
+    // Only a short reference names a cell coarser than a metre: its blanks
+    // dropped, a zone or polar band first, then letters, then two to eight
+    // digits. Anything else (a full reference, degrees) is told so without
+    // a decode.
+    QString compact;
+    compact.reserve(text.size());
+    for (const QChar c : text) {
+        if (!c.isSpace())
+            compact += c;
+    }
+    qsizetype digits = 0;
+    while (digits < compact.size() && isAsciiDigit(compact.at(compact.size() - 1 - digits)))
+        ++digits;
+    if (digits < 2 || digits > 8 || digits % 2 != 0 || compact.size() - digits < 3)
+        return 0;
+    for (qsizetype k = 0; k < compact.size() - digits; ++k) {
+        if (!isAsciiDigit(compact.at(k)) && !isAsciiLetter(compact.at(k)))
+            return 0;
+    }
     try {
         int zone = 0, prec = 0;
         bool bNorth = true;
