@@ -29,7 +29,7 @@ for type in UTM DMS DDM; do
   shot "screenshot-$name-dark.png" --lang en --display-type "$type" --dark
   shot "screenshot-$name-narrow.png" --lang en --display-type "$type" --width 300
 done
-# The QML demo: CoordinateField in Fusion, light, dark and right to left.
+# The QML demo: CoordinateField in Fusion, light, dark and right to left, and in each style.
 cmake --build --preset dev -j 6 --target zalcoordquickdemo
 quickshot() {
   local file=$1
@@ -40,3 +40,6 @@ quickshot screenshot-quick-mgrs5.png --lang en --display-type MGRS5
 quickshot screenshot-quick-dms.png --lang de --display-type DMS
 quickshot screenshot-quick-utm-dark.png --lang en --display-type UTM --dark
 quickshot screenshot-quick-wgs84-rtl.png --lang ar --display-type WGS84 --rtl
+for style in Basic Fusion Material Universal; do
+  QT_QUICK_CONTROLS_STYLE=$style quickshot "screenshot-quick-${style,,}.png" --lang en --display-type DMS
+done

@@ -60,7 +60,9 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    QQuickStyle::setStyle(QStringLiteral("Fusion"));
+    // Fusion unless the user chose a style (QT_QUICK_CONTROLS_STYLE=Material, ...).
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE"))
+        QQuickStyle::setStyle(QStringLiteral("Fusion"));
     if (parser.isSet(options.rtl))
         QGuiApplication::setLayoutDirection(Qt::RightToLeft);
 
