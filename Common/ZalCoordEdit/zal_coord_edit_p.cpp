@@ -477,18 +477,36 @@ bool fieldTakesText(const QString& current, int start, int length, int maxLength
     return true;
 }
 
-int typedMgrsCell(const QString& text, int precision)
+namespace {
+
+// The digits of a digit field's text as it reads them, leading zeros beyond
+// the precision dropped ("0012345" -> "12345"); empty for no number.
+QString significantDigits(const QString& text, const QLocale& locale, int precision)
 {
-    QString digits = plainDigits(text, QLocale());
+    QString digits = plainDigits(text, locale);
     while (digits.size() > precision && digits.startsWith(QLatin1Char('0')))
         digits.remove(0, 1);
+    return digits;
+}
+
+// The side in metres of the cell of an MGRS reference with digits per
+// axis, when coarser than a metre (five digits); 0 otherwise.
+int mgrsCellMetres(qsizetype digits)
+{
     constexpr int kMetreDigits = 5;
-    if (digits.isEmpty() || digits.size() >= kMetreDigits)
+    if (digits < 1 || digits >= kMetreDigits)
         return 0;
     int metres = 1;
-    for (qsizetype k = digits.size(); k < kMetreDigits; ++k)
+    for (qsizetype k = digits; k < kMetreDigits; ++k)
         metres *= 10;
     return metres;
+}
+
+} // namespace
+
+int typedMgrsCell(const QString& text, int precision)
+{
+    return mgrsCellMetres(significantDigits(text, QLocale(), precision).size());
 }
 
 int pastedMgrsCell(const QString& text)
@@ -517,10 +535,7 @@ int pastedMgrsCell(const QString& text)
         bool bNorth = true;
         double x = 0, y = 0;
         GeographicLib::MGRS::Reverse(compact.toStdString(), zone, bNorth, x, y, prec, false);
-        int metres = 1;
-        for (int k = prec; k < 5; ++k)
-            metres *= 10;
-        return prec >= 1 && prec < 5 ? metres : 0;
+        return mgrsCellMetres(prec);
     } catch (const std::exception&) {
         return 0;
     }
@@ -886,12 +901,8 @@ QString completedDigits(const QString& text, const QLocale& locale, int precisio
     // completion, is the answer itself.
     if (text.size() == precision && std::all_of(text.cbegin(), text.cend(), isAsciiDigit))
         return text;
-    QString digits = plainDigits(text, locale);
-    if (digits.isEmpty())
-        return {};
-    while (digits.size() > precision && digits.startsWith(QLatin1Char('0')))
-        digits.remove(0, 1);
-    if (digits.size() > precision)
+    QString digits = significantDigits(text, locale, precision);
+    if (digits.isEmpty() || digits.size() > precision)
         return {};
     while (digits.size() < precision)
         digits += QLatin1Char('0');
@@ -1327,11 +1338,13 @@ TypingStep typingStep(const QList<FieldDescription>& fields, int i, const TypedP
         return step;
     const QChar c = key.text.front();
     // A decimal comma the part's decimal number takes there is the number's.
-    const bool bDecimalMark = qobject_cast<const QDoubleValidator*>(part.validator)
-        && (part.selectionLength == 0 || part.selectionLength == part.text.size())
-        && fieldTakesText(part.text, part.selectionLength > 0 ? 0 : part.cursor, part.selectionLength,
-                          fields[i].maxLength, part.validator, key.text);
-    if (isSeparator(c) && !bDecimalMark) {
+    const auto isDecimalMark = [&] {
+        return qobject_cast<const QDoubleValidator*>(part.validator)
+            && (part.selectionLength == 0 || part.selectionLength == part.text.size())
+            && fieldTakesText(part.text, part.selectionLength > 0 ? 0 : part.cursor, part.selectionLength,
+                              fields[i].maxLength, part.validator, key.text);
+    };
+    if (isSeparator(c) && !isDecimalMark()) {
         step.bTaken = true;
         if (bHolds && i + 1 < count)
             step.moveTo = i + 1;
@@ -1395,20 +1408,21 @@ TypingStep typingStep(const QList<FieldDescription>& fields, int i, const TypedP
             step.moveTo = box + 1;
         return step;
     }
-    int first = 0;
-    while (first < count && fields[first].hemisphereField != box)
-        ++first;
+    // The first part of the axis whose hemisphere choice is hemi.
+    const auto firstPartOf = [&](int hemi) {
+        int k = 0;
+        while (k < count && fields[k].hemisphereField != hemi)
+            ++k;
+        return k;
+    };
+    const int first = firstPartOf(box);
     if (first >= count)
         return step;
     // The letter of the axis before, where this axis has not begun (its
     // first part, nothing typed in it): it follows that axis' numbers.
-    if (box < i && !part.bChoice && (part.text.isEmpty() || part.selectionLength == part.text.size())) {
-        int axisStart = 0;
-        while (axisStart < count && fields[axisStart].hemisphereField != axis)
-            ++axisStart;
-        if (axisStart == i)
-            return step;
-    }
+    if (box < i && !part.bChoice && (part.text.isEmpty() || part.selectionLength == part.text.size())
+        && firstPartOf(axis) == i)
+        return step;
     // The letter of another axis goes there, to its first part.
     step.moveTo = first;
     step.bHemisphereAfterMove = true;

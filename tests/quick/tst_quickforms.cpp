@@ -7,6 +7,7 @@
 #include "zal_coord_trans.h"
 #include "zal_coord_widget.h"
 #include "zal_coord_widget_p.h"
+#include "zal_test_support.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include <memory>
 
 using ZalCoordWidget::FormEditor;
+using ZalTest::clickKey;
 using DisplayType = ZalCoordWidget::ZalCoordWidget::DisplayType;
 
 namespace {
@@ -36,21 +38,6 @@ namespace {
 QPointF radians(double lat, double lon)
 {
     return {lon * ZalCoordTrans::deg2rad(), lat * ZalCoordTrans::deg2rad()};
-}
-
-// Sends c as a key click to target (a widget or a window): '\b' is
-// Backspace, '\n' Return; any other character types itself.
-template<typename Target>
-void clickKey(Target* target, QChar c)
-{
-    if (c == QLatin1Char('\b'))
-        return QTest::keyClick(target, Qt::Key_Backspace);
-    if (c == QLatin1Char('\n'))
-        return QTest::keyClick(target, Qt::Key_Return);
-    // Qt's key codes of Latin-1 characters are their upper-case code points.
-    const Qt::Key key = c.unicode() < 0x100 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
-    QTest::sendKeyEvent(QTest::Press, target, key, QString(c), Qt::NoModifier);
-    QTest::sendKeyEvent(QTest::Release, target, key, QString(c), Qt::NoModifier);
 }
 
 // A choice's field text: its current item.

@@ -17,14 +17,12 @@
 #include "zal_written_positions.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QGeoCoordinate>
 #include <QLineEdit>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 

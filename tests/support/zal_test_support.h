@@ -47,6 +47,21 @@ inline QString requestToolTip(QWidget& w)
     return w.toolTip();
 }
 
+// Sends c as a key click to target (a widget or a window): '\b' is
+// Backspace, '\n' Return; any other character types itself.
+template<typename Target>
+inline void clickKey(Target* target, QChar c)
+{
+    if (c == QLatin1Char('\b'))
+        return QTest::keyClick(target, Qt::Key_Backspace);
+    if (c == QLatin1Char('\n'))
+        return QTest::keyClick(target, Qt::Key_Return);
+    // Qt's key codes of Latin-1 characters are their upper-case code points.
+    const Qt::Key key = c.unicode() < 0x100 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+    QTest::sendKeyEvent(QTest::Press, target, key, QString(c), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, target, key, QString(c), Qt::NoModifier);
+}
+
 // Types text into a field as a user does (empty: deletes its text) and
 // finishes the edit with Return, or with Tab when bReturn is false.
 inline void enter(QLineEdit* le, const QString& text, bool bReturn = true)

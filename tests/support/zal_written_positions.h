@@ -343,18 +343,6 @@ inline const char* startName(Start s)
     return "?";
 }
 
-// Sends c as a key click to target (a widget or a window); Return for '\n'.
-template<typename Target>
-inline void clickKey(Target* target, QChar c)
-{
-    if (c == QLatin1Char('\n'))
-        return QTest::keyClick(target, Qt::Key_Return);
-    // Qt's key codes of Latin-1 characters are their upper-case code points.
-    const Qt::Key key = c.unicode() < 0x100 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
-    QTest::sendKeyEvent(QTest::Press, target, key, QString(c), Qt::NoModifier);
-    QTest::sendKeyEvent(QTest::Release, target, key, QString(c), Qt::NoModifier);
-}
-
 // What a run ended in.
 struct Outcome
 {
@@ -363,7 +351,7 @@ struct Outcome
     bool bPosition = false;     // the last report gives a position
     QPointF position;           // the last report's, and what the front end then holds
     bool bMarked = false;       // a field is marked or empty: it shows why there is no position
-    QString square;             // the first field's text at the start (the MGRS square typed in)
+    QString square;             // the first field's text at the start (the MGRS square the digits go with)
     QString texts;              // the field texts at the end, for a failure message
     QString fault;              // the run could not be made as asked
 };
