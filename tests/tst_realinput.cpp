@@ -8,55 +8,32 @@
 
 #include "zal_coord_widget.h"
 #include "zal_display_types.h"
+#include "zal_real_input.h"
 #include "zal_test_support.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
 using Widget = ZalCoordWidget::ZalCoordWidget;
 using DisplayType = Widget::DisplayType;
 
+using ZalTest::key;
+using ZalTest::settle;
+using ZalTest::xdotool;
+
 namespace {
 
 const QPointF kFrankfurt = ZalTest::degrees(8.6821, 50.1109);
 
-// Runs xdotool with args and waits for it.
-bool xdotool(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral("xdotool"), args);
-    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
-// Lets the X server's events arrive and be handled.
-void settle(int ms = 150)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-// Moves the pointer onto w's centre and clicks (press and release at once).
+// Moves the pointer onto w's centre and clicks.
 bool click(QWidget* w)
 {
-    const QPoint at = w->mapToGlobal(w->rect().center());
-    // Without --sync, which waits for a movement that never comes when the
-    // pointer is there already.
-    return xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
-                    QStringLiteral("click"), QStringLiteral("1")});
-}
-
-bool key(const QString& keys)
-{
-    return xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
+    return ZalTest::clickAt(w->mapToGlobal(w->rect().center()));
 }
 
 } // namespace
@@ -142,7 +119,7 @@ private Q_SLOTS:
         settle();
         QCOMPARE(QApplication::focusWidget(), field);
         QVERIFY(key(QStringLiteral("ctrl+a")));
-        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), typed}));
+        QVERIFY(ZalTest::typeText(typed));
         settle();
         QCOMPARE(coord->findChild<QLineEdit*>(QLatin1String(lastName))->text(), last);
 

@@ -260,7 +260,9 @@ FocusScope {
         inputMethodHints: inputHints
         validator: fieldValidator
         maximumLength: maxLength
-        readOnly: editor.readOnly
+        // The item's backend and root go first when a window holding the
+        // item is destroyed: its parts read them no more then.
+        readOnly: editor ? editor.readOnly : false
         selectByMouse: true
         implicitWidth: Math.ceil(metrics.advanceWidth) + leftPadding + rightPadding + 4
         Accessible.name: accessibleName
@@ -275,14 +277,17 @@ FocusScope {
             anchors.fill: parent
             visible: text.marked
             color: "transparent"
-            border.color: text.form.markColor
+            border.color: text.form ? text.form.markColor : "transparent"
             border.width: 2
             radius: 2
         }
 
         // activeFocusOnTab: false on the item takes the parts out of the Tab chain.
-        activeFocusOnTab: form.activeFocusOnTab
-        onActiveFocusChanged: activeFocus ? editor.attachControl(index, text) : editor.finish(index)
+        activeFocusOnTab: form ? form.activeFocusOnTab : false
+        onActiveFocusChanged: {
+            if (editor)
+                activeFocus ? editor.attachControl(index, text) : editor.finish(index)
+        }
         Keys.onReturnPressed: (event) => form.finishWithReturn(index, event)
         Keys.onEnterPressed: (event) => form.finishWithReturn(index, event)
     }

@@ -667,6 +667,12 @@ bool CoordinateEditor::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_window && watched) {
         if (type == QEvent::ApplicationPaletteChange || type == QEvent::PaletteChange)
             Q_EMIT markColorChanged();
+        // A window closed or hidden by the program (a host's OK button, a
+        // dialog's close()) keeps its focus item's focus: the edit is
+        // reported before the window's closing handlers run, as a widget's
+        // is before its dialog's accepted().
+        else if (type == QEvent::Close || type == QEvent::Hide)
+            finishAll();
         return false;
     }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
@@ -1028,7 +1034,10 @@ void CoordinateEditor::deliverReport()
         Q_EMIT coordinateChanged();
     if (!alive)
         return;
-    if (pos.isNull())
+    // The report tells what the fields hold once those handlers ran: one
+    // may have shown another position, or none (a square list without the
+    // shown square).
+    if (m_coordinate.isNull())
         Q_EMIT invalidCoordinate();
     else
         Q_EMIT edited();

@@ -315,7 +315,7 @@ private:
     QList<QObject*> m_validators;
     QPointer<QObject> m_watch;
     QPointer<QQuickItem> m_item;
-    QPointer<QQuickWindow> m_window; // the item's, watched for palette changes
+    QPointer<QQuickWindow> m_window; // the item's, watched for palette changes, closing and hiding
     bool m_bRightToLeft = false;
     QList<QPointer<QQuickItem>> m_controls; // by field
     int m_displayType = 0; // the first notation, MGRS5

@@ -69,6 +69,16 @@ Item {
         }
     }
 
+    // A host's window, made by the host (createObject) with the item in it.
+    Component {
+        id: hostWindowComponent
+        Window {
+            width: 760
+            height: 100
+            visible: true
+        }
+    }
+
     // What a host's button and shortcut see when they run.
     property var seenByButton: null
     property var seenByShortcut: null
@@ -512,6 +522,41 @@ Item {
             f.field(1).forceActiveFocus()
             keyClick(Qt.Key_C, Qt.ControlModifier | Qt.ShiftModifier)
             compare(helper.clipboard().replace(/ /g, ""), helper.mgrs(52.52, 13.4, 5).replace(/ /g, ""))
+        }
+
+        function test_reportHoldsWhatTheFieldsHold() {
+            // A handler of coordinateChanged takes the shown square from the
+            // list: the report that follows is of no position, as the fields
+            // hold after the handler ran.
+            const f = make({displayType: CoordinateField.MGRS5})
+            f.mgrsSquares = [QtPositioning.coordinate(52.52, 13.40), QtPositioning.coordinate(53.55, 9.99)]
+            f.coordinate = QtPositioning.coordinate(52.52, 13.40)
+            const handler = () => { f.mgrsSquares = [QtPositioning.coordinate(53.55, 9.99)] }
+            f.coordinateChanged.connect(handler)
+            typeInto(f, 1, "12345")
+            keyClick(Qt.Key_Return)
+            f.coordinateChanged.disconnect(handler)
+            compare(editedSpy.count, 0)
+            compare(invalidSpy.count, 1)
+            verify(!f.coordinate.isValid)
+        }
+
+        property var doomed: null
+        function test_destroyedWithItsWindow_data() {
+            return make({}).displayTypeNames.map((name, type) => ({tag: name, type: type}))
+        }
+        function test_destroyedWithItsWindow(data) {
+            // A host's window holding an item it made goes: no binding of
+            // the item's parts reads the item's insides after they went.
+            failOnWarning(/TypeError/)
+            const w = hostWindowComponent.createObject(null)
+            doomed = fieldComponent.createObject(w.contentItem, {displayType: data.type, withResetButton: true})
+            verify(doomed)
+            w.destroy()
+            tryVerify(() => doomed === null)
+            // The test's window is the active one again.
+            scene.Window.window.requestActivate()
+            tryVerify(() => scene.Window.active)
         }
 
         function test_hostSquares() {

@@ -7,6 +7,7 @@
 #include "zal_coord_trans.h"
 #include "zal_coord_widget.h"
 #include "zal_coord_widget_p.h"
+#include "zal_display_types.h"
 #include "zal_test_support.h"
 
 #include <QAccessible>
@@ -14,12 +15,14 @@
 #include <QComboBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGeoCoordinate>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMetaEnum>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -73,6 +76,8 @@ private Q_SLOTS:
     void coarseReferenceTold_data();
     void coarseReferenceTold();
     void readmeExample();
+    void windowEndsEdit_data();
+    void windowEndsEdit();
 
 private:
     void makeBoth(DisplayType dt);
@@ -739,6 +744,65 @@ void TestQuickForms::readmeExample()
     QCOMPARE(itemFieldCount(), 3);
     QCOMPARE(itemFieldText(1), QStringLiteral("91776"));
     m_item = nullptr; // the column owns it
+}
+
+namespace {
+
+// The item's parts, in the order of its row.
+QList<QQuickItem*> itemParts(QObject* item)
+{
+    QList<QQuickItem*> result;
+    const QQmlListReference list(item, "parts");
+    for (qsizetype i = 0; i < list.count(); ++i)
+        result << qobject_cast<QQuickItem*>(list.at(i));
+    return result;
+}
+
+} // namespace
+
+void TestQuickForms::windowEndsEdit_data()
+{
+    QTest::addColumn<DisplayType>("dt");
+    QTest::addColumn<bool>("bClose");
+    for (const auto& t : ZalTest::displayTypes()) {
+        QTest::addRow("%s close()", t.key.constData()) << t.type << true;
+        QTest::addRow("%s hide()", t.key.constData()) << t.type << false;
+    }
+}
+
+void TestQuickForms::windowEndsEdit()
+{
+    // The program closes or hides the window while a typed edit is pending:
+    // the edit is reported before the call returns.
+    QFETCH(DisplayType, dt);
+    QFETCH(bool, bClose);
+    QQuickWindow window;
+    window.resize(800, 100);
+    QQmlComponent component(m_engine);
+    component.setData(QByteArrayLiteral("import ZalCoord\nCoordinateField { width: 700 }"), QUrl());
+    std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(component.create()));
+    QVERIFY2(item, qPrintable(component.errorString()));
+    item->setParentItem(window.contentItem());
+    item->setProperty("displayType", int(dt));
+    item->setProperty("coordinate", QVariant::fromValue(QGeoCoordinate(52.5, 13.4)));
+    window.show();
+    window.requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QQuickItem* text = nullptr;
+    for (QQuickItem* part : itemParts(item.get())) {
+        if (!text && part->inherits("QQuickTextInput"))
+            text = part;
+    }
+    QVERIFY(text);
+    text->forceActiveFocus();
+    QMetaObject::invokeMethod(text, "selectAll");
+    QTest::keyClick(&window, '1');
+    QSignalSpy finished(item.get(), SIGNAL(editingFinished()));
+    if (bClose)
+        window.close();
+    else
+        window.hide();
+    QCOMPARE(finished.count(), 1);
 }
 
 QTEST_MAIN(TestQuickForms)
