@@ -4,6 +4,9 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QtGlobal>
+
+#include <cstring>
 
 struct DemoOptions
 {
@@ -21,3 +24,18 @@ struct DemoOptions
 
     void addTo(QCommandLineParser& parser) const { parser.addOptions({displayType, lang, screenshot, dark, rtl}); }
 };
+
+// Whether the command line asks for something that needs no display (a
+// screenshot, the help or the version): the demos then take the offscreen
+// platform unless the caller chose one. Asked before the application starts.
+inline bool needsNoDisplay(int argc, char** argv)
+{
+    const char* const offscreen[] = {"--screenshot", "--help", "-h", "--help-all", "--version", "-v"};
+    for (int i = 1; i < argc; ++i) {
+        for (const char* option : offscreen) {
+            if (std::strcmp(argv[i], option) == 0)
+                return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+        }
+    }
+    return false;
+}

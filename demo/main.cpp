@@ -66,12 +66,10 @@ QPalette darkPalette()
 
 int main(int argc, char** argv)
 {
-    // A screenshot needs no display: take the offscreen platform unless the
-    // caller chose one. This has to happen before the application starts.
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--screenshot") == 0 && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    // A screenshot or the help needs no display. This has to happen before
+    // the application starts.
+    if (needsNoDisplay(argc, argv))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zalcoorddemo"));

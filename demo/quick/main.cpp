@@ -33,13 +33,11 @@ QString fromProgram(const char* relative)
 
 int main(int argc, char* argv[])
 {
-    // A screenshot needs no display: the offscreen platform and Qt Quick's
-    // software renderer, unless the caller chose a platform.
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--screenshot") == 0 && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        }
+    // A screenshot or the help needs no display: the offscreen platform and
+    // Qt Quick's software renderer, unless the caller chose a platform.
+    if (needsNoDisplay(argc, argv)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zalcoordquickdemo"));

@@ -10,6 +10,7 @@
 #include "zal_display_types.h"
 #include "zal_test_support.h"
 
+#include <QAbstractItemModel>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -26,6 +27,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
@@ -76,6 +78,7 @@ private Q_SLOTS:
     void coarseReferenceTold_data();
     void coarseReferenceTold();
     void readmeExample();
+    void readmeListModel();
     void windowEndsEdit_data();
     void windowEndsEdit();
 
@@ -744,6 +747,43 @@ void TestQuickForms::readmeExample()
     QCOMPARE(itemFieldCount(), 3);
     QCOMPARE(itemFieldText(1), QStringLiteral("91776"));
     m_item = nullptr; // the column owns it
+}
+
+void TestQuickForms::readmeListModel()
+{
+    // The README's list-model recipe: a delegate's edit writes both numbers
+    // back into the model once, and the item shows them.
+    QQmlComponent component(m_engine, QUrl::fromLocalFile(QStringLiteral(ZAL_README_LIST_MODEL)));
+    std::unique_ptr<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+    auto* view = qobject_cast<QQuickItem*>(object.get());
+    view->setParentItem(m_window->contentItem());
+    QTRY_VERIFY(view->property("count").toInt() == 2);
+    QQuickItem* second = nullptr;
+    QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, second), Q_ARG(int, 1));
+    QVERIFY(second);
+    m_item = second;
+    const auto owned = qScopeGuard([this] { m_item = nullptr; }); // the view owns it
+    QCOMPARE(itemFieldText(0), QStringLiteral("52.520817000"));
+    auto* model = view->property("model").value<QAbstractItemModel*>();
+    QVERIFY(model);
+    QSignalSpy writes(model, &QAbstractItemModel::dataChanged);
+    QSignalSpy edits(second, SIGNAL(edited()));
+    // The item's window alone, active: the typing ends by Return only.
+    QVERIFY(QTest::qWaitForWindowActive(m_widget));
+    m_widget->hide();
+    m_window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    typeIntoItem(0, QStringLiteral("48.1"));
+    QCOMPARE(edits.count(), 0);
+    QTest::keyClick(m_window, Qt::Key_Return);
+    QCOMPARE(edits.count(), 1);
+    QCOMPARE(writes.count(), 1);
+    const QHash<int, QByteArray> roles = model->roleNames();
+    const QModelIndex row = model->index(1, 0);
+    QCOMPARE(model->data(row, roles.key("latitude")).toDouble(), 48.1);
+    QCOMPARE(model->data(row, roles.key("longitude")).toDouble(), 13.409419);
+    QCOMPARE(itemFieldText(0), QStringLiteral("48.100000000"));
 }
 
 namespace {
