@@ -22,6 +22,7 @@ packages=(
   fonts-dejavu-core           # text in offscreen screenshots of the demo
   file dpkg-dev               # cpack -G DEB computes the package's dependencies with them
   qt6-declarative-dev qt6-declarative-dev-tools   # the QML module ZalCoord: qt_add_qml_module, qmltyperegistrar, Qt Quick Test
+  qt6-declarative-private-dev                     # the item's control on Qt Quick Templates (QQuickControl)
   qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-templates
   qml6-module-qtquick-window qml6-module-qtqml-workerscript   # what CoordinateField.qml and the QML demo import
   qml6-module-qt-labs-qmlmodels   # DelegateChooser: CoordinateField's delegate per field look

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // A geographic position entered as MGRS, UTM, WGS84 decimal degrees, DMS or
-// DDM: the fields of the display type in a row, and the reset button. The
-// state is the backend's (CoordinateEditor); this file lays the fields out
-// from its model and tells it what the user did.
+// DDM: the fields of the display type in a row, and the reset button. This
+// file is the style of the control AbstractCoordinateField, which holds the
+// state and the behaviour: it lays the parts out from the control's model
+// and draws them; each part registers itself with the control.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -10,35 +11,9 @@ import QtPositioning
 import Qt.labs.qmlmodels
 import ZalCoord
 
-FocusScope {
+AbstractCoordinateField {
     id: root
 
-    // The keys and values of ZalCoordWidget::ZalCoordWidget::DisplayType,
-    // MGRS the other name of MGRS5 (a test holds them equal).
-    enum DisplayType {
-        MGRS5 = 0,
-        MGRS7 = 1,
-        UTM = 2,
-        WGS84 = 3,
-        MGRS = 0,
-        DMS = 4,
-        DDM = 5
-    }
-
-    // The position shown (degrees); an invalid coordinate: none.
-    property alias coordinate: core.coordinate
-    // What the reset button shows.
-    property alias defaultCoordinate: core.defaultCoordinate
-    property alias displayType: core.displayType
-    // The keys of the display types, in the order of their values.
-    readonly property alias displayTypeNames: core.displayTypeNames
-    property alias readOnly: core.readOnly
-    // Whether the fields describe a position.
-    readonly property alias acceptableInput: core.acceptableInput
-    // The host's grid squares: coordinates or MGRS references, one per square.
-    property alias mgrsSquares: core.mgrsSquares
-    property alias squaresEditable: core.squaresEditable
-    property alias withSurroundingSquares: core.withSurroundingSquares
     property bool withResetButton: false
     // Whether hovering shows the position in MGRS and degrees, as the widget's tooltip.
     property bool showToolTip: true
@@ -63,28 +38,14 @@ FocusScope {
     // The reset button, made when it is shown.
     readonly property Item resetButton: reset.item
 
-    // A finished edit of the user's that gives a position (coordinate).
-    signal edited()
-    // Return or Enter in a field that holds an acceptable entry.
-    signal accepted()
-    // A finished edit of the user's that gives no position.
-    signal invalidCoordinate()
-    // After either: a finished edit of the user's, whatever it gives.
-    signal editingFinished()
-
-    // Copies the shown position as text in the notation of the display type.
-    function copyPosition() {
-        core.copyPosition()
-    }
-
     // As controls report their sizes: the implicit width is the one-row
     // width, wrapped or not (a layout that gives it keeps the row whole);
     // the row wraps only when given less, and never below the width at
     // which a part would show a cut number.
     // (The row's own implicit width is that of the wrapped rows when wrapped.)
     // The spacing is the one before the filler after the fields.
-    implicitWidth: oneRowWidth() + row.spacing
-    implicitHeight: row.implicitHeight
+    implicitWidth: oneRowWidth() + row.spacing + leftPadding + rightPadding
+    implicitHeight: row.implicitHeight + topPadding + bottomPadding
     // In the Tab chain as a control is: Tab comes to its first part.
     activeFocusOnTab: true
     // Set after the layout pass that changed the parts (Qt.callLater): a
@@ -98,7 +59,7 @@ FocusScope {
         // from them follow a new form of as many parts.
         property int partsMade: 0
         function update() {
-            minimumWidth = root.minimumRowWidth()
+            minimumWidth = root.minimumRowWidth() + root.leftPadding + root.rightPadding
         }
     }
     onImplicitWidthChanged: Qt.callLater(sizes.update)
@@ -116,12 +77,12 @@ FocusScope {
 
     // Whether the longitude stands under the latitude: the item is narrower
     // than the fields in one row.
-    readonly property bool wrapped: core.wrapAt > 0 && width < oneRowWidth()
+    readonly property bool wrapped: root.wrapAt > 0 && availableWidth < oneRowWidth()
     // The narrowest width showing every part whole: the wider of the two
     // rows of a wrapping form, the one row of the others.
     function minimumRowWidth() {
         sizes.partsMade
-        if (core.wrapAt <= 0)
+        if (root.wrapAt <= 0)
             return oneRowWidth()
         const span = (from, to) => {
             let w = row.spacing * Math.max(0, to - from - 1)
@@ -132,7 +93,7 @@ FocusScope {
             }
             return w
         }
-        const w = Math.max(span(0, core.wrapAt), span(core.wrapAt, fields.count))
+        const w = Math.max(span(0, root.wrapAt), span(root.wrapAt, fields.count))
         return reset.active ? w + row.spacing + reset.implicitWidth : w
     }
     // The width of the fields in one row (a function: a form that never
@@ -150,8 +111,8 @@ FocusScope {
 
     // Screen readers hear the whole item as a group described by the shown position.
     Accessible.role: Accessible.Grouping
-    Accessible.name: core.positionName
-    Accessible.description: core.positionDescription
+    Accessible.name: root.positionName
+    Accessible.description: root.positionDescription
 
     // The tooltip tells what the fields hold while the pointer is on the
     // item, as the user types too; over the reset button, the button's own
@@ -164,14 +125,14 @@ FocusScope {
     // Once typing pauses (the backend waits): a tooltip laid out again at
     // every key would cost more than the key itself.
     Connections {
-        target: core
+        target: root
         function onPositionTextDue() { root.updateToolTip() }
     }
     function updateToolTip() {
         const shown = hover.hovered && !(reset.item && reset.item.pointerOver)
         if (shown) {
             root.ToolTip.delay = 700
-            root.ToolTip.text = root.showToolTip ? core.positionText() : ""
+            root.ToolTip.text = root.showToolTip ? root.positionText() : ""
         }
         root.ToolTip.visible = shown && root.ToolTip.text !== ""
     }
@@ -214,9 +175,9 @@ FocusScope {
             MenuItem {
                 objectName: "paste"
                 text: qsTranslate("ZalCoordWidget::PositionText", "&Paste")
-                enabled: core.canPaste()
+                enabled: root.canPaste()
                 onTriggered: {
-                    core.pasteInto(menu.fieldIndex)
+                    root.pasteInto(menu.fieldIndex)
                 }
             }
             MenuSeparator {}
@@ -228,7 +189,7 @@ FocusScope {
                     objectName: modelData.name
                     text: modelData.label
                     enabled: modelData.enabled
-                    onTriggered: core.copyAs(index)
+                    onTriggered: root.copyAs(index)
                 }
                 onObjectAdded: (index, object) => menu.insertItem(index + 2, object)
             }
@@ -237,11 +198,10 @@ FocusScope {
     }
 
     // A text field of the form. An inline component sees none of the
-    // file's ids: the delegates hand it the backend and the item.
+    // file's ids: the delegates hand it the control.
     component TextPart: TextField {
         id: text
-        property CoordinateEditor editor
-        property var form
+        property AbstractCoordinateField form
         required property int index
         required property string fieldText
         required property string accessibleName
@@ -260,9 +220,9 @@ FocusScope {
         inputMethodHints: inputHints
         validator: fieldValidator
         maximumLength: maxLength
-        // The item's backend and root go first when a window holding the
-        // item is destroyed: its parts read them no more then.
-        readOnly: editor ? editor.readOnly : false
+        // The control goes first when a window holding the item is
+        // destroyed: its parts read it no more then.
+        readOnly: form ? form.readOnly : false
         selectByMouse: true
         implicitWidth: Math.ceil(metrics.advanceWidth) + leftPadding + rightPadding + 4
         Accessible.name: accessibleName
@@ -284,49 +244,37 @@ FocusScope {
 
         // activeFocusOnTab: false on the item takes the parts out of the Tab chain.
         activeFocusOnTab: form ? form.activeFocusOnTab : false
-        onActiveFocusChanged: {
-            if (editor)
-                activeFocus ? editor.attachControl(index, text) : editor.finish(index)
-        }
-        Keys.onReturnPressed: (event) => form.finishWithReturn(index, event)
-        Keys.onEnterPressed: (event) => form.finishWithReturn(index, event)
+        Component.onCompleted: form.registerPart(index, text)
     }
 
-    CoordinateEditor {
-        id: core
-        item: root
-        followed: hover.hovered
-        rightToLeft: root.LayoutMirroring.enabled || Qt.application.layoutDirection === Qt.RightToLeft
-        onEdited: root.edited()
-        onInvalidCoordinate: root.invalidCoordinate()
-        onEditingFinished: root.editingFinished()
-    }
+    followed: hover.hovered
+    rightToLeft: LayoutMirroring.enabled || Qt.application.layoutDirection === Qt.RightToLeft
 
     // The frame of a field whose finished entry makes no position: a red
     // that reads against the palette's base, which a style may change.
-    property color markColor: core.markColor
+    property color markColor: paletteMarkColor
 
-    RowLayout {
+    // The parts lie within the control's padding, as any control's content.
+    contentItem: RowLayout {
         id: row
-        anchors.fill: parent
         spacing: 4
         // References and written positions keep their order in right-to-left
         // layouts; the WGS84 fields follow the layout.
-        LayoutMirroring.enabled: core.rowLeftToRight ? false : root.LayoutMirroring.enabled
+        LayoutMirroring.enabled: root.rowLeftToRight ? false : root.LayoutMirroring.enabled
         LayoutMirroring.childrenInherit: true
 
         // The fields; the WGS84, DMS and DDM rows put the longitude under
         // the latitude when the item is narrower than the row.
         GridLayout {
             id: grid
-            columns: root.wrapped ? core.wrapAt : Math.max(1, fields.count)
+            columns: root.wrapped ? root.wrapAt : Math.max(1, fields.count)
             columnSpacing: row.spacing
             rowSpacing: row.spacing
-            Layout.fillWidth: core.stretches
+            Layout.fillWidth: root.stretches
 
             Repeater {
                 id: fields
-                model: core.fields
+                model: root.fields
                 onItemAdded: (index, item) => {
                     ++sizes.partsMade
                     // The scope's focus goes to the first part: forceActiveFocus(),
@@ -342,14 +290,13 @@ FocusScope {
                 delegate: DelegateChooser {
                     role: "look"
                     DelegateChoice {
-                        roleValue: CoordinateEditor.PlainText
+                        roleValue: AbstractCoordinateField.PlainText
                         TextPart {
-                            editor: core
                             form: root
                         }
                     }
                     DelegateChoice {
-                        roleValue: CoordinateEditor.LabelledText
+                        roleValue: AbstractCoordinateField.LabelledText
                         RowLayout {
                             id: labelled
                             required property int index
@@ -393,8 +340,7 @@ FocusScope {
                             TextPart {
                                 id: labelledText
                                 Layout.alignment: Qt.AlignTop
-                                editor: core
-                                form: root
+                                    form: root
                                 index: labelled.index
                                 fieldText: labelled.fieldText
                                 accessibleName: labelled.accessibleName
@@ -421,7 +367,7 @@ FocusScope {
                         }
                     }
                     DelegateChoice {
-                        roleValue: CoordinateEditor.Box
+                        roleValue: AbstractCoordinateField.Box
                         ComboBox {
                             id: box
                             required property int index
@@ -439,16 +385,16 @@ FocusScope {
                             inputMethodHints: inputHints
                             model: items
                             currentIndex: current
-                            editable: boxEditable && !core.readOnly
+                            editable: boxEditable && !root.readOnly
                             // Read-only as a read-only text field is: it looks as
                             // it does, stays in the Tab chain and can be copied
                             // from, but neither keys, the wheel nor its list
                             // change it.
-                            wheelEnabled: !core.readOnly
+                            wheelEnabled: !root.readOnly
                             // A press focuses the read-only box without opening its list.
                             MouseArea {
                                 anchors.fill: parent
-                                enabled: core.readOnly
+                                enabled: root.readOnly
                                 acceptedButtons: Qt.LeftButton
                                 onPressed: box.forceActiveFocus(Qt.MouseFocusReason)
                             }
@@ -465,44 +411,12 @@ FocusScope {
                                 value: box.fieldText
                                 when: box.editable
                             }
-                            Connections {
-                                target: box.editable ? box.contentItem : null
-                                ignoreUnknownSignals: true
-                                function onTextEdited() { core.edit(box.index, box.contentItem.text) }
-                            }
                             // A new list resets the box's current item: the field's follows it.
                             onModelChanged: currentIndex = Qt.binding(() => box.current)
-                            onActivated: (index) => {
-                                core.pick(box.index, index)
-                                // A pick the read-only form refused: the box shows the field's item.
-                                if (core.readOnly)
-                                    currentIndex = Qt.binding(() => box.current)
-                            }
+                            // A pick the read-only control refuses: the box shows the field's item.
+                            onActivated: if (root.readOnly) currentIndex = Qt.binding(() => box.current)
                             activeFocusOnTab: root.activeFocusOnTab
-                            onActiveFocusChanged: activeFocus ? core.attachControl(box.index, box)
-                                                              : core.finish(box.index)
-                            onAccepted: if (core.finishWithReturn(box.index)) root.accepted()
-                            Keys.onReturnPressed: (event) => {
-                                if (box.editable || box.popup.visible) {
-                                    event.accepted = false
-                                    return
-                                }
-                                root.finishWithReturn(box.index, event)
-                            }
-                            Keys.onPressed: (event) => {
-                                if (core.readOnly && event.key !== Qt.Key_Tab && event.key !== Qt.Key_Backtab
-                                        && !root.isCopyKey(event)) {
-                                    event.accepted = true
-                                    return
-                                }
-                                if (event.matches(StandardKey.Paste)) {
-                                    core.pasteInto(box.index)
-                                    event.accepted = true
-                                } else if (root.isCopyKey(event)) {
-                                    core.copyPosition()
-                                    event.accepted = true
-                                }
-                            }
+                            Component.onCompleted: root.registerPart(index, box)
                         }
                     }
                 }
@@ -511,19 +425,19 @@ FocusScope {
 
         // Extra width goes after the fields of a form whose fields keep their width.
         Item {
-            Layout.fillWidth: !core.stretches
+            Layout.fillWidth: !root.stretches
         }
         Loader {
             id: reset
             active: root.withResetButton
             visible: active
             sourceComponent: ToolButton {
-                enabled: !core.readOnly
+                enabled: !root.readOnly
                 icon.source: "arrow_back.svg"
                 display: AbstractButton.IconOnly
-                text: core.resetName
-                Accessible.name: core.resetName
-                Accessible.description: core.resetDescription
+                text: root.resetName
+                Accessible.name: root.resetName
+                Accessible.description: root.resetDescription
                 // The pointer on the button, whether or not the platform
                 // uses hover effects (hoverEnabled).
                 readonly property bool pointerOver: resetHover.hovered
@@ -531,28 +445,16 @@ FocusScope {
                     id: resetHover
                     onHoveredChanged: root.updateToolTip()
                 }
-                ToolTip.text: core.resetToolTip
+                ToolTip.text: root.resetToolTip
                 ToolTip.visible: pointerOver
                 ToolTip.delay: 700
-                onClicked: core.resetToDefault()
+                onClicked: root.resetToDefault()
             }
         }
     }
 
-    function isCopyKey(event) {
-        return event.key === Qt.Key_C && event.modifiers === (Qt.ControlModifier | Qt.ShiftModifier)
-    }
-
     function openMenu(i, position) {
-        const menu = menuComponent.createObject(root, {fieldIndex: i, entries: core.copyEntries()})
+        const menu = menuComponent.createObject(root, {fieldIndex: i, entries: root.copyEntries()})
         menu.popup(position)
-    }
-
-    function finishWithReturn(i, event) {
-        // Return in a field that refuses its entry stays there.
-        const bAccepted = core.finishWithReturn(i)
-        event.accepted = !bAccepted
-        if (bAccepted)
-            root.accepted()
     }
 }

@@ -16,6 +16,10 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QValidator>
+#include <QtQuick/private/qquicktextinput_p.h>
+#include <QtQuickTemplates2/private/qquickcombobox_p.h>
+#include <QtQuickTemplates2/private/qquickpopup_p.h>
+#include <QtQuickTemplates2/private/qquicktextfield_p.h>
 
 #include <cmath>
 
@@ -26,7 +30,7 @@ using namespace ZalCoordEdit;
 
 // --- FieldModel ------------------------------------------------------------------
 
-FieldModel::FieldModel(CoordinateEditor* editor)
+FieldModel::FieldModel(AbstractCoordinateField* editor)
     : m_editor(editor)
 {
 }
@@ -45,9 +49,9 @@ QVariant FieldModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case LookRole:
         if (f.kind != QuickField::Text)
-            return int(CoordinateEditor::Box);
-        return int(f.label.isEmpty() && f.unit.isEmpty() ? CoordinateEditor::PlainText
-                                                         : CoordinateEditor::LabelledText);
+            return int(AbstractCoordinateField::Box);
+        return int(f.label.isEmpty() && f.unit.isEmpty() ? AbstractCoordinateField::PlainText
+                                                         : AbstractCoordinateField::LabelledText);
     case TextRole:
         return f.text;
     case ItemsRole:
@@ -115,23 +119,40 @@ void FieldModel::changed(int row, const QList<int>& roles)
     Q_EMIT dataChanged(i, i, roles);
 }
 
-// --- CoordinateEditor ---------------------------------------------------------------
+// --- AbstractCoordinateField ---------------------------------------------------------------
 
-CoordinateEditor::CoordinateEditor(QObject* parent)
-    : QObject(parent)
+AbstractCoordinateField::AbstractCoordinateField(QQuickItem* parent)
+    : QQuickControl(parent)
     , m_model(new FieldModel(this))
 {
+    // A focus scope whose focus is its first part: forceActiveFocus(),
+    // focus: true and KeyNavigation put typing there.
+    setFlag(ItemIsFocusScope);
     buildForm();
 }
 
-CoordinateEditor::~CoordinateEditor() = default;
+AbstractCoordinateField::~AbstractCoordinateField()
+{
+    // Qt Quick deletes an item's children after the item's own destructor
+    // has run: nothing the parts tell on their way out reaches this control.
+    for (const QPointer<QQuickItem>& part : std::as_const(m_controls)) {
+        if (!part)
+            continue;
+        part->removeEventFilter(this);
+        disconnect(part, nullptr, this, nullptr);
+        if (auto* combo = qobject_cast<QQuickComboBox*>(part.data()); combo && combo->contentItem())
+            disconnect(combo->contentItem(), nullptr, this, nullptr);
+    }
+    if (m_window)
+        m_window->removeEventFilter(this);
+}
 
-QAbstractItemModel* CoordinateEditor::fields() const
+QAbstractItemModel* AbstractCoordinateField::fields() const
 {
     return m_model.get();
 }
 
-QGeoCoordinate CoordinateEditor::coordinate() const
+QGeoCoordinate AbstractCoordinateField::coordinate() const
 {
     QGeoCoordinate c = ZalCoordTrans::geoCoordinateFromGeographic(m_coordinate);
     if (c.isValid() && !qIsNaN(m_altitude))
@@ -139,7 +160,7 @@ QGeoCoordinate CoordinateEditor::coordinate() const
     return c;
 }
 
-void CoordinateEditor::setCoordinate(const QGeoCoordinate& coordinate)
+void AbstractCoordinateField::setCoordinate(const QGeoCoordinate& coordinate)
 {
     // A host's position: shown, never reported as an edit.
     const QPointF pos = ZalCoordTrans::geographicFromGeoCoordinate(coordinate);
@@ -153,12 +174,12 @@ void CoordinateEditor::setCoordinate(const QGeoCoordinate& coordinate)
         Q_EMIT coordinateChanged();
 }
 
-QGeoCoordinate CoordinateEditor::defaultCoordinate() const
+QGeoCoordinate AbstractCoordinateField::defaultCoordinate() const
 {
     return ZalCoordTrans::geoCoordinateFromGeographic(m_defaultCoordinate);
 }
 
-void CoordinateEditor::setDefaultCoordinate(const QGeoCoordinate& coordinate)
+void AbstractCoordinateField::setDefaultCoordinate(const QGeoCoordinate& coordinate)
 {
     const QPointF pos = ZalCoordTrans::geographicFromGeoCoordinate(coordinate);
     if (pos == m_defaultCoordinate)
@@ -167,7 +188,7 @@ void CoordinateEditor::setDefaultCoordinate(const QGeoCoordinate& coordinate)
     Q_EMIT defaultCoordinateChanged();
 }
 
-void CoordinateEditor::setDisplayType(int displayType)
+void AbstractCoordinateField::setDisplayType(DisplayType displayType)
 {
     if (displayType == m_displayType)
         return;
@@ -181,7 +202,7 @@ void CoordinateEditor::setDisplayType(int displayType)
     Q_EMIT displayTypeChanged();
 }
 
-QStringList CoordinateEditor::displayTypeNames()
+QStringList AbstractCoordinateField::displayTypeNames()
 {
     QStringList names;
     for (const NotationDefinition& n : notationDefinitions())
@@ -189,7 +210,7 @@ QStringList CoordinateEditor::displayTypeNames()
     return names;
 }
 
-void CoordinateEditor::setReadOnly(bool bReadOnly)
+void AbstractCoordinateField::setReadOnly(bool bReadOnly)
 {
     if (bReadOnly == m_bReadOnly)
         return;
@@ -197,7 +218,7 @@ void CoordinateEditor::setReadOnly(bool bReadOnly)
     Q_EMIT readOnlyChanged();
 }
 
-void CoordinateEditor::setSquaresEditable(bool bEditable)
+void AbstractCoordinateField::setSquaresEditable(bool bEditable)
 {
     if (bEditable == m_bSquaresEditable)
         return;
@@ -213,7 +234,7 @@ void CoordinateEditor::setSquaresEditable(bool bEditable)
     Q_EMIT squaresEditableChanged();
 }
 
-void CoordinateEditor::setWithSurroundingSquares(bool bEnabled)
+void AbstractCoordinateField::setWithSurroundingSquares(bool bEnabled)
 {
     if (bEnabled == m_bWithSurroundingSquares)
         return;
@@ -221,7 +242,7 @@ void CoordinateEditor::setWithSurroundingSquares(bool bEnabled)
     Q_EMIT withSurroundingSquaresChanged();
 }
 
-void CoordinateEditor::setMgrsSquares(const QVariantList& squares)
+void AbstractCoordinateField::setMgrsSquares(const QVariantList& squares)
 {
     m_mgrsSquares = squares;
     m_hostSquares.clear();
@@ -240,20 +261,14 @@ void CoordinateEditor::setMgrsSquares(const QVariantList& squares)
     Q_EMIT mgrsSquaresChanged();
 }
 
-void CoordinateEditor::setItem(QQuickItem* item)
+void AbstractCoordinateField::itemChange(ItemChange change, const ItemChangeData& value)
 {
-    if (item == m_item)
-        return;
-    if (m_item)
-        disconnect(m_item, &QQuickItem::windowChanged, this, &CoordinateEditor::watchWindow);
-    m_item = item;
-    if (m_item)
-        connect(m_item, &QQuickItem::windowChanged, this, &CoordinateEditor::watchWindow);
-    watchWindow(m_item ? m_item->window() : nullptr);
-    Q_EMIT itemChanged();
+    QQuickControl::itemChange(change, value);
+    if (change == ItemSceneChange)
+        watchWindow(value.window);
 }
 
-void CoordinateEditor::watchWindow(QQuickWindow* window)
+void AbstractCoordinateField::watchWindow(QQuickWindow* window)
 {
     // The window hears of a new application palette: the mark's colour follows it.
     if (m_window)
@@ -263,27 +278,27 @@ void CoordinateEditor::watchWindow(QQuickWindow* window)
         m_window->installEventFilter(this);
 }
 
-QColor CoordinateEditor::markColor() const
+QColor AbstractCoordinateField::markColor() const
 {
     return markColour(QGuiApplication::palette());
 }
 
-QString CoordinateEditor::positionName() const
+QString AbstractCoordinateField::positionName() const
 {
     return ZalCoordEdit::positionName();
 }
 
-QString CoordinateEditor::positionDescription() const
+QString AbstractCoordinateField::positionDescription() const
 {
     return ZalCoordEdit::positionDescription(read(), QString(), direction(), m_session.cellMetres());
 }
 
-QString CoordinateEditor::positionText() const
+QString AbstractCoordinateField::positionText() const
 {
     return ZalCoordEdit::positionText(read(), QString(), direction(), m_session.cellMetres());
 }
 
-void CoordinateEditor::setRightToLeft(bool bRightToLeft)
+void AbstractCoordinateField::setRightToLeft(bool bRightToLeft)
 {
     if (bRightToLeft == m_bRightToLeft)
         return;
@@ -294,7 +309,7 @@ void CoordinateEditor::setRightToLeft(bool bRightToLeft)
         m_model->changed(i, {FieldModel::DescriptionRole});
 }
 
-bool CoordinateEditor::stretches() const
+bool AbstractCoordinateField::stretches() const
 {
     for (const QuickField& f : m_fields) {
         if (f.desc.bStretch)
@@ -303,22 +318,22 @@ bool CoordinateEditor::stretches() const
     return false;
 }
 
-QString CoordinateEditor::resetName() const
+QString AbstractCoordinateField::resetName() const
 {
     return m_form->resetText(u"accessibleName");
 }
 
-QString CoordinateEditor::resetDescription() const
+QString AbstractCoordinateField::resetDescription() const
 {
     return m_form->resetText(u"accessibleDescription");
 }
 
-QString CoordinateEditor::resetToolTip() const
+QString AbstractCoordinateField::resetToolTip() const
 {
     return m_form->resetText(u"toolTip");
 }
 
-QString CoordinateEditor::accessibleDescription(int i) const
+QString AbstractCoordinateField::accessibleDescription(int i) const
 {
     // A refusal first, then the mark, else the form's description, as the
     // widget's fields describe themselves.
@@ -331,7 +346,7 @@ QString CoordinateEditor::accessibleDescription(int i) const
 
 // --- the forms ---------------------------------------------------------------------
 
-void CoordinateEditor::buildForm()
+void AbstractCoordinateField::buildForm()
 {
     m_model->reset([this] {
         qDeleteAll(m_validators);
@@ -354,7 +369,7 @@ void CoordinateEditor::buildForm()
     Q_EMIT formChanged();
 }
 
-QuickField CoordinateEditor::makeField(int i, const FieldDescription& desc)
+QuickField AbstractCoordinateField::makeField(int i, const FieldDescription& desc)
 {
     QuickField f;
     switch (m_form->fields.at(i).kind) {
@@ -396,7 +411,7 @@ QuickField CoordinateEditor::makeField(int i, const FieldDescription& desc)
     return f;
 }
 
-FieldValues CoordinateEditor::values() const
+FieldValues AbstractCoordinateField::values() const
 {
     FieldValues values;
     for (int i = 0; i < m_fields.size(); ++i)
@@ -404,12 +419,12 @@ FieldValues CoordinateEditor::values() const
     return values;
 }
 
-QPointF CoordinateEditor::read() const
+QPointF AbstractCoordinateField::read() const
 {
     return m_form->read(values());
 }
 
-void CoordinateEditor::write(const QPointF& pos)
+void AbstractCoordinateField::write(const QPointF& pos)
 {
     const FieldValues values = m_form->write(pos);
     if (m_squareField >= 0) {
@@ -434,7 +449,7 @@ void CoordinateEditor::write(const QPointF& pos)
     }
 }
 
-void CoordinateEditor::normalise(int i)
+void AbstractCoordinateField::normalise(int i)
 {
     QuickField& f = m_fields[i];
     if (f.kind == QuickField::Text) {
@@ -464,7 +479,7 @@ void CoordinateEditor::normalise(int i)
 
 // --- writing the fields -----------------------------------------------------------
 
-void CoordinateEditor::writeText(int i, const QString& text)
+void AbstractCoordinateField::writeText(int i, const QString& text)
 {
     QuickField& f = m_fields[i];
     const bool bSameText = f.text == text;
@@ -477,7 +492,7 @@ void CoordinateEditor::writeText(int i, const QString& text)
     m_model->changed(i);
 }
 
-void CoordinateEditor::writeChoice(int i, int current)
+void AbstractCoordinateField::writeChoice(int i, int current)
 {
     QuickField& f = m_fields[i];
     m_session.programWrote(i);
@@ -487,7 +502,7 @@ void CoordinateEditor::writeChoice(int i, int current)
     m_model->changed(i);
 }
 
-QString CoordinateEditor::squareText() const
+QString AbstractCoordinateField::squareText() const
 {
     if (m_squareField < 0)
         return {};
@@ -497,7 +512,7 @@ QString CoordinateEditor::squareText() const
     return f.current >= 0 && f.current < f.items.size() ? f.items.at(f.current) : QString();
 }
 
-void CoordinateEditor::selectSquare(const QString& name)
+void AbstractCoordinateField::selectSquare(const QString& name)
 {
     QuickField& f = m_fields[m_squareField];
     int index = int(f.items.indexOf(name));
@@ -511,7 +526,7 @@ void CoordinateEditor::selectSquare(const QString& name)
     m_model->changed(m_squareField);
 }
 
-void CoordinateEditor::showDefaultSquares()
+void AbstractCoordinateField::showDefaultSquares()
 {
     if (m_squareField < 0)
         return;
@@ -525,7 +540,7 @@ void CoordinateEditor::showDefaultSquares()
     m_model->changed(m_squareField);
 }
 
-void CoordinateEditor::applyHostSquares()
+void AbstractCoordinateField::applyHostSquares()
 {
     if (m_squareField < 0)
         return;
@@ -554,7 +569,7 @@ void CoordinateEditor::applyHostSquares()
     }
 }
 
-void CoordinateEditor::show(const QPointF& pos)
+void AbstractCoordinateField::show(const QPointF& pos)
 {
     write(pos);
     m_session.programWroteAll();
@@ -570,7 +585,7 @@ void CoordinateEditor::show(const QPointF& pos)
 
 // --- what the user did ----------------------------------------------------------------
 
-bool CoordinateEditor::isAcceptable(int i) const
+bool AbstractCoordinateField::isAcceptable(int i) const
 {
     const QuickField& f = m_fields.at(i);
     if (f.kind == QuickField::Square)
@@ -582,7 +597,7 @@ bool CoordinateEditor::isAcceptable(int i) const
     return f.validator->validate(text, pos) == QValidator::Acceptable;
 }
 
-void CoordinateEditor::edit(int i, const QString& text)
+void AbstractCoordinateField::edit(int i, const QString& text)
 {
     if (m_bReadOnly || i < 0 || i >= m_fields.size())
         return;
@@ -618,13 +633,12 @@ void CoordinateEditor::edit(int i, const QString& text)
     fieldTextsChanged();
 }
 
-void CoordinateEditor::onControlTextEdited()
+void AbstractCoordinateField::onTextEdited(int i, const QQuickTextInput* input)
 {
-    const int i = controlIndex(sender());
     if (m_bReadOnly || i < 0 || m_fields.at(i).kind != QuickField::Text)
         return;
-    const QString text = sender()->property("text").toString();
-    const int cursor = sender()->property("cursorPosition").toInt();
+    const QString text = input->text();
+    const int cursor = input->cursorPosition();
     const QString before = m_fields.at(i).text;
     edit(i, text);
     if (!m_fields.at(i).desc.bSeparatorsAdvance)
@@ -638,21 +652,65 @@ void CoordinateEditor::onControlTextEdited()
     }
 }
 
-void CoordinateEditor::attachControl(int i, QQuickItem* control)
+void AbstractCoordinateField::registerPart(int i, QQuickItem* part)
 {
-    if (i < 0 || i >= m_fields.size() || !control)
+    if (i < 0 || i >= m_fields.size() || !part)
         return;
     if (m_controls.size() < m_fields.size())
         m_controls.resize(m_fields.size());
-    m_controls[i] = control;
-    control->installEventFilter(this);
-    if (!m_bTypingMove)
-        m_session.enteredAnew(i);
-    if (m_fields.at(i).kind == QuickField::Text)
-        connect(control, SIGNAL(textEdited()), this, SLOT(onControlTextEdited()), Qt::UniqueConnection);
+    m_controls[i] = part;
+    part->installEventFilter(this);
+    // The part's index is looked up at each signal: a new form's parts
+    // register anew, and those of the old one go.
+    connect(part, &QQuickItem::activeFocusChanged, this,
+            [this, part](bool bActive) { onPartFocus(controlIndex(part), bActive); });
+    if (auto* input = qobject_cast<QQuickTextInput*>(part)) {
+        connect(input, &QQuickTextInput::textEdited, this, [this, input] { onTextEdited(controlIndex(input), input); });
+        return;
+    }
+    auto* combo = qobject_cast<QQuickComboBox*>(part);
+    if (!combo)
+        return;
+    connect(combo, &QQuickComboBox::activated, this, [this, combo](int index) { pick(controlIndex(combo), index); });
+    connect(combo, &QQuickComboBox::accepted, this, [this, combo] {
+        if (finishWithReturn(controlIndex(combo)))
+            Q_EMIT accepted();
+    });
+    // An editable box's typed text is the field's: its text input tells.
+    const auto followInput = [this, combo] {
+        auto* input = qobject_cast<QQuickTextInput*>(combo->contentItem());
+        if (!input)
+            return;
+        disconnect(input, &QQuickTextInput::textEdited, this, nullptr);
+        connect(input, &QQuickTextInput::textEdited, this, [this, combo, input] {
+            if (combo->isEditable())
+                edit(controlIndex(combo), input->text());
+        });
+    };
+    followInput();
+    connect(combo, &QQuickControl::contentItemChanged, this, followInput);
 }
 
-int CoordinateEditor::controlIndex(const QObject* control) const
+void AbstractCoordinateField::onPartFocus(int i, bool bActive)
+{
+    if (i < 0)
+        return;
+    if (!bActive) {
+        finish(i);
+        return;
+    }
+    if (!m_bTypingMove)
+        m_session.enteredAnew(i);
+    // The focus comes to a part, never to this scope itself: the control's
+    // focusReason is the part's, as a control's that took the focus itself.
+    QQuickItem* part = control(i);
+    if (auto* c = qobject_cast<QQuickControl*>(part))
+        setFocusReason(c->focusReason());
+    else if (auto* t = qobject_cast<QQuickTextField*>(part))
+        setFocusReason(t->focusReason());
+}
+
+int AbstractCoordinateField::controlIndex(const QObject* control) const
 {
     for (int i = 0; i < m_controls.size() && i < m_fields.size(); ++i) {
         if (m_controls.at(i) == control)
@@ -661,7 +719,7 @@ int CoordinateEditor::controlIndex(const QObject* control) const
     return -1;
 }
 
-bool CoordinateEditor::eventFilter(QObject* watched, QEvent* event)
+bool AbstractCoordinateField::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (watched == m_window && watched) {
@@ -681,24 +739,46 @@ bool CoordinateEditor::eventFilter(QObject* watched, QEvent* event)
     if (i < 0)
         return false;
     const auto* ke = static_cast<QKeyEvent*>(event);
+    QQuickComboBox* combo = box(i);
     if (type == QEvent::KeyRelease) {
         // A box opens its list when Space is released: not for the release
         // of a blank typed in the part before, whose press it never got.
-        return ke->key() == Qt::Key_Space && m_fields.at(i).kind != QuickField::Text
-            && !watched->property("pressed").toBool();
+        return ke->key() == Qt::Key_Space && combo && !combo->isPressed();
     }
     if (isCopyKey(ke)) {
         copyPosition();
         return true;
     }
-    if (m_fields.at(i).kind == QuickField::Text && isPasteKey(ke)) {
+    if (isPasteKey(ke) && (m_fields.at(i).kind == QuickField::Text || combo)) {
         pasteInto(i);
+        return true;
+    }
+    if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+        // An editable box's text input and an open list take their own Return.
+        if (!combo || (!combo->isEditable() && !(combo->popup() && combo->popup()->isVisible())))
+            return takeReturn(i);
+        return false;
+    }
+    if (combo && m_bReadOnly && ke->key() != Qt::Key_Tab && ke->key() != Qt::Key_Backtab) {
+        // A read-only box is as a read-only text field: keys change nothing.
         return true;
     }
     return takeKey(i, ke);
 }
 
-bool CoordinateEditor::takeKey(int i, const QKeyEvent* event)
+bool AbstractCoordinateField::takeReturn(int i)
+{
+    // Return in a field that refuses its entry stays there; otherwise the
+    // key goes on to the host (a dialog's default button) after accepted().
+    const QPointer<AbstractCoordinateField> alive(this);
+    if (!finishWithReturn(i))
+        return true;
+    if (alive)
+        Q_EMIT accepted();
+    return false;
+}
+
+bool AbstractCoordinateField::takeKey(int i, const QKeyEvent* event)
 {
     // A key in the field: the reason of the last refusal is told no more,
     // unless the refusal holds (typing goes on after a refused key).
@@ -708,11 +788,11 @@ bool CoordinateEditor::takeKey(int i, const QKeyEvent* event)
     if (m_bReadOnly)
         return false;
     const QuickField& f = m_fields.at(i);
-    QObject* control = m_controls.at(i);
-    const bool bText = f.kind == QuickField::Text;
-    const int cursor = bText ? control->property("cursorPosition").toInt() : 0;
-    const int selectionStart = bText ? control->property("selectionStart").toInt() : 0;
-    const int selectionLength = bText ? control->property("selectionEnd").toInt() - selectionStart : 0;
+    QQuickTextInput* input = f.kind == QuickField::Text ? qobject_cast<QQuickTextInput*>(control(i)) : nullptr;
+    const bool bText = input != nullptr;
+    const int cursor = bText ? input->cursorPosition() : 0;
+    const int selectionStart = bText ? input->selectionStart() : 0;
+    const int selectionLength = bText ? input->selectionEnd() - selectionStart : 0;
     const QString text = event->text();
     if (f.desc.bSeparatorsAdvance) {
         TypedPart part;
@@ -735,7 +815,8 @@ bool CoordinateEditor::takeKey(int i, const QKeyEvent* event)
             setHemisphere(step.hemisphere, step.hemisphereItem, step.moveTo);
         if (step.bReplace) {
             // The key takes the text's place.
-            QMetaObject::invokeMethod(control, "selectAll");
+            if (input)
+                input->selectAll();
             return false;
         }
         if (step.moveTo >= 0)
@@ -766,36 +847,47 @@ bool CoordinateEditor::takeKey(int i, const QKeyEvent* event)
     return false;
 }
 
-QQuickItem* CoordinateEditor::control(int i) const
+QQuickItem* AbstractCoordinateField::control(int i) const
 {
-    // The item's own look-up of its controls (CoordinateField.field).
-    QVariant control;
-    if (m_item)
-        QMetaObject::invokeMethod(m_item, "field", Q_RETURN_ARG(QVariant, control), Q_ARG(QVariant, i));
-    return qobject_cast<QQuickItem*>(control.value<QObject*>());
+    return i >= 0 && i < m_controls.size() ? m_controls.at(i).data() : nullptr;
 }
 
-void CoordinateEditor::moveTyping(int to, bool bSelectAll)
+QQuickTextInput* AbstractCoordinateField::textInput(int i) const
+{
+    QQuickItem* part = control(i);
+    if (auto* input = qobject_cast<QQuickTextInput*>(part))
+        return input;
+    auto* combo = qobject_cast<QQuickComboBox*>(part);
+    return combo && combo->isEditable() ? qobject_cast<QQuickTextInput*>(combo->contentItem()) : nullptr;
+}
+
+QQuickComboBox* AbstractCoordinateField::box(int i) const
+{
+    return qobject_cast<QQuickComboBox*>(control(i));
+}
+
+void AbstractCoordinateField::moveTyping(int to, bool bSelectAll)
 {
     QQuickItem* target = control(to);
     if (!target)
         return;
     // Set and reset by hand: a host's focus handler may delete the editor.
-    const QPointer<CoordinateEditor> self(this);
+    const QPointer<AbstractCoordinateField> self(this);
     m_bTypingMove = true;
     target->forceActiveFocus(Qt::OtherFocusReason);
     if (!self)
         return;
     m_bTypingMove = false;
-    if (m_fields.at(to).kind != QuickField::Text)
+    auto* input = m_fields.at(to).kind == QuickField::Text ? qobject_cast<QQuickTextInput*>(target) : nullptr;
+    if (!input)
         return;
     if (bSelectAll)
-        QMetaObject::invokeMethod(target, "selectAll");
+        input->selectAll();
     else
-        target->setProperty("cursorPosition", target->property("length"));
+        input->setCursorPosition(int(input->text().size()));
 }
 
-QList<FieldDescription> CoordinateEditor::descriptions() const
+QList<FieldDescription> AbstractCoordinateField::descriptions() const
 {
     QList<FieldDescription> descs;
     for (const QuickField& f : m_fields)
@@ -803,7 +895,7 @@ QList<FieldDescription> CoordinateEditor::descriptions() const
     return descs;
 }
 
-void CoordinateEditor::setHemisphere(int box, int item, int typedIn)
+void AbstractCoordinateField::setHemisphere(int box, int item, int typedIn)
 {
     QuickField& f = m_fields[box];
     if (f.current == item)
@@ -816,7 +908,7 @@ void CoordinateEditor::setHemisphere(int box, int item, int typedIn)
     fieldTextsChanged();
 }
 
-void CoordinateEditor::setRefusal(int i, const QString& reason)
+void AbstractCoordinateField::setRefusal(int i, const QString& reason)
 {
     if (m_session.refusal(i) == reason)
         return;
@@ -824,14 +916,14 @@ void CoordinateEditor::setRefusal(int i, const QString& reason)
     m_model->changed(i, {FieldModel::DescriptionRole});
 }
 
-void CoordinateEditor::finish(int i)
+void AbstractCoordinateField::finish(int i)
 {
     if (i < 0 || i >= m_fields.size() || !m_session.isChanged(i))
         return;
     finishChanged(i, isAcceptable(i));
 }
 
-void CoordinateEditor::finishChanged(int i, bool bAcceptable)
+void AbstractCoordinateField::finishChanged(int i, bool bAcceptable)
 {
     if (bAcceptable)
         normalise(i);
@@ -841,7 +933,7 @@ void CoordinateEditor::finishChanged(int i, bool bAcceptable)
     deliverReport();
 }
 
-bool CoordinateEditor::finishWithReturn(int i)
+bool AbstractCoordinateField::finishWithReturn(int i)
 {
     if (i < 0 || i >= m_fields.size())
         return true;
@@ -860,7 +952,7 @@ bool CoordinateEditor::finishWithReturn(int i)
     return bAccepted;
 }
 
-void CoordinateEditor::pick(int i, int index)
+void AbstractCoordinateField::pick(int i, int index)
 {
     if (m_bReadOnly || i < 0 || i >= m_fields.size())
         return;
@@ -879,7 +971,7 @@ void CoordinateEditor::pick(int i, int index)
     deliverReport();
 }
 
-QString CoordinateEditor::pasteText(int i, const QString& text, int start, int length)
+QString AbstractCoordinateField::pasteText(int i, const QString& text, int start, int length)
 {
     if (i < 0 || i >= m_fields.size())
         return {};
@@ -924,39 +1016,33 @@ QString CoordinateEditor::pasteText(int i, const QString& text, int start, int l
     return {};
 }
 
-QString CoordinateEditor::paste(int i, int start, int length)
+QString AbstractCoordinateField::paste(int i, int start, int length)
 {
     return pasteText(i, QGuiApplication::clipboard()->text(), start, length);
 }
 
-void CoordinateEditor::pasteInto(int i)
+void AbstractCoordinateField::pasteInto(int i)
 {
-    QObject* control = i >= 0 && i < m_fields.size() ? this->control(i) : nullptr;
-    if (!control)
+    if (!control(i))
         return;
     // The text input: the text field itself, an editable box's; a choice has none.
-    QObject* input = m_fields.at(i).kind == QuickField::Text ? control
-        : control->property("editable").toBool()                 ? control->property("contentItem").value<QObject*>()
-                                                                  : nullptr;
-    int start = input ? input->property("cursorPosition").toInt() : 0;
+    QQuickTextInput* input = textInput(i);
+    int start = input ? input->cursorPosition() : 0;
     int length = 0;
-    if (input) {
-        const int selectionStart = input->property("selectionStart").toInt();
-        const int selectionEnd = input->property("selectionEnd").toInt();
-        if (selectionEnd > selectionStart) {
-            start = selectionStart;
-            length = selectionEnd - selectionStart;
-        }
+    if (input && input->selectionEnd() > input->selectionStart()) {
+        start = input->selectionStart();
+        length = input->selectionEnd() - start;
     }
+    const QPointer<QQuickTextInput> alive(input);
     const QString piece = paste(i, start, length);
-    if (piece.isEmpty() || !input)
+    if (piece.isEmpty() || !alive)
         return;
-    QMetaObject::invokeMethod(input, "remove", Q_ARG(int, start), Q_ARG(int, start + length));
-    QMetaObject::invokeMethod(input, "insert", Q_ARG(int, start), Q_ARG(QString, piece));
-    edit(i, input->property("text").toString());
+    input->remove(start, start + length);
+    input->insert(start, piece);
+    edit(i, input->text());
 }
 
-void CoordinateEditor::copyPosition() const
+void AbstractCoordinateField::copyPosition() const
 {
     const QPointF pos = read();
     if (pos.isNull())
@@ -966,7 +1052,7 @@ void CoordinateEditor::copyPosition() const
         QGuiApplication::clipboard()->setText(text);
 }
 
-QVariantList CoordinateEditor::copyEntries() const
+QVariantList AbstractCoordinateField::copyEntries() const
 {
     QVariantList entries;
     for (const CopyEntry& entry : ZalCoordEdit::copyEntries(read(), m_form->notation, m_form->precision))
@@ -976,19 +1062,19 @@ QVariantList CoordinateEditor::copyEntries() const
     return entries;
 }
 
-void CoordinateEditor::copyAs(int entry) const
+void AbstractCoordinateField::copyAs(int entry) const
 {
     const QList<CopyEntry> entries = ZalCoordEdit::copyEntries(read(), m_form->notation, m_form->precision);
     if (entry >= 0 && entry < entries.size() && !entries.at(entry).text.isEmpty())
         QGuiApplication::clipboard()->setText(entries.at(entry).text);
 }
 
-bool CoordinateEditor::canPaste() const
+bool AbstractCoordinateField::canPaste() const
 {
     return !m_bReadOnly && !QGuiApplication::clipboard()->text().isEmpty();
 }
 
-void CoordinateEditor::resetToDefault()
+void AbstractCoordinateField::resetToDefault()
 {
     if (m_bReadOnly)
         return;
@@ -997,7 +1083,7 @@ void CoordinateEditor::resetToDefault()
     deliverReport();
 }
 
-void CoordinateEditor::finishAll()
+void AbstractCoordinateField::finishAll()
 {
     if (m_session.finishPending([this](int i) { return isAcceptable(i); }, [this](int i) { normalise(i); },
                                 [this](int i) { setMarked(i, true); }))
@@ -1006,7 +1092,7 @@ void CoordinateEditor::finishAll()
 
 // --- reports --------------------------------------------------------------------------
 
-void CoordinateEditor::deliverReport()
+void AbstractCoordinateField::deliverReport()
 {
     if (!m_session.takeReport())
         return;
@@ -1029,7 +1115,7 @@ void CoordinateEditor::deliverReport()
     const bool bChanged = pos != m_coordinate;
     m_coordinate = pos;
     // The host's handlers run last: one may delete this editor.
-    const QPointer<CoordinateEditor> alive(this);
+    const QPointer<AbstractCoordinateField> alive(this);
     if (bChanged)
         Q_EMIT coordinateChanged();
     if (!alive)
@@ -1045,7 +1131,7 @@ void CoordinateEditor::deliverReport()
         Q_EMIT editingFinished();
 }
 
-void CoordinateEditor::markAfterReport(const QPointF& pos)
+void AbstractCoordinateField::markAfterReport(const QPointF& pos)
 {
     const QList<int> marks = marksAfterReport(
         m_session, pos, int(m_fields.size()),
@@ -1057,7 +1143,7 @@ void CoordinateEditor::markAfterReport(const QPointF& pos)
     }
 }
 
-void CoordinateEditor::setMarked(int i, bool bMarked)
+void AbstractCoordinateField::setMarked(int i, bool bMarked)
 {
     if (m_fields.at(i).kind != QuickField::Text)
         return;
@@ -1067,7 +1153,7 @@ void CoordinateEditor::setMarked(int i, bool bMarked)
         m_model->changed(i);
 }
 
-void CoordinateEditor::setFollowed(bool bFollowed)
+void AbstractCoordinateField::setFollowed(bool bFollowed)
 {
     if (bFollowed == m_bFollowed)
         return;
@@ -1076,26 +1162,26 @@ void CoordinateEditor::setFollowed(bool bFollowed)
         m_followTimer = new QTimer(this);
         m_followTimer->setSingleShot(true);
         m_followTimer->setInterval(150);
-        connect(m_followTimer, &QTimer::timeout, this, &CoordinateEditor::positionTextDue);
+        connect(m_followTimer, &QTimer::timeout, this, &AbstractCoordinateField::positionTextDue);
     }
     if (!bFollowed && m_followTimer)
         m_followTimer->stop();
     Q_EMIT followedChanged();
 }
 
-void CoordinateEditor::fieldTextsChanged()
+void AbstractCoordinateField::fieldTextsChanged()
 {
     // A tooltip laid out again at every key would cost more than the key.
     if (m_bFollowed)
         m_followTimer->start();
 }
 
-bool CoordinateEditor::acceptableInput() const
+bool AbstractCoordinateField::acceptableInput() const
 {
     return m_bAcceptable;
 }
 
-void CoordinateEditor::updateAcceptable()
+void AbstractCoordinateField::updateAcceptable()
 {
     const bool bAcceptable = !read().isNull();
     if (bAcceptable == m_bAcceptable)
@@ -1104,27 +1190,25 @@ void CoordinateEditor::updateAcceptable()
     Q_EMIT acceptableInputChanged();
 }
 
-void CoordinateEditor::watchNextAction()
+void AbstractCoordinateField::watchNextAction()
 {
     if (!m_watch)
         m_watch = new NextActionWatch(this, [this](QObject* target, QEvent* event) { onNextAction(target, event); });
 }
 
-bool CoordinateEditor::inPopupClosingOnEscape() const
+bool AbstractCoordinateField::inPopupClosingOnEscape() const
 {
     // A popup's items lie in its popup item, whose QObject parent is the
-    // popup (a Dialog, a Drawer, a Popup); QQuickPopup::CloseOnEscape.
-    constexpr int kCloseOnEscape = 0x10;
-    for (const QQuickItem* p = m_item; p; p = p->parentItem()) {
-        if (p->inherits("QQuickPopupItem")) {
-            const QObject* popup = p->parent();
-            return popup && (popup->property("closePolicy").toInt() & kCloseOnEscape);
-        }
+    // popup (a Dialog, a Drawer, a Popup).
+    for (const QQuickItem* p = this; p; p = p->parentItem()) {
+        const auto* popup = qobject_cast<const QQuickPopup*>(p->parent());
+        if (popup && popup->popupItem() == p)
+            return popup->closePolicy().testFlag(QQuickPopup::CloseOnEscape);
     }
     return false;
 }
 
-void CoordinateEditor::onNextAction(QObject* target, QEvent* event)
+void AbstractCoordinateField::onNextAction(QObject* target, QEvent* event)
 {
     // A shortcut of the host (a Shortcut, an action's key), Escape in a
     // dialog or popup that closes on it, and a click or wheel turn outside
@@ -1145,7 +1229,7 @@ void CoordinateEditor::onNextAction(QObject* target, QEvent* event)
         auto* window = qobject_cast<QQuickWindow*>(target);
         if (!window)
             return; // the window's own delivery to its items follows
-        const QQuickItem* item = m_item;
+        const QQuickItem* item = this;
         const QPointF scenePos = static_cast<QSinglePointEvent*>(event)->scenePosition();
         if (!item || item->window() != window || !item->contains(item->mapFromScene(scenePos)))
             finishAll();

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Internal to the QML module ZalCoord: not part of the C++ API, not installed.
 //
-// The state of one CoordinateField, in one place: the form of the display
-// type (its fields as data, and how it reads and writes the position), the
-// fields' texts and choices, the edit session of the edit core, and the
-// reports. CoordinateField.qml lays the fields out from the model `fields`
-// and tells this object what the user did.
+// CoordinateField is split as Qt Quick Controls split theirs: this C++
+// control (QML type AbstractCoordinateField, a Control) owns the state and
+// the behaviour: the form of the display type (its fields as data, and how
+// it reads and writes the position), the fields' texts and choices, the edit
+// session of the edit core, the keys, Return, copy and paste, the menu's
+// entries, the focus moves and the reports. CoordinateField.qml, the style,
+// only lays the parts out from the model `fields` and draws them; each part
+// registers itself, and this control connects to it by typed signals.
 
 #pragma once
 
@@ -19,6 +22,7 @@
 #include <QPointer>
 #include <QPointF>
 #include <QQuickItem>
+#include <QtQuickTemplates2/private/qquickcontrol_p.h>
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
@@ -28,13 +32,15 @@
 #include <memory>
 
 class QKeyEvent;
+class QQuickComboBox;
+class QQuickTextInput;
 class QQuickWindow;
 class QTimer;
 class QValidator;
 
 namespace ZalCoordQuick {
 
-class CoordinateEditor;
+class AbstractCoordinateField;
 
 // One field of a form as the QML side shows it.
 struct QuickField
@@ -78,7 +84,7 @@ public:
         InputHintsRole,
     };
 
-    explicit FieldModel(CoordinateEditor* editor);
+    explicit FieldModel(AbstractCoordinateField* editor);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -90,18 +96,18 @@ public:
     void changed(int row, const QList<int>& roles = {});
 
 private:
-    CoordinateEditor* m_editor;
+    AbstractCoordinateField* m_editor;
 };
 
-// The backend of CoordinateField (CoordinateField.qml holds one).
-class CoordinateEditor : public QObject
+// The control of CoordinateField (CoordinateField.qml is its style).
+class AbstractCoordinateField : public QQuickControl
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QGeoCoordinate coordinate READ coordinate WRITE setCoordinate NOTIFY coordinateChanged)
     Q_PROPERTY(QGeoCoordinate defaultCoordinate READ defaultCoordinate WRITE setDefaultCoordinate NOTIFY
                    defaultCoordinateChanged)
-    Q_PROPERTY(int displayType READ displayType WRITE setDisplayType NOTIFY displayTypeChanged)
+    Q_PROPERTY(DisplayType displayType READ displayType WRITE setDisplayType NOTIFY displayTypeChanged)
     // The keys of the display types, in the order of their values ("MGRS5", ...).
     Q_PROPERTY(QStringList displayTypeNames READ displayTypeNames CONSTANT)
     Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly NOTIFY readOnlyChanged)
@@ -130,12 +136,24 @@ class CoordinateEditor : public QObject
     // position isolate its values there only.
     Q_PROPERTY(bool rightToLeft READ rightToLeft WRITE setRightToLeft NOTIFY rightToLeftChanged)
     // The colour of a field's mark for the application's palette (the
-    // edit core's contrast rule); the item's writable markColor defaults to it.
-    Q_PROPERTY(QColor markColor READ markColor NOTIFY markColorChanged)
-    // The item whose fields these are: a click outside it finishes the edit.
-    Q_PROPERTY(QQuickItem* item READ item WRITE setItem NOTIFY itemChanged)
+    // edit core's contrast rule); the style's writable markColor defaults to it.
+    Q_PROPERTY(QColor paletteMarkColor READ markColor NOTIFY markColorChanged)
 
 public:
+    // The keys and values of ZalCoordWidget::ZalCoordWidget::DisplayType,
+    // MGRS the other name of MGRS5, in QML as CoordinateField.DMS and so on
+    // (this library has no Qt Widgets to take the widget's own; the tests
+    // hold the two and the notation registry equal).
+    enum DisplayType {
+        MGRS5 = 0,
+        MGRS7 = 1,
+        UTM = 2,
+        WGS84 = 3,
+        MGRS = MGRS5,
+        DMS = 4,
+        DDM = 5,
+    };
+    Q_ENUM(DisplayType)
     enum Kind { Text = QuickField::Text, Choice = QuickField::Choice, Square = QuickField::Square };
     Q_ENUM(Kind)
     // How the item shows a field (the model's role "look"): the item picks
@@ -143,15 +161,15 @@ public:
     enum Look { PlainText, LabelledText, Box };
     Q_ENUM(Look)
 
-    explicit CoordinateEditor(QObject* parent = nullptr);
-    ~CoordinateEditor() override;
+    explicit AbstractCoordinateField(QQuickItem* parent = nullptr);
+    ~AbstractCoordinateField() override;
 
     QGeoCoordinate coordinate() const;
     void setCoordinate(const QGeoCoordinate& coordinate);
     QGeoCoordinate defaultCoordinate() const;
     void setDefaultCoordinate(const QGeoCoordinate& coordinate);
-    int displayType() const { return m_displayType; }
-    void setDisplayType(int displayType);
+    DisplayType displayType() const { return DisplayType(m_displayType); }
+    void setDisplayType(DisplayType displayType);
     static QStringList displayTypeNames();
     bool isReadOnly() const { return m_bReadOnly; }
     bool isFollowed() const { return m_bFollowed; }
@@ -172,8 +190,6 @@ public:
     QString resetName() const;
     QString resetDescription() const;
     QString resetToolTip() const;
-    QQuickItem* item() const { return m_item; }
-    void setItem(QQuickItem* item);
     QString positionName() const;
     QString positionDescription() const;
     bool rightToLeft() const { return m_bRightToLeft; }
@@ -184,19 +200,21 @@ public:
     // types) in both notations; empty without one.
     Q_INVOKABLE QString positionText() const;
 
-    // What the user did, told by CoordinateField.qml.
+    // The style's part for field i (a TextField, a ComboBox), as it is made:
+    // this control follows its focus and its user's input by typed
+    // connections, and sees its keys before the part does (typing a position
+    // as it is written, Return, the copy and paste keys, the reason of a
+    // refused key).
+    Q_INVOKABLE void registerPart(int i, QQuickItem* part);
+
+    // What the user did.
     // Typed or deleted in field i (a text field, an editable square box).
-    Q_INVOKABLE void edit(int i, const QString& text);
-    // The control of field i, as it takes the focus: this object sees its
-    // keys before the control does (typing a position as it is written, the
-    // copy and paste keys, the reason of a refused key) and what the user
-    // types into it.
-    Q_INVOKABLE void attachControl(int i, QQuickItem* control);
+    void edit(int i, const QString& text);
     // Field i lost the focus.
-    Q_INVOKABLE void finish(int i);
+    void finish(int i);
     // Return or Enter in field i; false when the field's text ends no edit
-    // (the key is not the host's then).
-    Q_INVOKABLE bool finishWithReturn(int i);
+    // (the key is not the host's then). accepted() follows otherwise.
+    bool finishWithReturn(int i);
     // Picked item index of choice i.
     Q_INVOKABLE void pick(int i, int index);
     // Pasted text into field i, whose text has the selection (or the cursor,
@@ -239,13 +257,14 @@ Q_SIGNALS:
     void withSurroundingSquaresChanged();
     void mgrsSquaresChanged();
     void formChanged();
-    void itemChanged();
     void positionDescriptionChanged();
     void rightToLeftChanged();
     void markColorChanged();
     // A finished edit of the user's: the position (coordinate) or none;
     // editingFinished after either.
     void edited();
+    // Return or Enter in a field whose entry is acceptable.
+    void accepted();
     void invalidCoordinate();
     void editingFinished();
     void followedChanged();
@@ -253,6 +272,9 @@ Q_SIGNALS:
     // or choices have stopped changing for a moment: the tooltip tells the
     // position they now hold.
     void positionTextDue();
+
+protected:
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     void buildForm();
@@ -280,9 +302,16 @@ private:
     void finishChanged(int i, bool bAcceptable);
     QList<ZalCoordEdit::FieldDescription> descriptions() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // The user's key changed the text of an attached text field: edit(i,
-    // text); from a full part of a written position typing goes on in the next.
-    Q_SLOT void onControlTextEdited();
+    // The user's key changed the text of text field i: edit(i, text); from
+    // a full part of a written position typing goes on in the next.
+    void onTextEdited(int i, const QQuickTextInput* input);
+    // Part i took or lost the active focus.
+    void onPartFocus(int i, bool bActive);
+    // Return or Enter in part i: whether the part keeps the key.
+    bool takeReturn(int i);
+    // The text input of part i: a text field, an editable box's; null for none.
+    QQuickTextInput* textInput(int i) const;
+    QQuickComboBox* box(int i) const;
     int controlIndex(const QObject* control) const;
     // A key pressed in field i before its control gets it; true when the form takes it.
     bool takeKey(int i, const QKeyEvent* event);
@@ -314,7 +343,6 @@ private:
     ZalCoordEdit::EditSession m_session;
     QList<QObject*> m_validators;
     QPointer<QObject> m_watch;
-    QPointer<QQuickItem> m_item;
     QPointer<QQuickWindow> m_window; // the item's, watched for palette changes, closing and hiding
     bool m_bRightToLeft = false;
     QList<QPointer<QQuickItem>> m_controls; // by field

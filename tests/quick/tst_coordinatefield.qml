@@ -21,6 +21,12 @@ Item {
         id: spyComponent
         SignalSpy {}
     }
+    Component {
+        id: backgroundComponent
+        Rectangle {
+            color: "gray"
+        }
+    }
     // A host's row of controls in the Tab chain: a field before, the item, a field after.
     Component {
         id: tabRowComponent
@@ -373,6 +379,31 @@ Item {
             r.before.forceActiveFocus()
             keyClick(Qt.Key_Tab)
             verify(r.after.activeFocus, "a part stayed in the Tab chain")
+        }
+
+        function test_isAControl() {
+            // A Control as any other: its font, palette and enabled reach the
+            // parts, the parts lie within its padding, a background goes
+            // behind them, and hovered and focusReason tell what they do.
+            const f = make({displayType: CoordinateField.UTM, "font.pixelSize": 20, hoverEnabled: true})
+            compare(f.field(2).font.pixelSize, 20)
+            const narrow = f.implicitWidth
+            f.padding = 7
+            compare(f.implicitWidth, narrow + 14)
+            const at = f.field(0).mapToItem(f, 0, 0)
+            verify(at.x >= 7 && at.y >= 7, "a part within the padding: " + at)
+            f.palette.base = "#102030"
+            compare(f.field(2).palette.base, Qt.color("#102030"))
+            f.background = createTemporaryObject(backgroundComponent, f)
+            verify(f.background)
+            compare(f.background.width, f.width)
+            mouseMove(f.field(2))
+            tryVerify(() => f.hovered)
+            f.forceActiveFocus(Qt.TabFocusReason)
+            compare(f.focusReason, Qt.TabFocusReason)
+            verify(f.field(0).activeFocus)
+            f.enabled = false
+            verify(!f.field(2).enabled)
         }
 
         function test_toolTips() {
