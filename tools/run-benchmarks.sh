@@ -176,3 +176,25 @@ awk -v frame=16667 '
       }
     }
   }' "$out/timing.tsv" "$out/instructions.txt"
+
+# CoordinateField (QML): the timing run, then each side of each action under
+# callgrind on the action alone (dumps "zalq <action> <side> <count>").
+echo
+echo "== CoordinateField (QML) next to bare Qt Quick Controls"
+build/bench/bench/zal_quick_bench "$@"
+qout="$out/quick"
+mkdir -p "$qout"
+valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$qout/callgrind.out.%p" \
+  build/bench/bench/zal_quick_bench --instructions 2>"$qout/valgrind.log" || {
+  tail -20 "$qout/valgrind.log"
+  exit 1
+}
+echo
+printf "%-12s %14s %14s %7s   (instructions per action, callgrind)\n" "action" "item" "floor" "ratio"
+for f in "$qout"/callgrind.out.*; do
+  awk '/^desc: Trigger: Client Request: zalq /{name=$6; side=$7; n=$8}
+       /^totals:/{total=$2}
+       END{if (name != "") print name, side, total / n}' "$f"
+done | awk '{ ir[$1 " " $2] = $3; if (!($1 in seen)) { seen[$1] = 1; order[++n] = $1 } }
+  END { for (i = 1; i <= n; ++i) { a = order[i]
+          printf "%-12s %14.0f %14.0f %7.3f\n", a, ir[a " item"], ir[a " floor"], ir[a " item"] / ir[a " floor"] } }'

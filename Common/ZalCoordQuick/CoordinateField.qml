@@ -58,6 +58,8 @@ AbstractCoordinateField {
         // Counts the parts the repeater made or dropped: the widths read
         // from them follow a new form of as many parts.
         property int partsMade: 0
+        // Whether the item's attached ToolTip was made.
+        property bool toolTipMade: false
         function update() {
             minimumWidth = root.minimumRowWidth() + root.leftPadding + root.rightPadding
         }
@@ -116,24 +118,21 @@ AbstractCoordinateField {
 
     // The tooltip tells what the fields hold while the pointer is on the
     // item, as the user types too; over the reset button, the button's own
-    // (the window has one tooltip). The attached ToolTip is made when the
-    // pointer first comes.
+    // (the window has one tooltip). The control says when it is due (the
+    // pointer rested, the fields rest after typing); the attached ToolTip
+    // is made then, not when the pointer merely passes.
     HoverHandler {
         id: hover
-        onHoveredChanged: root.updateToolTip()
+        onHoveredChanged: if (!hovered) root.updateToolTip()
     }
-    // Once typing pauses (the backend waits): a tooltip laid out again at
-    // every key would cost more than the key itself.
-    Connections {
-        target: root
-        function onPositionTextDue() { root.updateToolTip() }
-    }
+    onPositionTextDue: updateToolTip()
     function updateToolTip() {
         const shown = hover.hovered && !(reset.item && reset.item.pointerOver)
-        if (shown) {
-            root.ToolTip.delay = 700
+        if (!shown && !sizes.toolTipMade)
+            return
+        sizes.toolTipMade = true
+        if (shown)
             root.ToolTip.text = root.showToolTip ? root.positionText() : ""
-        }
         root.ToolTip.visible = shown && root.ToolTip.text !== ""
     }
 
@@ -224,27 +223,25 @@ AbstractCoordinateField {
         // destroyed: its parts read it no more then.
         readOnly: form ? form.readOnly : false
         selectByMouse: true
-        implicitWidth: Math.ceil(metrics.advanceWidth) + leftPadding + rightPadding + 4
+        // The longest text measured by the control, once per font and text.
+        implicitWidth: Math.ceil(form ? form.textAdvance(longestText, font) : 0) + leftPadding + rightPadding + 4
         Accessible.name: accessibleName
         Accessible.description: accessibleDescription
 
-        TextMetrics {
-            id: metrics
-            font: text.font
-            text: text.longestText
+        // The mark's frame, made when the field is first marked.
+        property Item markFrame: null
+        function showMark() {
+            if (marked && !markFrame && form)
+                markFrame = form.markDelegate.createObject(text)
         }
-        Rectangle {
-            anchors.fill: parent
-            visible: text.marked
-            color: "transparent"
-            border.color: text.form ? text.form.markColor : "transparent"
-            border.width: 2
-            radius: 2
-        }
+        onMarkedChanged: showMark()
 
         // activeFocusOnTab: false on the item takes the parts out of the Tab chain.
         activeFocusOnTab: form ? form.activeFocusOnTab : false
-        Component.onCompleted: form.registerPart(index, text)
+        Component.onCompleted: {
+            form.registerPart(index, text)
+            showMark()
+        }
     }
 
     followed: hover.hovered
@@ -253,6 +250,15 @@ AbstractCoordinateField {
     // The frame of a field whose finished entry makes no position: a red
     // that reads against the palette's base, which a style may change.
     property color markColor: paletteMarkColor
+    // The frame itself, over the text field it marks (its parent).
+    property Component markDelegate: Rectangle {
+        anchors.fill: parent
+        visible: parent.marked
+        color: "transparent"
+        border.color: root.markColor
+        border.width: 2
+        radius: 2
+    }
 
     // The parts lie within the control's padding, as any control's content.
     contentItem: RowLayout {

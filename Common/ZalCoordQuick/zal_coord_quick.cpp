@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QTimer>
 #include <QGuiApplication>
@@ -26,6 +27,16 @@
 namespace ZalCoordQuick {
 
 using namespace ZalCoordEdit;
+
+namespace {
+
+// The pointer's rest before the position tooltip shows, as Qt Quick
+// Controls' ToolTip.delay of 700 ms in the styles; the fields' rest before
+// a shown tooltip follows what they hold.
+constexpr int kToolTipDelayMs = 700;
+constexpr int kFieldsRestMs = 150;
+
+} // namespace
 
 
 // --- FieldModel ------------------------------------------------------------------
@@ -280,7 +291,20 @@ void AbstractCoordinateField::watchWindow(QQuickWindow* window)
 
 QColor AbstractCoordinateField::markColor() const
 {
-    return markColour(QGuiApplication::palette());
+    // The contrast rule weighs many reds: once per palette.
+    if (!m_markColor.isValid())
+        m_markColor = markColour(QGuiApplication::palette());
+    return m_markColor;
+}
+
+qreal AbstractCoordinateField::textAdvance(const QString& text, const QFont& font) const
+{
+    static QHash<QString, qreal> measured;
+    const QString key = font.key() + QLatin1Char('\n') + text;
+    auto it = measured.constFind(key);
+    if (it == measured.cend())
+        it = measured.insert(key, QFontMetricsF(font).horizontalAdvance(text));
+    return *it;
 }
 
 QString AbstractCoordinateField::positionName() const
@@ -723,8 +747,10 @@ bool AbstractCoordinateField::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (watched == m_window && watched) {
-        if (type == QEvent::ApplicationPaletteChange || type == QEvent::PaletteChange)
+        if (type == QEvent::ApplicationPaletteChange || type == QEvent::PaletteChange) {
+            m_markColor = QColor();
             Q_EMIT markColorChanged();
+        }
         // A window closed or hidden by the program (a host's OK button, a
         // dialog's close()) keeps its focus item's focus: the edit is
         // reported before the window's closing handlers run, as a widget's
@@ -1161,19 +1187,24 @@ void AbstractCoordinateField::setFollowed(bool bFollowed)
     if (bFollowed && !m_followTimer) {
         m_followTimer = new QTimer(this);
         m_followTimer->setSingleShot(true);
-        m_followTimer->setInterval(150);
         connect(m_followTimer, &QTimer::timeout, this, &AbstractCoordinateField::positionTextDue);
     }
-    if (!bFollowed && m_followTimer)
+    // The pointer came: the tooltip is due once it rests there for the
+    // platform's tooltip delay; nothing of it is made before.
+    if (bFollowed)
+        m_followTimer->start(kToolTipDelayMs);
+    else if (m_followTimer)
         m_followTimer->stop();
     Q_EMIT followedChanged();
 }
 
 void AbstractCoordinateField::fieldTextsChanged()
 {
-    // A tooltip laid out again at every key would cost more than the key.
-    if (m_bFollowed)
-        m_followTimer->start();
+    // A tooltip laid out again at every key would cost more than the key:
+    // it follows once the fields rest, and comes no sooner than it would
+    // have for the pointer.
+    if (m_bFollowed && !(m_followTimer->isActive() && m_followTimer->interval() == kToolTipDelayMs))
+        m_followTimer->start(kFieldsRestMs);
 }
 
 bool AbstractCoordinateField::acceptableInput() const

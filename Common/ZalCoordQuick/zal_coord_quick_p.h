@@ -143,8 +143,9 @@ public:
     // The keys and values of ZalCoordWidget::ZalCoordWidget::DisplayType,
     // MGRS the other name of MGRS5, in QML as CoordinateField.DMS and so on
     // (this library has no Qt Widgets to take the widget's own; the tests
-    // hold the two and the notation registry equal).
-    enum DisplayType {
+    // hold the two and the notation registry equal). Any int is a value of
+    // it, so that a host's value outside it is refused, not undefined.
+    enum DisplayType : int {
         MGRS5 = 0,
         MGRS7 = 1,
         UTM = 2,
@@ -196,6 +197,9 @@ public:
     Qt::LayoutDirection direction() const { return m_bRightToLeft ? Qt::RightToLeft : Qt::LeftToRight; }
     void setRightToLeft(bool bRightToLeft);
     QColor markColor() const;
+    // The advance of text in font, for a part's width from its longest
+    // text: measured once per font and text.
+    Q_INVOKABLE qreal textAdvance(const QString& text, const QFont& font) const;
     // The tooltip: the position the fields describe (also while the user
     // types) in both notations; empty without one.
     Q_INVOKABLE QString positionText() const;
@@ -268,9 +272,10 @@ Q_SIGNALS:
     void invalidCoordinate();
     void editingFinished();
     void followedChanged();
-    // While followed (the pointer rests on the item), once the fields' texts
-    // or choices have stopped changing for a moment: the tooltip tells the
-    // position they now hold.
+    // While followed (the pointer is on the item): once it has rested there
+    // for the tooltip's delay, and again once the fields' texts or choices
+    // have stopped changing for a moment: the tooltip tells the position
+    // they now hold.
     void positionTextDue();
 
 protected:
@@ -359,6 +364,7 @@ private:
     bool m_bAcceptable = false;
     bool m_bFollowed = false;
     QTimer* m_followTimer = nullptr; // made when first followed
+    mutable QColor m_markColor;      // for the application's palette; invalid: not yet known
     QPointF m_defaultCoordinate;
     QVariantList m_mgrsSquares;
     QList<ZalCoordTrans::UtmCoordinate> m_hostSquares;

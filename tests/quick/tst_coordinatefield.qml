@@ -422,6 +422,11 @@ Item {
             tryVerify(() => button.ToolTip.visible)
             verify(!f.ToolTip.visible)
             compare(button.ToolTip.text, "Back to the default position")
+            // Without the position's tooltip, hovering shows none.
+            f.showToolTip = false
+            mouseMove(f, f.field(1).x + 5, f.height / 2)
+            wait(900)
+            verify(!f.ToolTip.visible)
         }
 
         function test_labelsOnTheTextBaseline_data() {
