@@ -202,26 +202,17 @@ AbstractCoordinateField {
         id: text
         property AbstractCoordinateField form
         required property int index
-        required property string fieldText
         required property string accessibleName
         required property string accessibleDescription
         required property bool marked
-        required property var fieldValidator
-        required property int maxLength
         required property string longestText
         required property bool stretch
-        required property int inputHints
 
+        // The control writes the text, validator, length, input hints and
+        // read-only state of its text parts (registerPart).
         Layout.fillWidth: stretch
         // A stretching part shrinks no further than its longest text.
         Layout.minimumWidth: implicitWidth
-        text: fieldText
-        inputMethodHints: inputHints
-        validator: fieldValidator
-        maximumLength: maxLength
-        // The control goes first when a window holding the item is
-        // destroyed: its parts read it no more then.
-        readOnly: form ? form.readOnly : false
         selectByMouse: true
         // The longest text measured by the control, once per font and text.
         implicitWidth: Math.ceil(form ? form.textAdvance(longestText, font) : 0) + leftPadding + rightPadding + 4
@@ -306,17 +297,13 @@ AbstractCoordinateField {
                         RowLayout {
                             id: labelled
                             required property int index
-                            required property string fieldText
                             required property string accessibleName
                             required property string accessibleDescription
                             required property bool marked
-                            required property var fieldValidator
-                            required property int maxLength
                             required property string label
                             required property string unit
                             required property string longestText
                             required property bool stretch
-                            required property int inputHints
                             readonly property Item control: labelledText
                             // The part's width with nothing cut, read from its
                             // children: a layout's own implicit width, read in
@@ -348,15 +335,11 @@ AbstractCoordinateField {
                                 Layout.alignment: Qt.AlignTop
                                     form: root
                                 index: labelled.index
-                                fieldText: labelled.fieldText
                                 accessibleName: labelled.accessibleName
                                 accessibleDescription: labelled.accessibleDescription
                                 marked: labelled.marked
-                                fieldValidator: labelled.fieldValidator
-                                maxLength: labelled.maxLength
                                 longestText: labelled.longestText
                                 stretch: labelled.stretch
-                                inputHints: labelled.inputHints
                             }
                             Label {
                                 id: unit

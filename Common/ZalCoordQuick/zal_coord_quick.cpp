@@ -226,6 +226,10 @@ void AbstractCoordinateField::setReadOnly(bool bReadOnly)
     if (bReadOnly == m_bReadOnly)
         return;
     m_bReadOnly = bReadOnly;
+    for (int i = 0; i < m_controls.size() && i < m_fields.size(); ++i) {
+        if (auto* input = m_fields.at(i).kind == QuickField::Text ? qobject_cast<QQuickTextInput*>(control(i)) : nullptr)
+            input->setReadOnly(bReadOnly);
+    }
     Q_EMIT readOnlyChanged();
 }
 
@@ -378,7 +382,9 @@ void AbstractCoordinateField::buildForm()
         m_form = notationDefinition(m_displayType);
         m_fields.clear();
         m_squareField = m_form->squareField();
-        const QList<FieldDescription> descs = m_form->descriptions();
+        // The typing rules read them at every key: kept with the form.
+        m_descriptions = m_form->descriptions();
+        const QList<FieldDescription>& descs = m_descriptions;
         for (int i = 0; i < m_form->fields.size(); ++i)
             m_fields.append(makeField(i, descs.at(i)));
         if (m_squareField >= 0) {
@@ -478,10 +484,8 @@ void AbstractCoordinateField::normalise(int i)
     QuickField& f = m_fields[i];
     if (f.kind == QuickField::Text) {
         const QString text = m_form->finished ? m_form->finished(i, f.text) : f.text;
-        if (text != f.text) {
-            f.text = text;
-            m_model->changed(i);
-        }
+        if (text != f.text)
+            setText(i, text);
         return;
     }
     if (f.kind != QuickField::Square || !m_bSquaresEditable)
@@ -510,10 +514,8 @@ void AbstractCoordinateField::writeText(int i, const QString& text)
     if (m_session.isMarked(i))
         setMarked(i, false);
     m_session.programWrote(i, bSameText);
-    if (bSameText)
-        return;
-    f.text = text;
-    m_model->changed(i);
+    if (!bSameText)
+        setText(i, text);
 }
 
 void AbstractCoordinateField::writeChoice(int i, int current)
@@ -635,9 +637,14 @@ void AbstractCoordinateField::edit(int i, const QString& text)
     // is acceptable again, and the mark of a refused key with this change.
     // The field's description follows both. Typing on after a refused key
     // keeps the refusal, its mark and its reason.
-    QList<int> roles {FieldModel::TextRole};
+    // The part shows the text already: only a box's typed text is also the
+    // model's (its editText follows it).
+    QList<int> roles;
+    if (f.kind != QuickField::Text)
+        roles << FieldModel::TextRole;
     if (m_session.isRefusedKey(i)) {
-        m_model->changed(i, roles);
+        if (!roles.isEmpty())
+            m_model->changed(i, roles);
         watchNextAction();
         updateAcceptable();
         fieldTextsChanged();
@@ -651,7 +658,8 @@ void AbstractCoordinateField::edit(int i, const QString& text)
         m_session.setMarked(i, false);
         roles << FieldModel::DescriptionRole << FieldModel::MarkedRole;
     }
-    m_model->changed(i, roles);
+    if (!roles.isEmpty())
+        m_model->changed(i, roles);
     watchNextAction();
     updateAcceptable();
     fieldTextsChanged();
@@ -689,6 +697,7 @@ void AbstractCoordinateField::registerPart(int i, QQuickItem* part)
     connect(part, &QQuickItem::activeFocusChanged, this,
             [this, part](bool bActive) { onPartFocus(controlIndex(part), bActive); });
     if (auto* input = qobject_cast<QQuickTextInput*>(part)) {
+        setUpTextPart(i, input);
         connect(input, &QQuickTextInput::textEdited, this, [this, input] { onTextEdited(controlIndex(input), input); });
         return;
     }
@@ -713,6 +722,31 @@ void AbstractCoordinateField::registerPart(int i, QQuickItem* part)
     };
     followInput();
     connect(combo, &QQuickControl::contentItemChanged, this, followInput);
+}
+
+void AbstractCoordinateField::setText(int i, const QString& text)
+{
+    // The program's text: a text part shows it at once (the control writes
+    // it, no binding follows it); a box's typed text through the model.
+    QuickField& f = m_fields[i];
+    f.text = text;
+    if (f.kind != QuickField::Text) {
+        m_model->changed(i);
+        return;
+    }
+    if (auto* input = qobject_cast<QQuickTextInput*>(control(i)); input && input->text() != text)
+        input->setText(text);
+}
+
+void AbstractCoordinateField::setUpTextPart(int i, QQuickTextInput* input)
+{
+    // What the field takes and shows, written once as the part is made.
+    const QuickField& f = m_fields.at(i);
+    input->setValidator(f.validator);
+    input->setMaxLength(f.desc.maxLength);
+    input->setInputMethodHints(f.desc.inputHints);
+    input->setReadOnly(m_bReadOnly);
+    input->setText(f.text);
 }
 
 void AbstractCoordinateField::onPartFocus(int i, bool bActive)
@@ -913,12 +947,9 @@ void AbstractCoordinateField::moveTyping(int to, bool bSelectAll)
         input->setCursorPosition(int(input->text().size()));
 }
 
-QList<FieldDescription> AbstractCoordinateField::descriptions() const
+const QList<FieldDescription>& AbstractCoordinateField::descriptions() const
 {
-    QList<FieldDescription> descs;
-    for (const QuickField& f : m_fields)
-        descs.append(f.desc);
-    return descs;
+    return m_descriptions;
 }
 
 void AbstractCoordinateField::setHemisphere(int box, int item, int typedIn)
@@ -966,7 +997,7 @@ bool AbstractCoordinateField::finishWithReturn(int i)
     if (!m_session.refusal(i).isEmpty() && !m_session.isRefusedKey(i)) {
         // A key in the field: the reason of the last refusal is told no more.
         m_session.setRefusal(i, QString());
-        m_model->changed(i);
+        m_model->changed(i, {FieldModel::DescriptionRole});
     }
     if (!m_session.isChanged(i))
         return true;
@@ -1004,7 +1035,7 @@ QString AbstractCoordinateField::pasteText(int i, const QString& text, int start
     if (m_bReadOnly) {
         m_session.setRefusal(i, QCoreApplication::translate("ZalCoordWidget::PositionText",
                                                             "The position is read-only: it cannot be changed here."));
-        m_model->changed(i);
+        m_model->changed(i, {FieldModel::DescriptionRole});
         return {};
     }
     const QuickField& f = m_fields.at(i);
@@ -1030,7 +1061,7 @@ QString AbstractCoordinateField::pasteText(int i, const QString& text, int start
         if (!bTakesText)
             break;
         m_session.setRefusal(i, QString());
-        m_model->changed(i);
+        m_model->changed(i, {FieldModel::DescriptionRole});
         return arriving.piece;
     case ArrivingText::Refused:
         break;
@@ -1038,7 +1069,7 @@ QString AbstractCoordinateField::pasteText(int i, const QString& text, int start
     // The reason stays the field's accessible description until the next key
     // or paste in it.
     m_session.setRefusal(i, arriving.reason);
-    m_model->changed(i);
+    m_model->changed(i, {FieldModel::DescriptionRole});
     return {};
 }
 
@@ -1176,7 +1207,7 @@ void AbstractCoordinateField::setMarked(int i, bool bMarked)
     const bool bWas = m_session.isMarked(i);
     m_session.setMarked(i, bMarked);
     if (bWas != bMarked)
-        m_model->changed(i);
+        m_model->changed(i, {FieldModel::MarkedRole, FieldModel::DescriptionRole});
 }
 
 void AbstractCoordinateField::setFollowed(bool bFollowed)

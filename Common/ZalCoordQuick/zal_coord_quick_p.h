@@ -305,11 +305,16 @@ private:
     void show(const QPointF& pos);
     // Finishes the changed field i whose entry is (not) acceptable.
     void finishChanged(int i, bool bAcceptable);
-    QList<ZalCoordEdit::FieldDescription> descriptions() const;
+    const QList<ZalCoordEdit::FieldDescription>& descriptions() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The user's key changed the text of text field i: edit(i, text); from
     // a full part of a written position typing goes on in the next.
     void onTextEdited(int i, const QQuickTextInput* input);
+    // The program's text for field i, shown at once.
+    void setText(int i, const QString& text);
+    // A new text part for field i: its validator, length, input hints,
+    // read-only state and text.
+    void setUpTextPart(int i, QQuickTextInput* input);
     // Part i took or lost the active focus.
     void onPartFocus(int i, bool bActive);
     // Return or Enter in part i: whether the part keeps the key.
@@ -345,6 +350,7 @@ private:
     std::unique_ptr<FieldModel> m_model;
     const ZalCoordEdit::NotationDefinition* m_form = nullptr; // never null once built
     QList<QuickField> m_fields;
+    QList<ZalCoordEdit::FieldDescription> m_descriptions; // of the form's fields, in their order
     ZalCoordEdit::EditSession m_session;
     QList<QObject*> m_validators;
     QPointer<QObject> m_watch;
