@@ -194,8 +194,8 @@ public:
     bool isItem(const Side& side) const { return &side == &m_item; }
 
     // Creates the side's row in the window (of component, by default the
-    // side's own) and renders the first frame that shows it.
-    QQuickItem* constructAndShow(Side& side, QQmlComponent* component = nullptr, qreal y = 0)
+    // side's own) at y and, with bFrame, renders the first frame that shows it.
+    QQuickItem* constructAndShow(Side& side, QQmlComponent* component = nullptr, qreal y = 0, bool bFrame = true)
     {
         QQmlComponent* c = component ? component : side.component.get();
         auto* object = qobject_cast<QQuickItem*>(
@@ -206,7 +206,7 @@ public:
         }
         object->setY(y);
         object->setParentItem(m_window.contentItem());
-        if (!component || y == 0)
+        if (bFrame)
             waitForFrame();
         return object;
     }
@@ -359,7 +359,7 @@ double heapPerInstance(Side& side, Bench& bench, int n)
     std::vector<std::unique_ptr<QQuickItem>> rows;
     const size_t before = heapInUse();
     for (int i = 0; i < n; ++i)
-        rows.emplace_back(bench.constructAndShow(side, side.component.get(), 40.0 * (i % 25)));
+        rows.emplace_back(bench.constructAndShow(side, side.component.get(), 40.0 * (i % 25), false));
     bench.waitForFrame();
     const size_t after = heapInUse();
     return double(after - before) / n;
@@ -450,7 +450,7 @@ int main(int argc, char** argv)
          [&](Side& side) {
              auto& list = many[slot(side)];
              for (int i = 0; i < 50; ++i)
-                 list.emplace_back(bench.constructAndShow(side, side.component.get(), 40.0 * (i % 25) + (i == 0 ? 0 : 1)));
+                 list.emplace_back(bench.constructAndShow(side, side.component.get(), 40.0 * (i % 25), false));
              bench.waitForFrame();
          },
          [&](Side& side) { many[slot(side)].clear(); }},

@@ -25,10 +25,10 @@ struct DemoOptions
     void addTo(QCommandLineParser& parser) const { parser.addOptions({displayType, lang, screenshot, dark, rtl}); }
 };
 
-// Whether the command line asks for something that needs no display (a
-// screenshot, the help or the version): the demos then take the offscreen
-// platform unless the caller chose one. Asked before the application starts.
-inline bool needsNoDisplay(int argc, char** argv)
+// Whether the demo takes the offscreen platform: the command line asks for
+// something that needs no display (a screenshot, the help or the version)
+// and the caller chose no platform. Asked before the application starts.
+inline bool takesOffscreenPlatform(int argc, char** argv)
 {
     const char* const offscreen[] = {"--screenshot", "--help", "-h", "--help-all", "--version", "-v"};
     for (int i = 1; i < argc; ++i) {

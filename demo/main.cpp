@@ -68,7 +68,7 @@ int main(int argc, char** argv)
 {
     // A screenshot or the help needs no display. This has to happen before
     // the application starts.
-    if (needsNoDisplay(argc, argv))
+    if (takesOffscreenPlatform(argc, argv))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);

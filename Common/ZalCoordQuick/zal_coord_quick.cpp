@@ -77,10 +77,6 @@ QVariant FieldModel::data(const QModelIndex& index, int role) const
         return m_editor->accessibleDescription(row);
     case MarkedRole:
         return m_editor->isMarked(row);
-    case ValidatorRole:
-        return QVariant::fromValue(static_cast<QObject*>(f.validator));
-    case MaxLengthRole:
-        return f.desc.maxLength;
     case LabelRole:
         return f.label;
     case UnitRole:
@@ -107,8 +103,6 @@ QHash<int, QByteArray> FieldModel::roleNames() const
         {NameRole, "accessibleName"},
         {DescriptionRole, "accessibleDescription"},
         {MarkedRole, "marked"},
-        {ValidatorRole, "fieldValidator"},
-        {MaxLengthRole, "maxLength"},
         {LabelRole, "label"},
         {UnitRole, "unit"},
         {LongestTextRole, "longestText"},
@@ -705,10 +699,7 @@ void AbstractCoordinateField::registerPart(int i, QQuickItem* part)
     if (!combo)
         return;
     connect(combo, &QQuickComboBox::activated, this, [this, combo](int index) { pick(controlIndex(combo), index); });
-    connect(combo, &QQuickComboBox::accepted, this, [this, combo] {
-        if (finishWithReturn(controlIndex(combo)))
-            Q_EMIT accepted();
-    });
+    connect(combo, &QQuickComboBox::accepted, this, [this, combo] { takeReturn(controlIndex(combo)); });
     // An editable box's typed text is the field's: its text input tells.
     const auto followInput = [this, combo] {
         auto* input = qobject_cast<QQuickTextInput*>(combo->contentItem());
@@ -996,8 +987,7 @@ bool AbstractCoordinateField::finishWithReturn(int i)
         return true;
     if (!m_session.refusal(i).isEmpty() && !m_session.isRefusedKey(i)) {
         // A key in the field: the reason of the last refusal is told no more.
-        m_session.setRefusal(i, QString());
-        m_model->changed(i, {FieldModel::DescriptionRole});
+        setRefusal(i, QString());
     }
     if (!m_session.isChanged(i))
         return true;
@@ -1033,9 +1023,8 @@ QString AbstractCoordinateField::pasteText(int i, const QString& text, int start
     if (i < 0 || i >= m_fields.size())
         return {};
     if (m_bReadOnly) {
-        m_session.setRefusal(i, QCoreApplication::translate("ZalCoordWidget::PositionText",
-                                                            "The position is read-only: it cannot be changed here."));
-        m_model->changed(i, {FieldModel::DescriptionRole});
+        setRefusal(i, QCoreApplication::translate("ZalCoordWidget::PositionText",
+                                                  "The position is read-only: it cannot be changed here."));
         return {};
     }
     const QuickField& f = m_fields.at(i);
@@ -1060,16 +1049,14 @@ QString AbstractCoordinateField::pasteText(int i, const QString& text, int start
     case ArrivingText::Piece:
         if (!bTakesText)
             break;
-        m_session.setRefusal(i, QString());
-        m_model->changed(i, {FieldModel::DescriptionRole});
+        setRefusal(i, QString());
         return arriving.piece;
     case ArrivingText::Refused:
         break;
     }
     // The reason stays the field's accessible description until the next key
     // or paste in it.
-    m_session.setRefusal(i, arriving.reason);
-    m_model->changed(i, {FieldModel::DescriptionRole});
+    setRefusal(i, arriving.reason);
     return {};
 }
 
@@ -1221,7 +1208,7 @@ void AbstractCoordinateField::setFollowed(bool bFollowed)
         connect(m_followTimer, &QTimer::timeout, this, &AbstractCoordinateField::positionTextDue);
     }
     // The pointer came: the tooltip is due once it rests there for the
-    // platform's tooltip delay; nothing of it is made before.
+    // styles' tooltip delay; nothing of it is made before.
     if (bFollowed)
         m_followTimer->start(kToolTipDelayMs);
     else if (m_followTimer)
@@ -1291,9 +1278,8 @@ void AbstractCoordinateField::onNextAction(QObject* target, QEvent* event)
         auto* window = qobject_cast<QQuickWindow*>(target);
         if (!window)
             return; // the window's own delivery to its items follows
-        const QQuickItem* item = this;
         const QPointF scenePos = static_cast<QSinglePointEvent*>(event)->scenePosition();
-        if (!item || item->window() != window || !item->contains(item->mapFromScene(scenePos)))
+        if (this->window() != window || !contains(mapFromScene(scenePos)))
             finishAll();
         return;
     }

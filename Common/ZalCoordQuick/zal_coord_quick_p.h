@@ -75,8 +75,6 @@ public:
         NameRole,
         DescriptionRole,
         MarkedRole,
-        ValidatorRole,
-        MaxLengthRole,
         LabelRole,
         UnitRole,
         LongestTextRole,

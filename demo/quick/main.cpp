@@ -35,7 +35,7 @@ int main(int argc, char* argv[])
 {
     // A screenshot or the help needs no display: the offscreen platform and
     // Qt Quick's software renderer, unless the caller chose a platform.
-    if (needsNoDisplay(argc, argv)) {
+    if (takesOffscreenPlatform(argc, argv)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
